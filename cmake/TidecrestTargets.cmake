@@ -1,0 +1,25 @@
+# tidecrest_library(NAME DIR...) : a static library of every .cpp below the given folders.
+function(tidecrest_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    message(FATAL_ERROR "library ${name} has no sources")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# tidecrest_test(NAME DIR LIBS...) : one GoogleTest executable of every .cpp in a test folder.
+function(tidecrest_test name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TIDECREST_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDECREST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
