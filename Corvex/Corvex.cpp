@@ -1,0 +1,5 @@
+#include "Corvex/Corvex.h"
+
+namespace Corvex {
+const char* version() { return "0.1"; }
+}

@@ -1,0 +1,141 @@
+#include "Engine/Core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    std::map<int, Log::Sink> listeners;
+    int nextId = 1;
+    int quiet = 0;  // captures that do not echo
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+std::atomic<bool> g_enabled{true};
+
+const char* prefix(LogType type) {
+    switch (type) {
+        case LogType::Log: return "";
+        case LogType::Warning: return "[warning] ";
+        case LogType::Error: return "[error] ";
+        case LogType::Exception: return "[exception] ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::info(std::string_view text) { write(LogType::Log, text); }
+void Log::warning(std::string_view text) { write(LogType::Warning, text); }
+void Log::error(std::string_view text) { write(LogType::Error, text); }
+void Log::exception(std::string_view text) { write(LogType::Exception, text); }
+
+void Log::write(LogType type, std::string_view text) {
+    if (!g_enabled.load(std::memory_order_relaxed)) return;
+    auto& s = state();
+    // Copy the sinks so that a sink may log or remove itself without deadlocking.
+    Sink sink;
+    std::vector<Sink> listeners;
+    bool quiet;
+    {
+        std::lock_guard lock(s.mutex);
+        sink = s.sink;
+        listeners.reserve(s.listeners.size());
+        for (auto& [id, l] : s.listeners) listeners.push_back(l);
+        quiet = s.quiet > 0;
+    }
+    for (auto& l : listeners) l(type, text);
+    if (sink) {
+        sink(type, text);
+    } else if (!quiet) {
+        std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(text.size()), text.data());
+    }
+}
+
+void Log::setEnabled(bool enabled) { g_enabled.store(enabled); }
+bool Log::enabled() { return g_enabled.load(); }
+
+void Log::setSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+}
+
+int Log::addListener(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    int id = state().nextId++;
+    state().listeners.emplace(id, std::move(sink));
+    return id;
+}
+
+void Log::removeListener(int id) {
+    std::lock_guard lock(state().mutex);
+    state().listeners.erase(id);
+}
+
+LogCapture::LogCapture(bool echo) : m_echo(echo) {
+    m_listener = Log::addListener([this](LogType type, std::string_view text) {
+        std::lock_guard lock(m_mutex);
+        m_entries.push_back({type, std::string(text)});
+    });
+    if (!m_echo) {
+        std::lock_guard lock(state().mutex);
+        ++state().quiet;
+    }
+}
+
+LogCapture::~LogCapture() {
+    Log::removeListener(m_listener);
+    if (!m_echo) {
+        std::lock_guard lock(state().mutex);
+        --state().quiet;
+    }
+}
+
+std::vector<LogEntry> LogCapture::entries() const {
+    std::lock_guard lock(m_mutex);
+    return m_entries;
+}
+
+bool LogCapture::contains(std::string_view fragment) const {
+    std::lock_guard lock(m_mutex);
+    for (auto& e : m_entries)
+        if (e.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::contains(LogType type, std::string_view fragment) const {
+    std::lock_guard lock(m_mutex);
+    for (auto& e : m_entries)
+        if (e.type == type && e.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::count(LogType type) const {
+    std::lock_guard lock(m_mutex);
+    int n = 0;
+    for (auto& e : m_entries) n += e.type == type;
+    return n;
+}
+
+int LogCapture::count(std::string_view fragment) const {
+    std::lock_guard lock(m_mutex);
+    int n = 0;
+    for (auto& e : m_entries) n += e.text.find(fragment) != std::string::npos;
+    return n;
+}
+
+void LogCapture::clear() {
+    std::lock_guard lock(m_mutex);
+    m_entries.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// The engine's log channels. Everything the game prints goes through here, so tests can capture it.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogType { Log, Warning, Error, Exception };
+
+struct LogEntry {
+    LogType type;
+    std::string text;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(LogType, std::string_view)>;
+
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+    static void exception(std::string_view text);
+    static void write(LogType type, std::string_view text);
+
+    // The engine logger switch: when off nothing is written to any sink.
+    static void setEnabled(bool enabled);
+    static bool enabled();
+
+    // Replaces the default sink (stderr). An empty sink restores the default.
+    static void setSink(Sink sink);
+    static int addListener(Sink sink);
+    static void removeListener(int id);
+};
+
+// Collects every line written while it lives (tests). Nested captures all see the lines.
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogEntry> entries() const;
+    bool contains(std::string_view fragment) const;
+    bool contains(LogType type, std::string_view fragment) const;
+    int count(LogType type) const;
+    int count(std::string_view fragment) const;
+    void clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<LogEntry> m_entries;
+    int m_listener = 0;
+    bool m_echo;
+};
+
+}  // namespace Engine

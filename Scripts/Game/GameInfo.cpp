@@ -1,0 +1,3 @@
+#include "Scripts/Game/GameInfo.h"
+
+const char* gameName() { return "Tidecrest"; }

@@ -1,0 +1,3 @@
+#pragma once
+// The game library; areas are added under Scripts/.
+const char* gameName();
