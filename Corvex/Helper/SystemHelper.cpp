@@ -1,0 +1,81 @@
+#include "Corvex/Helper/SystemHelper.h"
+
+#include <climits>
+#include <mutex>
+
+namespace Corvex {
+namespace {
+
+std::mutex g_reachMutex;
+std::function<bool()> g_reachability;
+
+}  // namespace
+
+bool SystemHelper::isInternetReachable() {
+    std::function<bool()> source;
+    {
+        std::lock_guard lock(g_reachMutex);
+        source = g_reachability;
+    }
+    return source ? source() : true;
+}
+
+void SystemHelper::setReachabilitySource(std::function<bool()> source) {
+    std::lock_guard lock(g_reachMutex);
+    g_reachability = std::move(source);
+}
+
+float SystemHelper::tickToMS(int64_t tick) { return static_cast<float>(tick / 10000) / 1000.0f; }
+
+int SystemHelper::hourToSecond(int hour) {
+    // Saturate instead of overflowing for hours beyond about 68 years.
+    long long s = static_cast<long long>(hour) * 3600;
+    return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
+}
+
+void SystemHelper::secondToTime(int totalSecond, int& h, int& m, int& s) {
+    h = totalSecond / 3600;
+    m = totalSecond / 60 - h * 60;
+    s = totalSecond % 60;
+}
+
+std::vector<std::string> SystemHelper::fsplit(std::string_view src, char delim) {
+    return fsplit(src, std::string_view(&delim, 1));
+}
+
+std::vector<std::string> SystemHelper::fsplit(std::string_view src, std::string_view delim) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    // An empty delimiter would match everywhere without moving on; it cuts nothing.
+    if (!delim.empty()) {
+        for (size_t i; (i = src.find(delim, start)) != std::string_view::npos; start = i + delim.size())
+            out.emplace_back(src.substr(start, i - start));
+    }
+    out.emplace_back(src.substr(start));
+    return out;
+}
+
+std::vector<std::string> SystemHelper::fsplit(std::string_view src, const std::vector<std::string>& delims) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = std::string_view::npos;
+        size_t len = 0;
+        for (const auto& d : delims) {
+            if (d.empty()) continue;
+            auto i = src.find(d, start);
+            if (i != std::string_view::npos) {
+                at = i;
+                len = d.size();
+                break;
+            }
+        }
+        if (at == std::string_view::npos) break;
+        out.emplace_back(src.substr(start, at - start));
+        start = at + len;
+    }
+    out.emplace_back(src.substr(start));
+    return out;
+}
+
+}  // namespace Corvex

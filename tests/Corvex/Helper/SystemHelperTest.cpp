@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Corvex/Helper/SystemHelper.h"
+#include "Engine/Core/Log.h"
+
+using Corvex::SystemHelper;
+
+namespace {
+
+enum class eWide : int { Neg = -1, Zero = 0, Two = 2, One = 1 };
+
+TEST(SystemHelper, Conversions) {
+    int h, m, s;
+    SystemHelper::secondToTime(3725, h, m, s);
+    EXPECT_EQ((std::vector<int>{h, m, s}), (std::vector<int>{1, 2, 5}));
+    SystemHelper::secondToTime(-61, h, m, s);
+    EXPECT_EQ((std::vector<int>{h, m, s}), (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(SystemHelper::secondToMinute(59), 0);
+    EXPECT_EQ(SystemHelper::secondToMinute(-61), -1);
+    EXPECT_EQ(SystemHelper::minuteToHour(125), 2);
+    EXPECT_EQ(SystemHelper::hourToSecond(2), 7200);
+    EXPECT_EQ(SystemHelper::hourToSecond(1'000'000), INT_MAX);
+    EXPECT_FLOAT_EQ(SystemHelper::tickToMS(15'000'000), 1.5f);
+    EXPECT_FLOAT_EQ(SystemHelper::tickToMS(9'999), 0);
+    EXPECT_FLOAT_EQ(SystemHelper::tickToMS(12'345'678), 1.234f);
+}
+
+TEST(SystemHelper, NumberTexts) {
+    EXPECT_EQ(SystemHelper::toStr(1234567, true), "1,234,567");
+    EXPECT_EQ(SystemHelper::toStr(2.5, true), "3");
+    EXPECT_EQ(SystemHelper::toStr(-1234.5f, true), "-1,235");
+    EXPECT_EQ(SystemHelper::toStr(1234567, false), "1234567");
+    EXPECT_EQ(SystemHelper::toStr(2.5, false), "2.5");
+}
+
+TEST(SystemHelper, Split) {
+    using V = std::vector<std::string>;
+    struct Case {
+        V got;
+        V expected;
+    };
+    const Case cases[] = {
+        {SystemHelper::fsplit("a,,b", ','), {"a", "", "b"}},
+        {SystemHelper::fsplit("", ','), {""}},
+        {SystemHelper::fsplit(",", ','), {"", ""}},
+        {SystemHelper::fsplit("a::b", "::"), {"a", "b"}},
+        {SystemHelper::fsplit("a:::b", "::"), {"a", ":b"}},
+        {SystemHelper::fsplit("abc", ""), {"abc"}},
+        {SystemHelper::fsplit("a;b,c", V{",", ";"}), {"a;b", "c"}},
+        {SystemHelper::fsplit("a;b,c;d", V{",", ";"}), {"a;b", "c", "d"}},
+        {SystemHelper::fsplit("a|b", V{"", "|"}), {"a", "b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(SystemHelper, EnumNamesByUnsignedValue) {
+    EXPECT_EQ(SystemHelper::enumToStrings<eWide>(), (std::vector<std::string>{"Zero", "One", "Two", "Neg"}));
+}
+
+TEST(SystemHelper, CollectionTraceLines) {
+    Engine::LogCapture cap;
+    SystemHelper::toStr("ids", std::vector<int>{1, 2}, "|");
+    SystemHelper::toStr("map", std::map<std::string, int>{{"a", 1}, {"b", 2}});
+    auto e = cap.entries();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].text, "ids : 1 | 2 | ");
+    EXPECT_EQ(e[1].text, "map : a, 1 / b, 2 / ");
+    cap.clear();
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Debug);
+    SystemHelper::toStr("ids", std::vector<int>{1}, ",");
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Max);
+    EXPECT_TRUE(cap.entries().empty());
+}
+
+TEST(SystemHelper, ReachabilityFollowsSource) {
+    EXPECT_TRUE(SystemHelper::isInternetReachable());
+    SystemHelper::setReachabilitySource([] { return false; });
+    EXPECT_FALSE(SystemHelper::isInternetReachable());
+    SystemHelper::setReachabilitySource({});
+    EXPECT_TRUE(SystemHelper::isInternetReachable());
+}
+
+}  // namespace
