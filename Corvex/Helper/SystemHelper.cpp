@@ -1,28 +1,13 @@
 #include "Corvex/Helper/SystemHelper.h"
 
 #include <climits>
-#include <mutex>
+
+#include "Engine/Net/HttpClient.h"
 
 namespace Corvex {
-namespace {
-
-std::mutex g_reachMutex;
-std::function<bool()> g_reachability;
-
-}  // namespace
 
 bool SystemHelper::isInternetReachable() {
-    std::function<bool()> source;
-    {
-        std::lock_guard lock(g_reachMutex);
-        source = g_reachability;
-    }
-    return source ? source() : true;
-}
-
-void SystemHelper::setReachabilitySource(std::function<bool()> source) {
-    std::lock_guard lock(g_reachMutex);
-    g_reachability = std::move(source);
+    return Engine::Network::reachability() != Engine::eNetworkReachability::NotReachable;
 }
 
 float SystemHelper::tickToMS(int64_t tick) { return static_cast<float>(tick / 10000) / 1000.0f; }

@@ -3,7 +3,6 @@
 // collection texts for logs, and the names of an enumeration.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +14,8 @@ namespace Corvex {
 
 class SystemHelper {
 public:
-    // True unless the platform reports the network as not reachable.
+    // True unless the platform reports the network as not reachable (carrier or local network both count).
     static bool isInternetReachable();
-    // Where the answer comes from (the network layer plugs in here); empty: always reachable.
-    static void setReachabilitySource(std::function<bool()> source);
 
     // Seconds with millisecond resolution: (tick / 10000 truncated) / 1000.
     static float tickToMS(int64_t tick);

@@ -4,6 +4,7 @@
 
 #include "Corvex/Helper/SystemHelper.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Net/HttpClient.h"
 
 using Corvex::SystemHelper;
 
@@ -74,12 +75,19 @@ TEST(SystemHelper, CollectionTraceLines) {
     EXPECT_TRUE(cap.entries().empty());
 }
 
-TEST(SystemHelper, ReachabilityFollowsSource) {
-    EXPECT_TRUE(SystemHelper::isInternetReachable());
-    SystemHelper::setReachabilitySource([] { return false; });
-    EXPECT_FALSE(SystemHelper::isInternetReachable());
-    SystemHelper::setReachabilitySource({});
-    EXPECT_TRUE(SystemHelper::isInternetReachable());
+TEST(SystemHelper, ReachabilityFollowsNetwork) {
+    using Engine::eNetworkReachability;
+    struct Case {
+        eNetworkReachability state;
+        bool reachable;
+    };
+    for (auto c : {Case{eNetworkReachability::NotReachable, false},
+                   Case{eNetworkReachability::ReachableViaCarrierDataNetwork, true},
+                   Case{eNetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
+        Engine::Network::overrideReachability(c.state);
+        EXPECT_EQ(SystemHelper::isInternetReachable(), c.reachable);
+    }
+    Engine::Network::clearOverride();
 }
 
 }  // namespace
