@@ -3,11 +3,45 @@
 #include <climits>
 
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Time/ClockSource.h"
+#include "Engine/Time/DateTimeText.h"
 
 namespace Corvex {
 
 bool SystemHelper::isInternetReachable() {
     return Engine::Network::reachability() != Engine::eNetworkReachability::NotReachable;
+}
+
+Engine::DateTime SystemHelper::localNow() {
+    auto source = Engine::Clocks::source();
+    int64_t utc = source->utcTicks();
+    return Engine::DateTime(utc, Engine::DateTimeKind::Utc).addTicks(source->utcOffsetTicks(utc)).specifyKind(
+        Engine::DateTimeKind::Local);
+}
+
+bool SystemHelper::isCoolTime(int64_t tick) { return localNow().ticks() <= tick; }
+
+float SystemHelper::getRemainSecondFromNow(std::string_view t, Engine::DateTime nowTime) {
+    if (t.empty()) return 0;
+    // Stored moments are invariant texts whatever the device's culture.
+    auto moment = Engine::DateTimeText::parseInvariant(t);
+    if (!moment) {
+        Console::error("getRemainSecondFromNow: not a date-time: {0}", t);
+        return 0;
+    }
+    return static_cast<float>((*moment - nowTime).totalSeconds());
+}
+
+Engine::DateTime SystemHelper::getDateTimeAfterNow(float second, Engine::DateTime nowTime) {
+    return nowTime.addSeconds(second);
+}
+
+int SystemHelper::getWeekOfYear() { return getWeekOfYear(localNow()); }
+
+int SystemHelper::getWeekOfYear(Engine::DateTime day) {
+    auto jan1 = Engine::DateTime::fromParts(day.year(), 1, 1);
+    int offset = jan1 ? static_cast<int>(jan1->dayOfWeek()) : 0;  // days of week 1 before January 1
+    return (day.dayOfYear() - 1 + offset) / 7 + 1;
 }
 
 float SystemHelper::tickToMS(int64_t tick) { return static_cast<float>(tick / 10000) / 1000.0f; }

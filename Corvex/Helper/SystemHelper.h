@@ -9,6 +9,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/TypeInfo.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Corvex {
 
@@ -16,6 +17,18 @@ class SystemHelper {
 public:
     // True unless the platform reports the network as not reachable (carrier or local network both count).
     static bool isInternetReachable();
+
+    // The device's local clock now (these helpers never use the tamper-resistant clock).
+    static Engine::DateTime localNow();
+    // True while now <= the moment of `tick` (the moment itself still cools).
+    static bool isCoolTime(int64_t tick);
+    // Seconds from nowTime to the moment the stored invariant text names, negative when past; 0 for an
+    // empty text, and 0 with an error line for a text that is not a date-time.
+    static float getRemainSecondFromNow(std::string_view t, Engine::DateTime nowTime);
+    static Engine::DateTime getDateTimeAfterNow(float second, Engine::DateTime nowTime);
+    // Week number of today: weeks start on Sunday and week 1 is the one holding January 1.
+    static int getWeekOfYear();
+    static int getWeekOfYear(Engine::DateTime day);
 
     // Seconds with millisecond resolution: (tick / 10000 truncated) / 1000.
     static float tickToMS(int64_t tick);

@@ -91,3 +91,56 @@ TEST(SystemHelper, ReachabilityFollowsNetwork) {
 }
 
 }  // namespace
+
+#include "Engine/Time/ClockSource.h"
+
+namespace {
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+class SystemHelperClockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 18:05:09 local on a device nine hours ahead of UTC.
+        m_clock = std::make_shared<Engine::ManualClockSource>(*DateTime::fromParts(2025, 3, 7, 9, 5, 9, 0, Engine::DateTimeKind::Utc),
+                                                              TimeSpan::fromHours(9));
+        Engine::Clocks::setSource(m_clock);
+    }
+    void TearDown() override { Engine::Clocks::setSource({}); }
+    std::shared_ptr<Engine::ManualClockSource> m_clock;
+};
+
+TEST_F(SystemHelperClockTest, CoolTimeOnTheLocalClock) {
+    DateTime now = SystemHelper::localNow();
+    EXPECT_EQ(now, *DateTime::fromParts(2025, 3, 7, 18, 5, 9));
+    EXPECT_TRUE(SystemHelper::isCoolTime(now.ticks()));
+    EXPECT_TRUE(SystemHelper::isCoolTime(now.ticks() + 1));
+    m_clock->advance(TimeSpan::fromTicks(1));
+    EXPECT_FALSE(SystemHelper::isCoolTime(now.ticks()));
+}
+
+TEST_F(SystemHelperClockTest, RemainingSecondsFromInvariantText) {
+    DateTime now = *DateTime::fromParts(2025, 3, 7, 18, 4, 59);
+    Engine::LogCapture cap;
+    EXPECT_FLOAT_EQ(SystemHelper::getRemainSecondFromNow("03/07/2025 18:05:09", now), 10);
+    EXPECT_FLOAT_EQ(SystemHelper::getRemainSecondFromNow("03/07/2025 18:04:00", now), -59);
+    EXPECT_FLOAT_EQ(SystemHelper::getRemainSecondFromNow("", now), 0);
+    EXPECT_TRUE(cap.entries().empty());
+    EXPECT_FLOAT_EQ(SystemHelper::getRemainSecondFromNow("soon", now), 0);
+    EXPECT_TRUE(cap.contains(Engine::LogType::Error, "not a date-time"));
+    EXPECT_EQ(SystemHelper::getDateTimeAfterNow(90.5f, now), *DateTime::fromParts(2025, 3, 7, 18, 6, 29, 500));
+}
+
+TEST_F(SystemHelperClockTest, WeekOfYearStartsSunday) {
+    struct Case {
+        int y, m, d, week;
+    };
+    const Case cases[] = {{2025, 1, 1, 1},   {2025, 1, 4, 1},   {2025, 1, 5, 2},   {2025, 12, 31, 53},
+                          {2023, 1, 1, 1},   {2023, 1, 8, 2},   {2024, 12, 31, 53}, {2022, 12, 31, 53}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemHelper::getWeekOfYear(*DateTime::fromParts(c.y, c.m, c.d)), c.week) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(SystemHelper::getWeekOfYear(), 10);  // 2025-03-07
+}
+
+}  // namespace
