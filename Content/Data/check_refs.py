@@ -226,10 +226,9 @@ for r in rows("Map"):
     w = "Map row %d" % r["id"]
     for f in ("fishMapResId", "bgMapResId", "dayResId", "titleFishResId", "bgmResId", "observeMapPathResId"):
         ref(w + " " + f, "Resource", r[f])
-    if r["id"] == 1:
-        ref(w, "Fish", r["openConditionFishId"], allow_zero=True)
-    elif ref(w, "Fish", r["openConditionFishId"]):
-        if not any(lives_on(r["openConditionFishId"], m) for m in T["Map"] if m < r["id"]):
+    # map 1 is open from the start; the map list still shows its condition fish
+    if ref(w, "Fish", r["openConditionFishId"]):
+        if not any(lives_on(r["openConditionFishId"], m) for m in T["Map"] if m < r["id"] or m == 1):
             bad(w + ": its opening fish lives on no earlier map")
     if ref(w, "MapQuest", r["startMapQuestId"]) and T["MapQuest"][r["startMapQuestId"]]["mapId"] != r["id"]:
         bad(w + ": start map quest belongs to another map")
