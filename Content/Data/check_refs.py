@@ -452,6 +452,13 @@ for r in rows("InHouseAdFish"):
     for f in ("firstEncountDialogFlowId", "encountDialogFlowId", "grantedDialogFlowId", "deniedDialogFlowId"):
         ref(w + " " + f, "DialogFlow", r[f])
     ref(w, "Costume", r["rewardCostumeId"])
+    if r["fishId"] in FISH and not (FISH[r["fishId"]]["activeInField"] and FISH[r["fishId"]]["habitatMapIds"]):
+        bad(w + ": the fish never shows on a normal map")
+    # the offer panel comes at the end of both encounter talks
+    for f in ("firstEncountDialogFlowId", "encountDialogFlowId"):
+        talk = chain("DialogFlow", r[f], want_all=False) if r[f] in T["DialogFlow"] else []
+        if not talk or T["DialogFlow"][talk[-1]]["dialogType"] != 1:
+            bad("%s: %s does not lead to an InHouseAd panel" % (w, f))
 for r in rows("Achievements"):
     if r["achievementType"] == 2:
         ref("Achievements row %d" % r["id"], "Fish", r["value"])
