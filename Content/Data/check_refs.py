@@ -176,11 +176,21 @@ def date_ok(where, s):
         bad("%s: date %r is not yyyy-MM-dd" % (where, s))
 
 
+# item kinds each payout can hand out: chests, coupons and update rewards pay gold, option items and tickets;
+# the season pass also boats and crews
+GRANTED = (0, 2, 5)
+
+
+def granted(where, item_id, kinds=GRANTED):
+    if ref(where, "Item", item_id) and T["Item"][item_id]["itemType"] not in kinds:
+        bad("%s: item %d is of a kind this payout cannot give" % (where, item_id))
+
+
 def item_pair(where, pair):
     if len(pair) != 2 or pair[1] <= 0:
         bad("%s: %r is not [itemId, count]" % (where, pair))
         return
-    ref(where, "Item", pair[0])
+    granted(where, pair[0])
 
 
 FISH = T["Fish"]
@@ -335,7 +345,8 @@ for r in rows("Chest"):
 for r in rows("ChestContents"):
     w = "ChestContents row %d" % r["id"]
     ref(w, "Chest", r["chestId"])
-    if ref(w, "Item", r["itemId"]) and T["Item"][r["itemId"]]["itemType"] != r["itemType"]:
+    granted(w, r["itemId"])
+    if r["itemId"] in T["Item"] and T["Item"][r["itemId"]]["itemType"] != r["itemType"]:
         bad(w + ": itemType differs from the item's")
     if r["probability"] <= 0 or r["rewardMin"] > r["rewardMax"] or r["rewardMin"] <= 0:
         bad(w + ": weight or count bounds are wrong")
@@ -511,8 +522,8 @@ else:
         bad("SeasonPassStep: steps do not rise by one along the chain")
 for r in rows("SeasonPassStep"):
     w = "SeasonPassStep row %d" % r["id"]
-    ref(w, "Item", r["normalItemId"])
-    ref(w, "Item", r["premiumItemId"])
+    granted(w, r["normalItemId"], (0, 2, 3, 4, 5))
+    granted(w, r["premiumItemId"], (0, 2, 3, 4, 5))
 
 # ------------------------------------------------------------------ resources and constants
 E_RESOURCE = [10000, 10001, 10002] + list(range(11000, 11025)) + [20000, 30007, 150020, 150021, 150022]
