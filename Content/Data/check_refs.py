@@ -305,6 +305,14 @@ for r in rows("Aquarium"):
     ref("Aquarium row %d" % r["id"], "Resource", r["bgMapResId"])
     for s in r["defaultSlotIds"]:
         ref("Aquarium row %d defaultSlotIds" % r["id"], "AquariumSlot", s)
+# the slot windows price slot n + 1 with row n: every row from the last default slot up to the one before the last
+# must carry a price
+for t, opened in (("AquariumSlot", max((len(a["defaultSlotIds"]) for a in rows("Aquarium")), default=0)),
+                  ("HatcherySlot", len([r for r in rows("HatcherySlot") if r["defaultActivate"]]))):
+    for n in range(max(opened, 1), len(T[t])):
+        r = T[t].get(n)
+        if r and r["priceType"] not in (1, 2):
+            bad("%s row %d: prices slot %d but has no Gold or Ads price" % (t, n, n + 1))
 if not any(r["defaultActivate"] for r in rows("HatcherySlot")):
     bad("HatcherySlot: no slot is open from the start")
 for r in rows("Creature"):
