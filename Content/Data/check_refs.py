@@ -152,12 +152,13 @@ def ref(where, table, rid, allow_zero=False):
     return True
 
 
-def chain(table, start, field="nextId", want_all=True):
+def chain(table, start, field="nextId", want_all=True, cycle=False):
     seen, cur = [], start
     while is_int(cur) and cur > 0:
         if cur in seen:
-            bad("%s: nextId chain loops at %d" % (table, cur))
-            return seen
+            if not (cycle and cur == start):
+                bad("%s: nextId chain loops at %d" % (table, cur))
+            break
         if not ref("%s chain" % table, table, cur):
             return seen
         seen.append(cur)
@@ -383,7 +384,10 @@ for r in rows("AdsSystem"):
 for r in rows("DailyReserve"):
     ref("DailyReserve row %d" % r["id"], "Reward", r["rewardId"])
 if T["DailyReserve"]:
-    chain("DailyReserve", 1)
+    # the week starts over: the last day leads back to day 1
+    chain("DailyReserve", 1, cycle=True)
+    if any(r["nextId"] <= 0 for r in rows("DailyReserve")):
+        bad("DailyReserve: the window shows the next row's reward, so no row may end the chain")
 
 # ------------------------------------------------------------------ quests
 for r in rows("Quest"):
