@@ -403,8 +403,9 @@ if 1 not in T["Quest"] or T["Quest"][1]["eQuestSlot"] != 0:
     bad("Quest: row 1 must exist and be a Normal quest")
 for m in T["Map"]:
     for slot in (0, 1):
-        if not any(q["mapId"] == m and q["eQuestSlot"] == slot for q in rows("Quest")):
-            bad("Quest: map %d has no quest for slot %d" % (m, slot))
+        # a draw among several candidates never returns the last one
+        if len([q for q in rows("Quest") if q["mapId"] == m and q["eQuestSlot"] == slot]) < 3:
+            bad("Quest: map %d has fewer than 3 quests for slot %d" % (m, slot))
 for r in rows("MapQuest"):
     w = "MapQuest row %d" % r["id"]
     if ref(w, "Map", r["mapId"]) and ref(w, "Fish", r["questFishId"]) and not lives_on(r["questFishId"], r["mapId"]):
