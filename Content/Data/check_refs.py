@@ -430,6 +430,10 @@ for r in rows("BossQuest"):
         if key in seen:
             bad("%s: shares its map or fish with row %d" % (w, seen[key]))
         seen[key] = r["id"]
+for r in rows("BossQuest"):
+    # the book looks the current map's boss quest up by id as well
+    if r["id"] != r["mapId"]:
+        bad("BossQuest row %d: id differs from its mapId" % r["id"])
 for m in rows("Map"):
     if m["active"] and m["id"] not in seen_map:
         bad("BossQuest: map %d has no boss quest" % m["id"])
