@@ -134,7 +134,8 @@ for tname, members in SCHEMA.items():
         byid[rid] = r
     T[tname] = byid
 for fn in os.listdir(os.path.join(DATA, "Table")):
-    if fn.endswith("Table.json") and fn[:-len("Table.json")] not in SCHEMA:
+    # The string table lives beside the data tables but is not one of them.
+    if fn.endswith("Table.json") and fn != "StringTable.json" and fn[:-len("Table.json")] not in SCHEMA:
         bad("Table/%s is not a known table" % fn)
 
 
