@@ -62,3 +62,71 @@ TEST(UpdateLerpValue, MissingCallbackAssertsAndStillAdvances) {
 }
 
 }  // namespace
+
+#include "Corvex/Timer/TimeManager.h"
+#include "Corvex/Timer/UpdateLerpVector3.h"
+#include "Engine/Core/Time.h"
+
+namespace {
+
+TEST(UpdateLerpVector3, BlendsPerComponent) {
+    Corvex::UpdateLerpVector3 lerp;
+    lerp.initialize({0, 10, -4}, {4, 0, 4}, 2);
+    Engine::Vector3 got;
+    bool done = true;
+    lerp.update(0.5f, [&](bool d, Engine::Vector3 v) {
+        done = d;
+        got = v;
+    });
+    EXPECT_FALSE(done);
+    EXPECT_FLOAT_EQ(got.x, 1);
+    EXPECT_FLOAT_EQ(got.y, 7.5f);
+    EXPECT_FLOAT_EQ(got.z, -2);
+    lerp.update(1.5f, [&](bool d, Engine::Vector3 v) {
+        done = d;
+        got = v;
+    });
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(got.x, 4);
+}
+
+struct Clock : Corvex::TimeManager<Clock> {};
+
+TEST(TimeManager, PauseHoldsScaleUntilResume) {
+    Engine::Time::reset();
+    auto& clock = Clock::instance();
+    clock.reset();
+    clock.setTimeScale(1.5f);
+    clock.pause();
+    EXPECT_TRUE(clock.isPause());
+    clock.setTimeScale(2);
+    clock.pause();
+    EXPECT_EQ(clock.timeScale(), 0);
+    clock.unkeepTimeScale();  // not while paused
+    EXPECT_EQ(clock.timeScale(), 0);
+    clock.resume();
+    EXPECT_FALSE(clock.isPause());
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.5f);
+
+    clock.keepTimeScale();
+    clock.setTimeScale(3);
+    clock.unkeepTimeScale();
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.5f);
+
+    clock.reset();
+    EXPECT_EQ(clock.timeScale(), 1);
+    clock.unkeepTimeScale();  // nothing kept since reset
+    EXPECT_EQ(clock.timeScale(), 0);
+    Engine::Time::reset();
+}
+
+TEST(TimeManager, ClampedUnscaledDelta) {
+    Engine::Time::reset();
+    Engine::Time::advance(0.5f, 0.5);
+    EXPECT_FLOAT_EQ(Clock::instance().clampedUnscaledDeltaTime(), 0.2f);
+    Engine::Time::advance(0.05f, 0.55);
+    EXPECT_FLOAT_EQ(Clock::instance().clampedUnscaledDeltaTime(), 0.05f);
+    Engine::Time::reset();
+}
+
+}  // namespace
