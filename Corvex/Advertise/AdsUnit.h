@@ -1,14 +1,16 @@
 #pragma once
-// One placement of one ad network: load, show, hide, loaded state. Network units derive from it, call the
-// base show when their advert is ready and report the end through the kept callback.
+// One placement of one ad network (a component under the ads manager's object): load, show, hide, loaded
+// state. Network units derive from it, call the base show when their advert is ready and report the end
+// through reportResult.
 #include <functional>
 #include <string>
 
 #include "Corvex/Advertise/AdsTypes.h"
+#include "Engine/Core/Component.h"
 
 namespace Corvex {
 
-class AdsUnit {
+class AdsUnit : public Engine::Component {
 public:
     enum class eCom : int {
         None = 0,
@@ -31,9 +33,6 @@ public:
     using Callback = std::function<void(eAdsShowResult, eAdsPlayResult)>;
 
     AdsUnit() = default;
-    AdsUnit(const AdsUnit&) = delete;
-    AdsUnit& operator=(const AdsUnit&) = delete;
-    virtual ~AdsUnit() = default;
 
     virtual void Dispose() { Dispose(true); }
     virtual eCom comType() const { return eCom::None; }
