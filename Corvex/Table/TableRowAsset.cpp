@@ -62,10 +62,16 @@ bool TableRowAsset::toBool(const std::vector<std::string>& cells, int& i) { retu
 std::string TableRowAsset::toString(const std::vector<std::string>& cells, int& i, bool checkNewLine) {
     const std::string* cell = takeCell(cells, i);
     if (!cell) return {};
-    std::string text = *cell;
-    if (checkNewLine && !text.empty()) {
-        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-            text.replace(at, 2, "\n");
+    if (!checkNewLine || cell->empty()) return *cell;
+    std::string text;
+    text.reserve(cell->size());
+    for (size_t at = 0; at < cell->size(); ++at) {
+        if ((*cell)[at] == '\\' && at + 1 < cell->size() && (*cell)[at + 1] == 'n') {
+            text.push_back('\n');
+            ++at;
+        } else {
+            text.push_back((*cell)[at]);
+        }
     }
     return text;
 }
