@@ -7,7 +7,7 @@
 
 #include "Engine/Codec/Json.h"
 #include "Scripts/DataSerialize/DataSerializerData.h"
-#include "Scripts/User/UserSurvival.h"
+#include "Scripts/User/UserSurvivalStatus.h"
 
 class UserSurvivalData : public DataSerializerDataOf<UserSurvivalData> {
 public:
@@ -19,7 +19,7 @@ public:
         int32_t stars = 0;
         std::vector<int32_t> otherProfileIconIds;
         std::vector<int32_t> remainOtherProfileIndices;
-        UserSurvival::eStatus status = UserSurvival::eStatus::None;
+        UserSurvivalStatus status = UserSurvivalStatus::None;
         TIDECREST_JSON_FIELDS(Data, round, roundEndTime, nextEventTime, players, stars, otherProfileIconIds, remainOtherProfileIndices, status)
     };
 };
