@@ -160,18 +160,18 @@ std::string general(Decimal d, int precision, const Culture& culture) {
     return sign + integer + (fraction > 0 ? culture.decimalSeparator + d.fractionDigits(fraction) : "");
 }
 
-bool parseStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || spec.size() > 3 || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
+bool parseStandard(std::string_view fmt, char& letter, int& precision) {
+    if (fmt.empty() || fmt.size() > 3 || !std::isalpha(static_cast<unsigned char>(fmt[0]))) return false;
     precision = -1;
-    if (spec.size() > 1) {
+    if (fmt.size() > 1) {
         int p = 0;
-        for (char c : spec.substr(1)) {
+        for (char c : fmt.substr(1)) {
             if (c < '0' || c > '9') return false;
             p = p * 10 + (c - '0');
         }
         precision = p;
     }
-    letter = spec[0];
+    letter = fmt[0];
     return true;
 }
 
@@ -233,12 +233,12 @@ bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::
 }
 
 // Splits a custom pattern into its ";" sections, honouring quotes and escapes.
-std::vector<std::string_view> sections(std::string_view spec) {
+std::vector<std::string_view> sections(std::string_view fmt) {
     std::vector<std::string_view> out;
     size_t start = 0;
     char quote = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (size_t i = 0; i < fmt.size(); ++i) {
+        char c = fmt[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '\'' || c == '"') {
@@ -246,19 +246,19 @@ std::vector<std::string_view> sections(std::string_view spec) {
         } else if (c == '\\') {
             ++i;
         } else if (c == ';') {
-            out.push_back(spec.substr(start, i - start));
+            out.push_back(fmt.substr(start, i - start));
             start = i + 1;
         }
     }
-    out.push_back(spec.substr(start));
+    out.push_back(fmt.substr(start));
     return out;
 }
 
-std::string formatCustom(const FormatArg::Value& v, std::string_view spec, const Culture& culture) {
+std::string formatCustom(const FormatArg::Value& v, std::string_view fmt, const Culture& culture) {
     Decimal d;
     int precision = 0;
     if (!toDecimal(v, d, precision)) return {};
-    auto parts = sections(spec);
+    auto parts = sections(fmt);
     std::string_view section = parts[0];
     bool ownSign = false;
     if (d.negative && !d.isZero() && parts.size() >= 2 && !parts[1].empty()) {
@@ -365,8 +365,8 @@ std::string formatCustom(const FormatArg::Value& v, std::string_view spec, const
     return out;
 }
 
-std::string formatSpan(TimeSpan span, std::string_view spec) {
-    if (spec.empty() || spec == "c" || spec == "g" || spec == "G" || spec == "t" || spec == "T") return span.toString();
+std::string formatSpan(TimeSpan span, std::string_view fmt) {
+    if (fmt.empty() || fmt == "c" || fmt == "g" || fmt == "G" || fmt == "t" || fmt == "T") return span.toString();
     TimeSpan magnitude = span.duration();
     std::string out;
     auto padded = [&](int64_t v, int width) {
@@ -374,10 +374,10 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
         while (static_cast<int>(digits.size()) < width) digits.insert(digits.begin(), '0');
         out += digits;
     };
-    for (size_t i = 0; i < spec.size();) {
-        char c = spec[i];
+    for (size_t i = 0; i < fmt.size();) {
+        char c = fmt[i];
         size_t n = 1;
-        while (i + n < spec.size() && spec[i + n] == c) ++n;
+        while (i + n < fmt.size() && fmt[i + n] == c) ++n;
         int w = static_cast<int>(n);
         switch (c) {
             case 'd': padded(magnitude.days(), w); break;
@@ -398,14 +398,14 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
             }
             case '\'':
             case '"': {
-                size_t end = spec.find(c, i + 1);
-                if (end == std::string_view::npos) end = spec.size();
-                out.append(spec.substr(i + 1, end - i - 1));
+                size_t end = fmt.find(c, i + 1);
+                if (end == std::string_view::npos) end = fmt.size();
+                out.append(fmt.substr(i + 1, end - i - 1));
                 i = end + 1;
                 continue;
             }
             case '\\':
-                if (i + 1 < spec.size()) out += spec[i + 1];
+                if (i + 1 < fmt.size()) out += fmt[i + 1];
                 i += 2;
                 continue;
             default: out.append(n, c); break;
@@ -417,28 +417,28 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
 
 }  // namespace
 
-std::string TextFormat::formatValue(const FormatArg& arg, std::string_view spec, const Culture& culture) {
+std::string TextFormat::formatValue(const FormatArg& arg, std::string_view fmt, const Culture& culture) {
     const auto& v = arg.value();
     if (std::holds_alternative<std::monostate>(v)) return {};
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    if (auto t = std::get_if<DateTime>(&v)) return DateTimeText::format(*t, spec);
-    if (auto t = std::get_if<TimeSpan>(&v)) return formatSpan(*t, spec);
+    if (auto t = std::get_if<DateTime>(&v)) return DateTimeText::format(*t, fmt);
+    if (auto t = std::get_if<TimeSpan>(&v)) return formatSpan(*t, fmt);
     if (auto f = std::get_if<float>(&v); f && !std::isfinite(*f)) return std::isnan(*f) ? "NaN" : (*f < 0 ? "-Infinity" : "Infinity");
     if (auto f = std::get_if<double>(&v); f && !std::isfinite(*f)) return std::isnan(*f) ? "NaN" : (*f < 0 ? "-Infinity" : "Infinity");
-    if (spec.empty()) spec = "G";
+    if (fmt.empty()) fmt = "G";
     char letter;
     int precision;
     std::string out;
-    if (parseStandard(spec, letter, precision)) {
+    if (parseStandard(fmt, letter, precision)) {
         if (formatStandard(v, letter, precision, out, culture)) return out;
         if (std::toupper(static_cast<unsigned char>(letter)) == 'D' || std::toupper(static_cast<unsigned char>(letter)) == 'X') {
-            Log::error("format: \"" + std::string(spec) + "\" needs an integer");
+            Log::error("format: \"" + std::string(fmt) + "\" needs an integer");
             formatStandard(v, 'G', -1, out, culture);
             return out;
         }
     }
-    return formatCustom(v, spec, culture);
+    return formatCustom(v, fmt, culture);
 }
 
 std::string TextFormat::format(std::string_view pattern, std::span<const FormatArg> args, const Culture& culture) {
@@ -488,8 +488,8 @@ std::string TextFormat::format(std::string_view pattern, std::span<const FormatA
             if (left) align = -align;
             while (p < close && pattern[p] == ' ') ++p;
         }
-        std::string_view spec;
-        if (ok && p < close && pattern[p] == ':') spec = pattern.substr(p + 1, close - p - 1);
+        std::string_view fmt;
+        if (ok && p < close && pattern[p] == ':') fmt = pattern.substr(p + 1, close - p - 1);
         else ok = ok && p == close;
         if (ok && index >= args.size()) {
             Log::error("format: \"" + std::string(pattern) + "\" has no argument " + std::to_string(index));
@@ -502,7 +502,7 @@ std::string TextFormat::format(std::string_view pattern, std::span<const FormatA
             i += item.size() - 1;
             continue;
         }
-        std::string text = formatValue(args[index], spec, culture);
+        std::string text = formatValue(args[index], fmt, culture);
         size_t width = static_cast<size_t>(align < 0 ? -align : align);
         if (text.size() < width) {
             if (align > 0) text.insert(0, width - text.size(), ' ');

@@ -63,11 +63,11 @@ public:
         return format(pattern, std::span<const FormatArg>(list.data(), list.size()), culture);
     }
 
-    // One value with a format specifier as it stands after the colon ("N0", "#,##0", "D2", "").
-    static std::string formatValue(const FormatArg& value, std::string_view spec,
+    // One value with the format text that stands after the colon ("N0", "#,##0", "D2", "").
+    static std::string formatValue(const FormatArg& value, std::string_view fmt,
                                    const Culture& culture = Culture::invariant());
-    static std::string formatNumber(double value, std::string_view spec) { return formatValue(FormatArg(value), spec); }
-    static std::string formatNumber(int64_t value, std::string_view spec) { return formatValue(FormatArg(value), spec); }
+    static std::string formatNumber(double value, std::string_view fmt) { return formatValue(FormatArg(value), fmt); }
+    static std::string formatNumber(int64_t value, std::string_view fmt) { return formatValue(FormatArg(value), fmt); }
 };
 
 }  // namespace Engine
