@@ -99,6 +99,17 @@ TEST_F(ToolTest, EncryptThenDecryptGivesTheTextBack) {
     }
 }
 
+TEST_F(ToolTest, TheKeyPairCanComeFromAKeyFile) {
+    std::string keys = m_dir + "/keys.json";
+    std::ofstream(keys) << R"({"key":")" << m_key << R"(","iv":")" << m_iv << R"("})";
+    ToolRun encrypted = run({"encrypt", "--keys", keys}, "Tidecrest");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, Engine::Aes::encryptText("Tidecrest", m_iv, m_key) + "\n");
+    ToolRun missing = run({"decrypt", "--keys", m_dir + "/none.json"}, encrypted.out);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+}
+
 TEST_F(ToolTest, FailuresPrintNothingAndExitWithOne) {
     std::string cipher = Engine::Aes::encryptText("Tidecrest", m_iv, m_key);
     std::string otherKey = Engine::Base64::encode(std::string(32, 'z'));
