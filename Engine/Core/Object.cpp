@@ -16,7 +16,14 @@ Object::~Object() {
     while (!m_components.empty()) m_components.pop_back();
 }
 
-Object* Object::create(std::string name, Object* parent) { return World::createObject(std::move(name), parent); }
+Object* Object::create(std::string name, Object* parent) {
+    return World::createObject(std::move(name), parent, std::make_unique<Transform>(), typeName<Transform>(), 0);
+}
+
+Object* Object::createWithTransform(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                                    std::string_view typeName, unsigned hooks) {
+    return World::createObject(std::move(name), parent, std::move(transform), typeName, hooks);
+}
 
 void Object::setActive(bool active) {
     if (m_activeSelf == active || m_tearingDown) return;
@@ -79,6 +86,7 @@ void Object::setSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    if (m_parent) World::notifyChildrenChanged(m_parent);
 }
 
 void Object::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size()) - 1); }

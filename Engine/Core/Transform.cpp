@@ -207,6 +207,8 @@ void Transform::setParent(Object* parent, bool worldPositionStays) {
         worldRotation = rotation();
         worldScale = lossyScale();
     }
+    Ref<Object> formerParent(self->parent());
+    Ref<Object> newParent(parent);
     World::reparent(self, parent);
     if (worldPositionStays) {
         if (Transform* p = transformOf(parent)) {
@@ -222,7 +224,12 @@ void Transform::setParent(Object* parent, bool worldPositionStays) {
     }
     m_dirty = false;  // force the walk below even when this one was dirty before
     markDirty();
+    Ref<Object> alive(self);
     World::refreshActive(self);
+    if (!alive.get()) return;
+    World::notifyParentChanged(self);
+    World::notifyChildrenChanged(formerParent.get());
+    World::notifyChildrenChanged(newParent.get());
 }
 
 void Transform::detachChildren() {

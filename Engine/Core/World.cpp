@@ -86,7 +86,8 @@ void ComponentList::compact() {
 
 // --- objects and components ----------------------------------------------------------------------------------
 
-Object* World::createObject(std::string name, Object* parent) {
+Object* World::createObject(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                            std::string_view transformType, unsigned transformHooks) {
     auto& w = World::state();
     if (parent && parent->m_tearingDown) parent = nullptr;
     std::unique_ptr<Object> owned(new Object(std::move(name)));
@@ -101,10 +102,10 @@ Object* World::createObject(std::string name, Object* parent) {
         o->m_scene = scene;
         scene->roots.push_back(std::move(owned));
     }
-    auto t = std::make_unique<Transform>();
-    o->m_transform = t.get();
-    attach(o, std::move(t), typeName<Transform>(), 0);
+    o->m_transform = static_cast<Transform*>(transform.get());
+    attach(o, std::move(transform), transformType, transformHooks);
     (void)w;
+    if (parent) notifyChildrenChanged(parent);
     return o;
 }
 
@@ -266,7 +267,9 @@ void World::destroyNow(Object* object) {
     if (it == sib.end()) return;
     std::unique_ptr<Object> owned = std::move(*it);
     sib.erase(it);
+    Object* formerParent = object->m_parent;
     owned.reset();
+    if (formerParent) notifyChildrenChanged(formerParent);
 }
 
 void World::destroyNow(Component* c) {
@@ -329,6 +332,28 @@ void World::reparent(Object* object, Object* parent) {
     else
         scene->roots.push_back(std::move(owned));
     if (scene != object->m_scene) setScene(object, scene);
+}
+
+void World::notifyParentChanged(Object* object) {
+    std::vector<Ref<Object>> subtree;
+    preorder(object, subtree);
+    for (auto& r : subtree) {
+        Object* o = r.get();
+        if (!o || !o->m_activeInHierarchy) continue;
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformParentChanged, "onTransformParentChanged");
+        }
+    }
+}
+
+void World::notifyChildrenChanged(Object* parent) {
+    if (!parent || !parent->m_activeInHierarchy || parent->m_tearingDown) return;
+    Ref<Object> self(parent);
+    for (size_t i = 0; self.get() && i < parent->m_components.size(); ++i) {
+        Component* c = parent->m_components[i].get();
+        if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformChildrenChanged, "onTransformChildrenChanged");
+    }
 }
 
 // --- frame passes --------------------------------------------------------------------------------------------

@@ -40,7 +40,8 @@ private:
 
 class World {
 public:
-    static Object* createObject(std::string name, Object* parent);
+    static Object* createObject(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                                std::string_view transformType, unsigned transformHooks);
     static void attach(Object* object, std::unique_ptr<Component> component, std::string_view typeName,
                        unsigned hooks);
 
@@ -57,6 +58,9 @@ public:
     static void flushDestroyed();
 
     static void reparent(Object* object, Object* parent);
+    // onTransformParentChanged below the object; onTransformChildrenChanged on a parent.
+    static void notifyParentChanged(Object* object);
+    static void notifyChildrenChanged(Object* parent);
     static std::vector<std::unique_ptr<Object>>& siblingsOf(Object* object);
 
     // Frame passes.

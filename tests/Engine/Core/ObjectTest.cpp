@@ -125,6 +125,8 @@ TEST_F(ObjectTest, DestroyedRefReadsNoneAfterFlushAndReusedSlotDoesNotRevive) {
     std::vector<Ref<Object>> fresh;
     for (int i = 0; i < 8; ++i) fresh.emplace_back(Object::create("new"));
     EXPECT_LE(RefRegistry::slotCount(), slots + 8 * 2 - 3) << "freed slots are reused";
+    EXPECT_EQ(fresh[0].slot(), ref.slot()) << "the newest free slot goes first";
+    EXPECT_NE(fresh[0].generation(), ref.generation());
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(markerRef.get(), nullptr);
     for (auto& r : fresh) EXPECT_NE(r.get(), nullptr);
@@ -266,4 +268,39 @@ TEST_F(ObjectTest, PauseAndQuitReachActiveComponents) {
             e.find("quit") != std::string::npos)
             notices.push_back(e);
     EXPECT_EQ(notices, (std::vector<std::string>{"on.pause", "on.resume", "on.quit"}));
+}
+
+namespace {
+// A placement subclass, as the UI layer's rect transform is.
+class PanelTransform : public Transform {
+public:
+    float width = 100.0f;
+};
+
+class HierarchyWatcher : public Component {
+public:
+    void onTransformParentChanged() override { g_events.push_back(name() + ".parentChanged"); }
+    void onTransformChildrenChanged() override { g_events.push_back(name() + ".childrenChanged"); }
+};
+}  // namespace
+
+TEST_F(ObjectTest, TransformSubclassAndHierarchyNotices) {
+    Object* panel = Object::createWith<PanelTransform>("panel");
+    auto* pt = dynamic_cast<PanelTransform*>(panel->transform());
+    ASSERT_NE(pt, nullptr);
+    EXPECT_EQ(panel->getComponent<PanelTransform>(), pt);
+    EXPECT_EQ(pt->typeName(), "{anonymous}::PanelTransform");
+
+    Object* other = Object::create("other");
+    panel->addComponent<HierarchyWatcher>();
+    other->addComponent<HierarchyWatcher>();
+    Object* item = Object::create("item", panel);
+    item->addComponent<HierarchyWatcher>();
+    Object::create("item2", panel);
+    g_events.clear();
+    item->setParent(other);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"item.parentChanged", "panel.childrenChanged", "other.childrenChanged"}));
+    g_events.clear();
+    Object::destroyImmediate(panel->child(0));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"panel.childrenChanged"}));
 }
