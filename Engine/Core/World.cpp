@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
@@ -503,6 +504,10 @@ size_t World::componentCount() {
 }
 
 void World::beginDeferAwake() { ++World::state().deferDepth; }
+
+int World::suspendDeferAwake() { return std::exchange(World::state().deferDepth, 0); }
+
+void World::resumeDeferAwake(int depth) { World::state().deferDepth += depth; }
 
 void World::endDeferAwake() {
     auto& w = World::state();

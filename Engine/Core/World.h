@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/AwakeScope.h"
 #include "Engine/Core/Ref.h"
 
 namespace Engine {
@@ -92,6 +93,9 @@ public:
     // a builder can set fields first (templates and scene builders).
     static void beginDeferAwake();
     static void endDeferAwake();
+    // Lets awake run at once again inside open scopes; returns the depth to give back to resumeDeferAwake.
+    static int suspendDeferAwake();
+    static void resumeDeferAwake(int depth);
 
     // The bookkeeping itself (defined in World.cpp).
     struct State;
@@ -101,15 +105,6 @@ private:
     static void retire(Component* c);
     static void tearDownHooks(Component* c);
     static void setScene(Object* o, SceneRoots* scene);
-};
-
-// Opens World::beginDeferAwake for its lifetime.
-class AwakeBatch {
-public:
-    AwakeBatch() { World::beginDeferAwake(); }
-    ~AwakeBatch() { World::endDeferAwake(); }
-    AwakeBatch(const AwakeBatch&) = delete;
-    AwakeBatch& operator=(const AwakeBatch&) = delete;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AwakeScope.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -307,4 +308,17 @@ TEST_F(ObjectTest, TransformSubclassAndHierarchyNotices) {
     g_events.clear();
     Object::destroyImmediate(panel->child(0));
     EXPECT_EQ(g_events, (std::vector<std::string>{"panel.childrenChanged"}));
+}
+
+TEST_F(ObjectTest, AwakeWaitsForTheBatchUnlessAskedAtOnce) {
+    {
+        AwakeBatch batch;
+        Object::create("a")->addComponent<Recorder>("a");
+        {
+            ImmediateAwake now;
+            Object::create("b")->addComponent<Recorder>("b");
+        }
+        EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable"}));
+    }
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable", "a.awake", "a.onEnable"}));
 }
