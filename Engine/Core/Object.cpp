@@ -113,6 +113,26 @@ void Object::destroy(Component* component) {
     World::destroyLater(component);
 }
 
+void Object::destroy(Object* object, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        destroy(object);
+        return;
+    }
+    World::destroyAfter(object, delaySeconds);
+}
+
+void Object::destroy(Component* component, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        destroy(component);
+        return;
+    }
+    if (component && component == component->object()->transform()) {
+        World::destroyAfter(component->object(), delaySeconds);
+        return;
+    }
+    World::destroyAfter(component, delaySeconds);
+}
+
 void Object::destroyImmediate(Object* object) { World::destroyNow(object); }
 
 void Object::destroyImmediate(Component* component) { World::destroyNow(component); }

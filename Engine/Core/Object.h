@@ -177,6 +177,9 @@ public:
     // Destroyed at the end of the frame (children and components with it). Null is ignored.
     static void destroy(Object* object);
     static void destroy(Component* component);
+    // Destroyed at the end of the first frame at least `delaySeconds` of game time from now.
+    static void destroy(Object* object, float delaySeconds);
+    static void destroy(Component* component, float delaySeconds);
     // Destroyed now, hooks included.
     static void destroyImmediate(Object* object);
     static void destroyImmediate(Component* component);

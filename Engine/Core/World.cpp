@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RoutineRunner.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
@@ -21,6 +22,12 @@ struct World::State {
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<Component>> deferredAwake;
+    struct Timed {
+        Ref<Object> object;
+        Ref<Component> component;
+        double at;
+    };
+    std::vector<Timed> timed;  // destroys waiting for game time
     uint64_t nextOrder = 1;
     int walkDepth = 0;  // list walks in progress
     int deferDepth = 0;
@@ -205,6 +212,16 @@ void World::destroyLater(Component* component) {
     World::state().doomedComponents.emplace_back(component);
 }
 
+void World::destroyAfter(Object* object, float seconds) {
+    if (!object) return;
+    World::state().timed.push_back({Ref<Object>(object), {}, Time::time() + static_cast<double>(seconds)});
+}
+
+void World::destroyAfter(Component* component, float seconds) {
+    if (!component) return;
+    World::state().timed.push_back({{}, Ref<Component>(component), Time::time() + static_cast<double>(seconds)});
+}
+
 void World::retire(Component* c) {
     auto& w = World::state();
     w.all.remove(c);
@@ -295,6 +312,19 @@ void World::destroyNow(Component* c) {
 
 void World::flushDestroyed() {
     auto& w = World::state();
+    if (!w.timed.empty()) {
+        double now = Time::time();
+        std::vector<State::Timed> due;
+        std::erase_if(w.timed, [&](const State::Timed& t) {
+            if (t.at > now + 1e-6) return false;
+            due.push_back(t);
+            return true;
+        });
+        for (auto& t : due) {
+            if (Object* o = t.object.get()) destroyLater(o);
+            if (Component* c = t.component.get()) destroyLater(c);
+        }
+    }
     for (int round = 0; round < 64 && (!w.doomedObjects.empty() || !w.doomedComponents.empty()); ++round) {
         auto components = std::move(w.doomedComponents);
         w.doomedComponents.clear();
@@ -478,6 +508,7 @@ void World::clearAll() {
     w.doomedObjects.clear();
     w.doomedComponents.clear();
     w.deferredAwake.clear();
+    w.timed.clear();
     w.deferDepth = 0;
     compactLists();
 }

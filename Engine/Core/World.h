@@ -53,6 +53,8 @@ public:
 
     static void destroyLater(Object* object);
     static void destroyLater(Component* component);
+    static void destroyAfter(Object* object, float seconds);
+    static void destroyAfter(Component* component, float seconds);
     static void destroyNow(Object* object);
     static void destroyNow(Component* component);
     // Runs the destroy queue until it is empty.

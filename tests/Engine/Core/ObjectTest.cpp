@@ -8,6 +8,7 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -321,4 +322,24 @@ TEST_F(ObjectTest, AwakeWaitsForTheBatchUnlessAskedAtOnce) {
         EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable"}));
     }
     EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable", "a.awake", "a.onEnable"}));
+}
+
+TEST_F(ObjectTest, DelayedDestroyWaitsForGameTime) {
+    Ref<Object> spark(Object::create("spark"));
+    Object* holder = Object::create("holder");
+    Ref<Marker> marker(holder->addComponent<Marker>());
+    Object::destroy(spark.get(), 0.5f);
+    Object::destroy(marker.get(), 0.25f);
+    Driver::run(2, 0.1f);
+    EXPECT_NE(spark.get(), nullptr);
+    EXPECT_NE(marker.get(), nullptr);
+    Driver::run(1, 0.1f);
+    EXPECT_EQ(marker.get(), nullptr);
+    EXPECT_NE(spark.get(), nullptr);
+    Time::setTimeScale(0.0f);
+    Driver::run(10, 0.1f);
+    EXPECT_NE(spark.get(), nullptr) << "game time stands still";
+    Time::setTimeScale(1.0f);
+    Driver::run(2, 0.1f);
+    EXPECT_EQ(spark.get(), nullptr);
 }
