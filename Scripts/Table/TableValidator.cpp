@@ -58,7 +58,7 @@ public:
     // An Item row whose type is the expected one.
     void item(eTable table, int rowId, const char* member, int itemId, const eItemType* expected) {
         if (itemId == 0) return;
-        const auto* row = exists(eTable::Item, itemId) ? table<ItemTable>(eTable::Item).getRow(itemId) : nullptr;
+        const auto* row = exists(eTable::Item, itemId) ? this->template table<ItemTable>(eTable::Item).getRow(itemId) : nullptr;
         if (!row) {
             problem(table, rowId, std::string(member) + " " + std::to_string(itemId) + " is not an Item row");
             return;
