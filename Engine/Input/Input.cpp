@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ struct Event {
     Vector2 position;
     bool down = false;
     std::string text;
+    bool installed = false;
 };
 
 constexpr int kButtons = 3;
@@ -38,6 +40,7 @@ struct State {
     bool simulate = true;
     std::unordered_set<int> keysHeld, keysDown, keysUp;
     std::string text;
+    bool installed = false;
 };
 
 State& state() {
@@ -96,20 +99,34 @@ bool Input::anyKeyDown() {
 }
 const std::string& Input::inputString() { return state().text; }
 
-void Input::injectTouchDown(int f, Vector2 p) { state().queue.push_back({EventKind::TouchDown, f, p, true, {}}); }
-void Input::injectTouchMove(int f, Vector2 p) { state().queue.push_back({EventKind::TouchMove, f, p, true, {}}); }
-void Input::injectTouchUp(int f, Vector2 p) { state().queue.push_back({EventKind::TouchUp, f, p, false, {}}); }
-void Input::injectTouchCancel(int f) { state().queue.push_back({EventKind::TouchCancel, f, {}, false, {}}); }
-void Input::injectMousePosition(Vector2 p) { state().queue.push_back({EventKind::MousePosition, 0, p, false, {}}); }
+void Input::install() {
+    State& s = state();
+    if (s.installed) return;
+    s.installed = true;
+    Frame::addHook(eFramePhase::Input, [] { beginFrame(); }, -100, "input state");
+}
+
+namespace {
+void enqueue(Event e) {
+    Input::install();
+    state().queue.push_back(std::move(e));
+}
+}  // namespace
+
+void Input::injectTouchDown(int f, Vector2 p) { enqueue({EventKind::TouchDown, f, p, true, {}}); }
+void Input::injectTouchMove(int f, Vector2 p) { enqueue({EventKind::TouchMove, f, p, true, {}}); }
+void Input::injectTouchUp(int f, Vector2 p) { enqueue({EventKind::TouchUp, f, p, false, {}}); }
+void Input::injectTouchCancel(int f) { enqueue({EventKind::TouchCancel, f, {}, false, {}}); }
+void Input::injectMousePosition(Vector2 p) { enqueue({EventKind::MousePosition, 0, p, false, {}}); }
 void Input::injectMouseButton(int b, bool down) {
     if (!validButton(b)) {
         Log::error("Input.injectMouseButton: no button " + std::to_string(b));
         return;
     }
-    state().queue.push_back({EventKind::MouseButton, b, {}, down, {}});
+    enqueue({EventKind::MouseButton, b, {}, down, {}});
 }
-void Input::injectKey(KeyCode k, bool down) { state().queue.push_back({EventKind::Key, static_cast<int>(k), {}, down, {}}); }
-void Input::injectText(const std::string& text) { state().queue.push_back({EventKind::Text, 0, {}, false, text}); }
+void Input::injectKey(KeyCode k, bool down) { enqueue({EventKind::Key, static_cast<int>(k), {}, down, {}}); }
+void Input::injectText(const std::string& text) { enqueue({EventKind::Text, 0, {}, false, text}); }
 void Input::injectTap(Vector2 p, int f) {
     injectTouchDown(f, p);
     injectTouchUp(f, p);
@@ -238,7 +255,9 @@ void Input::beginFrame() {
 }
 
 void Input::reset() {
+    bool installed = state().installed;
     state() = State{};
+    state().installed = installed;  // the frame hook stays registered
 }
 
 }  // namespace Engine

@@ -56,8 +56,9 @@ public:
     // A tap: press and release of the finger on the next two frames.
     static void injectTap(Vector2 position, int fingerId = 0);
 
-    // The frame loop's input phase.
+    // The frame loop's input phase; install() registers it (idempotent; injecting does it too).
     static void beginFrame();
+    static void install();
     // Nothing held, nothing queued (tests).
     static void reset();
 };

@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Tween/TweenCore.h"
 
 namespace Engine {
@@ -26,6 +28,7 @@ struct State {
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byTarget;
     int dead = 0;
     int updating = 0;
+    bool installed = false;
     float timeScale = 1.0f;
     Ease defaultEase = Ease::OutQuad;
 };
@@ -192,6 +195,11 @@ float TweenCore::easeAt(float t) const {
 
 Tween TweenManager::create(std::unique_ptr<TweenValue> value, float duration, TweenTarget target) {
     State& s = state();
+    if (!s.installed) {
+        // Tweens advance after the components' updates, on the frame's scaled and unscaled time.
+        s.installed = true;
+        Frame::addHook(eFramePhase::AfterUpdate, [] { update(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0, "tweens");
+    }
     auto core = std::make_unique<TweenCore>();
     core->value = std::move(value);
     core->duration = std::isfinite(duration) && duration > 0.0f ? duration : 0.0f;

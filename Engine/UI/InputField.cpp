@@ -159,4 +159,7 @@ void InputField::onDisable() {
     deactivateInputField();
 }
 
+Text* InputField::textComponent() const { return m_textComponent.get(); }
+Graphic* InputField::placeholder() const { return m_placeholder.get(); }
+
 }  // namespace Engine

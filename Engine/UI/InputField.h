@@ -30,9 +30,9 @@ public:
     void setLineType(LineType t) { m_lineType = t; }
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool v) { m_readOnly = v; }
-    Text* textComponent() const { return m_textComponent.get(); }
+    Text* textComponent() const;
     void setTextComponent(Text* t);
-    Graphic* placeholder() const { return m_placeholder.get(); }
+    Graphic* placeholder() const;
     void setPlaceholder(Graphic* g);
 
     bool isFocused() const { return m_focused; }

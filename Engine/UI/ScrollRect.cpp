@@ -222,4 +222,8 @@ void ScrollRect::raiseIfMoved() {
     m_onValueChanged.invoke(normalizedPosition());
 }
 
+RectTransform* ScrollRect::content() const { return m_content.get(); }
+void ScrollRect::setContent(RectTransform* rt) { m_content = Ref<RectTransform>(rt); }
+void ScrollRect::setViewport(RectTransform* rt) { m_viewport = Ref<RectTransform>(rt); }
+
 }  // namespace Engine

@@ -16,11 +16,11 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    RectTransform* content() const { return m_content.get(); }
-    void setContent(RectTransform* rt) { m_content = Ref<RectTransform>(rt); }
+    RectTransform* content() const;
+    void setContent(RectTransform* rt);
     // The viewport; this object's rect when none is set.
     RectTransform* viewport() const;
-    void setViewport(RectTransform* rt) { m_viewport = Ref<RectTransform>(rt); }
+    void setViewport(RectTransform* rt);
     bool horizontal() const { return m_horizontal; }
     void setHorizontal(bool v) { m_horizontal = v; }
     bool vertical() const { return m_vertical; }

@@ -43,4 +43,7 @@ void Selectable::onDisable() {
     m_hovered = false;
 }
 
+Graphic* Selectable::targetGraphic() const { return m_targetGraphic.get(); }
+void Selectable::setTargetGraphic(Graphic* g) { m_targetGraphic = Ref<Graphic>(g); }
+
 }  // namespace Engine

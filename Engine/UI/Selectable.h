@@ -30,8 +30,8 @@ public:
     void setInteractable(bool v) { m_interactable = v; }
     // Interactable here and not vetoed by a canvas group above.
     bool isInteractable() const;
-    Graphic* targetGraphic() const { return m_targetGraphic.get(); }
-    void setTargetGraphic(Graphic* g) { m_targetGraphic = Ref<Graphic>(g); }
+    Graphic* targetGraphic() const;
+    void setTargetGraphic(Graphic* g);
     const ColorBlock& colors() const { return m_colors; }
     void setColors(const ColorBlock& c) { m_colors = c; }
 

@@ -73,4 +73,7 @@ void ToggleGroup::notifyOn(Toggle* toggle) {
     }
 }
 
+Graphic* Toggle::graphic() const { return m_graphic.get(); }
+ToggleGroup* Toggle::group() const { return m_group.get(); }
+
 }  // namespace Engine

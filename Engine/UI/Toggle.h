@@ -16,9 +16,9 @@ public:
     void setIsOnWithoutNotify(bool on);
     Signal<bool>& onValueChanged() { return m_onValueChanged; }
     // The graphic shown while on (a check mark).
-    Graphic* graphic() const { return m_graphic.get(); }
+    Graphic* graphic() const;
     void setGraphic(Graphic* g);
-    ToggleGroup* group() const { return m_group.get(); }
+    ToggleGroup* group() const;
     void setGroup(ToggleGroup* g);
 
     void onPointerClick(PointerEventData& data) override;
