@@ -1,6 +1,7 @@
 #pragma once
 // Base of scene components with an explicit lifetime (scenes, panels, windows, actors, controllers).
-// Dispose releases what the component owns; destroy also removes its scene object.
+// Dispose releases what the component owns; destroy also removes its scene object. A subclass that overrides
+// Dispose(bool) adds `using DisposableBehaviour::Dispose;` so that Dispose() stays callable on it.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 
