@@ -161,6 +161,7 @@ TEST(TextFormat, CompositeFormatsOfTheGame) {
              Case{TextFormat::format("{0}", 1e20), "1E+20"},
              Case{TextFormat::format("{0}", -17), "-17"},
              Case{TextFormat::format("{0}", true), "True"},
+             Case{TextFormat::format("{0}{1}", 'x', std::string("y")), "xy"},
              Case{TextFormat::format("{0} / {1} {0}", 3, "낚시"), "3 / 낚시 3"},
              Case{TextFormat::format("{{{0}}}", 1), "{1}"},
              Case{TextFormat::format("[{0,5}][{1,-4}]", 42, "ab"), "[   42][ab  ]"},

@@ -131,6 +131,9 @@ TEST_F(ToolTest, DispatcherListsVerbsAndRefusesUnknownOnes) {
     EXPECT_EQ(missingValue.status, 2);
     EXPECT_NE(missingValue.err.find("--key needs a value"), std::string::npos);
     EXPECT_EQ(run({}, "").status, 2);
+    ToolRun verbHelp = run({"encrypt", "--help"}, "");
+    EXPECT_EQ(verbHelp.status, 0);
+    EXPECT_NE(verbHelp.out.find("--key K --iv IV"), std::string::npos);
 }
 
 }  // namespace
