@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Time/ClockSource.h"
+#include "Engine/Time/TrustedClock.h"
 #include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/ChestTables.h"
 #include "Scripts/Table/CollectionTables.h"
@@ -127,9 +128,11 @@ protected:
         // 2025-03-07 18:05:09 local (UTC+9).
         auto utc = *Engine::DateTime::fromParts(2025, 3, 7, 9, 5, 9, 0, Engine::DateTimeKind::Utc);
         Engine::Clocks::setSource(std::make_shared<Engine::ManualClockSource>(utc, Engine::TimeSpan::fromHours(9)));
+        Engine::TrustedClock::reset();
     }
     void TearDown() override {
         Engine::Clocks::setSource(nullptr);
+        Engine::TrustedClock::reset();
         GameTablesFixture::TearDown();
     }
 };
