@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/PointMassWorld.h"
@@ -73,6 +74,11 @@ void Physics::simulate(float step) {
 
 void Physics::fixedStep() {
     if (state().autoSimulation) simulate(Time::fixedDeltaTime());
+}
+
+void Physics::installFrameHook() {
+    static int hook = 0;
+    if (hook == 0) hook = Frame::addHook(eFramePhase::FixedStep, [] { Physics::fixedStep(); }, 0, "physics");
 }
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, int layerMask) {

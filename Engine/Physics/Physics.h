@@ -42,6 +42,8 @@ public:
     static void simulate(float step);
     // The frame loop's fixed step: simulates one fixed step when automatic simulation is on.
     static void fixedStep();
+    // Puts `fixedStep` into the frame loop's fixed-step phase once (the physics components do it).
+    static void installFrameHook();
 
     static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
                                              int layerMask = kAllLayers);
