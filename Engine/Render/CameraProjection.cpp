@@ -7,6 +7,7 @@
 namespace Engine {
 
 float CameraProjection::aspect() const {
+    if (aspectOverride > 0.0f && std::isfinite(aspectOverride)) return aspectOverride;
     if (!(pixelRect.height > 0.0f) || !(pixelRect.width > 0.0f)) return 1.0f;
     return pixelRect.width / pixelRect.height;
 }

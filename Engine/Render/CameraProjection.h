@@ -19,6 +19,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Rect pixelRect{0.0f, 0.0f, 1.0f, 1.0f};  // where the view lies on the screen
+    float aspectOverride = 0.0f;             // above 0: used in place of the pixel rectangle's
 
     // Width over height of the pixel rectangle (1 when it has no height).
     float aspect() const;

@@ -3,13 +3,43 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraProjection.h"
+#include "Engine/Render/SoftwareRenderer.h"
 
 namespace Engine {
 
-CullingGroup::CullingGroup() : m_alive(std::make_shared<bool>(true)) {}
+namespace {
 
-CullingGroup::~CullingGroup() { *m_alive = false; }
+std::vector<CullingGroup*>& groups() {
+    static std::vector<CullingGroup*> g;
+    return g;
+}
+
+}  // namespace
+
+CullingGroup::CullingGroup() : m_alive(std::make_shared<bool>(true)) { groups().push_back(this); }
+
+CullingGroup::~CullingGroup() {
+    *m_alive = false;
+    std::erase(groups(), this);
+}
+
+void CullingGroup::setTargetCamera(Camera* camera) {
+    m_camera = Ref<Camera>(camera);
+    SoftwareRenderer::install();
+}
+
+void CullingGroup::updateAll() {
+    // A callback may create or dispose groups: each is looked up again before its turn.
+    std::vector<CullingGroup*> all = groups();
+    for (CullingGroup* g : all) {
+        if (std::find(groups().begin(), groups().end(), g) == groups().end()) continue;
+        Camera* cam = g->m_camera.get();
+        if (!cam || !cam->isActiveAndEnabled()) continue;
+        g->update(cam->projection());
+    }
+}
 
 void CullingGroup::setBoundingSpheres(std::shared_ptr<std::vector<BoundingSphere>> spheres) {
     m_spheres = std::move(spheres);

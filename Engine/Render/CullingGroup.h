@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {
 
+class Camera;
 class CameraProjection;
 
 struct BoundingSphere {
@@ -40,6 +42,12 @@ public:
     void setOnStateChanged(StateChanged callback) { m_onStateChanged = std::move(callback); }
     bool isVisible(int index) const;
 
+    // The camera whose view the group follows each frame (in the render phase).
+    void setTargetCamera(Camera* camera);
+    Camera* targetCamera() const { return m_camera.get(); }
+    // Every group with a live target camera checks its spheres (the render phase calls it).
+    static void updateAll();
+
     // Checks every sphere against the view and reports the changes. A callback may change the spheres,
     // the count or the callback itself; the pass goes on with the new values.
     void update(const CameraProjection& view);
@@ -54,6 +62,7 @@ private:
     StateChanged m_onStateChanged;
     bool m_disposed = false;
     std::shared_ptr<bool> m_alive;
+    Ref<Camera> m_camera;
 };
 
 }  // namespace Engine
