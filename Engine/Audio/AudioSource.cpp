@@ -27,8 +27,9 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::play() {
-    if (!isActiveAndEnabled() && object() && !object()->activeInHierarchy()) {
-        Log::warning("AudioSource.play on inactive object " + object()->name());
+    if (!enabled() || !object() || !object()->activeInHierarchy()) {
+        Log::warning("AudioSource.play: the source on " + (object() ? object()->name() : std::string("?")) +
+                     " is disabled or inactive");
         return;
     }
     m_playback.play();
