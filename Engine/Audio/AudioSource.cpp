@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Audio/AudioClipLoader.h"
+
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -8,6 +10,7 @@
 namespace Engine {
 
 void AudioSource::installFrameHook() {
+    AudioClipLoader::install();
     static int hook = 0;
     // After the updates, so a sound started this frame begins counting next frame.
     if (hook == 0) {

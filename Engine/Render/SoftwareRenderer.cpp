@@ -12,6 +12,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CullingGroup.h"
 #include "Engine/Render/ImageEffect.h"
+#include "Engine/Render/PictureLoaders.h"
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Renderer.h"
@@ -43,6 +44,7 @@ State& state() {
 }  // namespace
 
 void SoftwareRenderer::install() {
+    PictureLoaders::install();
     if (state().hook == 0) state().hook = Frame::addHook(eFramePhase::Render, [] { onRenderPhase(); }, 0, "render");
 }
 
