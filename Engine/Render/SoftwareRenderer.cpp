@@ -16,6 +16,7 @@
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/UICanvasPainter.h"
 
 namespace Engine {
 
@@ -113,6 +114,7 @@ void SoftwareRenderer::renderFrame() {
     s.frame.clear(Color::black());
     for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
     for (Camera* cam : Camera::allCameras()) renderCamera(*cam, s.frame);
+    UICanvasPainter::paint(s.frame);
     std::vector<OverlayEntry> overlays = s.overlays;
     for (OverlayEntry& o : overlays) {
         try {
