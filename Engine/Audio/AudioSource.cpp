@@ -19,9 +19,11 @@ void AudioSource::installFrameHook() {
     }
 }
 
-void AudioSource::awake() {
-    installFrameHook();
-    if (m_playOnAwake) play();
+void AudioSource::awake() { installFrameHook(); }
+
+// Before the first update, once the template has given the clip.
+void AudioSource::start() {
+    if (m_playOnAwake && !isPlaying()) play();
 }
 
 void AudioSource::onDisable() {

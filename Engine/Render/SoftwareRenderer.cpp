@@ -139,7 +139,7 @@ bool SoftwareRenderer::captureScreenshot(const std::string& path) {
     if (state().lastFrame != Time::frameCount()) renderFrame();
     const FrameBuffer& fb = state().frame;
     if (!PngFile::writeRgb(path, fb.width(), fb.height(), fb.readRgb24(true))) {
-        Log::error("Fail CaptureScreenShot: " + path);
+        Log::error("SoftwareRenderer.captureScreenshot: the picture was not written to " + path);
         return false;
     }
     return true;
