@@ -11,6 +11,7 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/SkeletonGraphic.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -152,6 +153,12 @@ void UICanvasPainter::paint(FrameBuffer& fb) {
             paintImage(fb, *image, corners, color);
         } else if (auto* text = dynamic_cast<Text*>(g)) {
             paintText(fb, *text, corners, color);
+        } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(g)) {
+            // Its rect in its colour, named by its data and animation.
+            std::string label = skeleton->skeletonData() ? skeleton->skeletonData()->name : g->object()->name();
+            std::string anim = skeleton->animationName();
+            if (!anim.empty()) label += " " + anim;
+            fb.drawSpriteQuad(corners[0], corners[3] - corners[0], corners[1] - corners[0], nullptr, color, label);
         } else {
             fb.fillQuad(corners[0], corners[1], corners[2], corners[3], color);
         }

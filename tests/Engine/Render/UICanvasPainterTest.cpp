@@ -6,6 +6,8 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/SkeletonGraphic.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture2D.h"
@@ -112,4 +114,25 @@ TEST_F(UICanvasPainting, SpritesResolveToPicturesOrShowTheirName) {
     });
     SoftwareRenderer::renderFrame();
     EXPECT_EQ(at(200, 150), Color32(0, 0, 255, 255));
+}
+
+TEST_F(UICanvasPainting, SkeletonGraphicPlaysOnUnscaledTimeAndShowsInItsRect) {
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "Shark";
+    data->animations = {{"animation", 0.5f, {}}};
+    Object* holder = box(root, "Skeleton", {0, 0}, {120, 80});
+    auto* skel = holder->addComponent<SkeletonGraphic>();
+    skel->setColor(Color::yellow());
+    skel->setSkeletonData(data);
+    skel->setStartingAnimation("animation");
+    skel->setUnscaledTime(true);
+    int loops = 0;
+    skel->state().addCompleteListener([&](const auto&) { ++loops; });
+    Time::setTimeScale(0.0f);
+    Driver::run(60, 0.02f);  // 1.2 s of real time
+    EXPECT_EQ(skel->animationName(), "animation");
+    EXPECT_EQ(loops, 2);
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(at(145, 115).r, 255);  // inside the rect (140..260, 110..190)
+    EXPECT_EQ(at(135, 115), Color32(0, 0, 0, 255));
 }
