@@ -126,9 +126,22 @@ void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& 
     int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
     if (size <= 0) return;
     bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
+    std::string shown = text.displayText();
+    if (text.resizeTextForBestFit()) {
+        // The largest size within the limits whose lines fit the rect.
+        int hi = static_cast<int>(std::lround(static_cast<float>(text.resizeTextMaxSize()) * scale));
+        int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.resizeTextMinSize()) * scale)));
+        FontRasterizer& font = FontRasterizer::shared();
+        size = std::max(lo, hi);
+        while (size > lo) {
+            Vector2 need = font.measure(shown, size, wrap ? std::max(1, static_cast<int>(r.width)) : 0);
+            if (need.x <= r.width + 0.5f && need.y <= r.height + 0.5f) break;
+            --size;
+        }
+    }
     std::optional<Rect> saved = fb.clipRect();
     if (text.verticalOverflow() == Text::VerticalOverflow::Truncate) fb.setClipRect(intersect(saved, r));
-    fb.drawText(text.displayText(), r, size, color, hAlignOf(text.alignment()), vAlignOf(text.alignment()), wrap);
+    fb.drawText(shown, r, size, color, hAlignOf(text.alignment()), vAlignOf(text.alignment()), wrap);
     fb.setClipRect(saved);
 }
 

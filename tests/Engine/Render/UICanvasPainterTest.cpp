@@ -136,3 +136,27 @@ TEST_F(UICanvasPainting, SkeletonGraphicPlaysOnUnscaledTimeAndShowsInItsRect) {
     EXPECT_EQ(at(145, 115).r, 255);  // inside the rect (140..260, 110..190)
     EXPECT_EQ(at(135, 115), Color32(0, 0, 0, 255));
 }
+
+TEST_F(UICanvasPainting, BestFitTextShrinksIntoItsRect) {
+    Object* label = box(root, "Label", {0, 0}, {100, 30});
+    auto* text = label->addComponent<Text>();
+    text->setText("물고기 낚시 대회");
+    text->setFontSize(60);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(8);
+    text->setResizeTextMaxSize(60);
+    text->setVerticalOverflow(Text::VerticalOverflow::Overflow);
+    text->setAlignment(TextAnchor::MiddleCenter);
+    Driver::step();
+    SoftwareRenderer::renderFrame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (at(x, y).r < 128) continue;
+            bool in = x >= 150 && x < 250 && y >= 135 && y < 165;
+            (in ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 30);
+    EXPECT_EQ(outside, 0);
+}
