@@ -131,7 +131,8 @@ void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& 
         // The largest size within the limits whose lines fit the rect.
         int hi = static_cast<int>(std::lround(static_cast<float>(text.resizeTextMaxSize()) * scale));
         int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.resizeTextMinSize()) * scale)));
-        FontRasterizer& font = FontRasterizer::shared();
+        bool boldFit = text.fontStyle() == Text::FontStyle::Bold || text.fontStyle() == Text::FontStyle::BoldAndItalic;
+        FontRasterizer& font = boldFit ? FontRasterizer::sharedBold() : FontRasterizer::shared();
         size = std::max(lo, hi);
         while (size > lo) {
             Vector2 need = font.measure(shown, size, wrap ? std::max(1, static_cast<int>(r.width)) : 0);
@@ -141,7 +142,8 @@ void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& 
     }
     std::optional<Rect> saved = fb.clipRect();
     if (text.verticalOverflow() == Text::VerticalOverflow::Truncate) fb.setClipRect(intersect(saved, r));
-    fb.drawText(shown, r, size, color, hAlignOf(text.alignment()), vAlignOf(text.alignment()), wrap);
+    bool bold = text.fontStyle() == Text::FontStyle::Bold || text.fontStyle() == Text::FontStyle::BoldAndItalic;
+    fb.drawText(shown, r, size, color, hAlignOf(text.alignment()), vAlignOf(text.alignment()), wrap, bold);
     fb.setClipRect(saved);
 }
 
