@@ -12,6 +12,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/UIDrawOrder.h"
 
 namespace Engine {
@@ -32,18 +33,16 @@ State& state() {
 
 constexpr double kDoubleClickTime = 0.3;
 
-// The world point a screen point stands for on a canvas: overlay canvases use screen pixels as world units.
+// Whether the screen point falls on the graphic's rect (and inside every mask above it), seen through its
+// canvas's event camera.
 bool hitsGraphic(const UIDrawItem& item, Vector2 screen) {
     const RectTransform* rt = item.graphic->rectTransform();
     if (!rt || !item.rootCanvas) return false;
-    if (item.rootCanvas->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) return false;
-    Vector3 world{screen.x, screen.y, 0.0f};
-    Vector2 local;
-    if (!rt->localPointOnPlane(world, Vector3::forward(), local) || !rt->rect().contains(local)) return false;
-    for (const RectTransform* clip : item.clips) {
-        Vector2 cl;
-        if (!clip->localPointOnPlane(world, Vector3::forward(), cl) || !clip->rect().contains(cl)) return false;
-    }
+    const Camera* cam = item.rootCanvas->eventCamera();
+    if (item.rootCanvas->renderMode() == Canvas::RenderMode::WorldSpace && !cam) return false;
+    if (!RectTransformUtility::rectangleContainsScreenPoint(rt, screen, cam)) return false;
+    for (const RectTransform* clip : item.clips)
+        if (!RectTransformUtility::rectangleContainsScreenPoint(clip, screen, cam)) return false;
     return true;
 }
 

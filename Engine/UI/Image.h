@@ -1,5 +1,6 @@
 #pragma once
 // A sprite drawn in its rect, tinted by its colour, optionally filled only in part.
+#include <memory>
 #include <string>
 
 #include "Engine/Math/Vector2.h"
@@ -7,6 +8,8 @@
 #include "Engine/UI/LayoutInterfaces.h"
 
 namespace Engine {
+
+class Material;
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -33,9 +36,9 @@ public:
     bool preserveAspect() const { return m_preserveAspect; }
     void setPreserveAspect(bool v) { m_preserveAspect = v; }
 
-    // The material by name (empty: the default UI material).
-    const std::string& materialName() const { return m_materialName; }
-    void setMaterialName(std::string name) { m_materialName = std::move(name); }
+    // The material it draws with (none: the default UI material).
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void setMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
     void setNativeSize() override;
 
@@ -47,7 +50,7 @@ public:
 private:
     std::string m_spriteName;
     Vector2 m_spriteSize;
-    std::string m_materialName;
+    std::shared_ptr<Material> m_material;
     Type m_type = Type::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;
     float m_fillAmount = 1.0f;
