@@ -182,11 +182,19 @@ void EventSystem::setDragThreshold(float px) {
 std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
     std::vector<RaycastResult> out;
     auto items = UIDrawOrder::collect();
+    // Whether a canvas takes pointers, asked once per canvas.
+    std::vector<std::pair<const Canvas*, bool>> raycasting;
+    auto takesPointers = [&](const Canvas* c) {
+        for (auto& [canvas, yes] : raycasting)
+            if (canvas == c) return yes;
+        bool yes = GraphicRaycaster::raycastsFor(c);
+        raycasting.emplace_back(c, yes);
+        return yes;
+    };
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (!g->raycastTarget() || !GraphicRaycaster::raycastsFor(g->canvas())) continue;
-        if (!CanvasGroup::allowsRaycasts(g->object())) continue;
-        if (!hitsGraphic(*it, screen)) continue;
+        if (!g->raycastTarget() || !hitsGraphic(*it, screen)) continue;
+        if (!takesPointers(g->canvas()) || !CanvasGroup::allowsRaycasts(g->object())) continue;
         out.push_back({Ref<Graphic>(g), Ref<Object>(g->object()), g->depth()});
     }
     return out;
