@@ -11,6 +11,7 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Tween/TweenPathValue.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -209,6 +210,16 @@ Tween Tweens::color(Graphic* g, Color end, float d) {
 
 Tween Tweens::fade(Graphic* g, float end, float d) {
     return make(g, end, d, [](Graphic& x) { return x.alpha(); }, [](Graphic& x, const float& v) { x.setAlpha(v); }, "graphic");
+}
+
+Tween Tweens::color(SpriteRenderer* s, Color end, float d) {
+    return make(s, end, d, [](SpriteRenderer& x) { return x.color(); }, [](SpriteRenderer& x, const Color& v) { x.setColor(v); },
+                "sprite renderer");
+}
+
+Tween Tweens::fade(SpriteRenderer* s, float end, float d) {
+    return make(s, end, d, [](SpriteRenderer& x) { return x.alpha(); }, [](SpriteRenderer& x, const float& v) { x.setAlpha(v); },
+                "sprite renderer");
 }
 
 Tween Tweens::orthoSize(Camera* camera, float end, float d) {

@@ -24,6 +24,7 @@ class Component;
 class Graphic;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 class Transform;
 
@@ -66,6 +67,8 @@ public:
     // Colour and alpha of an image, a text or any graphic.
     static Tween color(Graphic* g, Color end, float duration);
     static Tween fade(Graphic* g, float endAlpha, float duration);
+    static Tween color(SpriteRenderer* s, Color end, float duration);
+    static Tween fade(SpriteRenderer* s, float endAlpha, float duration);
 
     static Tween orthoSize(Camera* camera, float end, float duration);
     static Tween volume(AudioSource* source, float end, float duration);
