@@ -96,6 +96,15 @@ void Canvas::updateRootPlacement() {
     Vector2 cur = rt->sizeDelta();
     if (cur.x != size.x || cur.y != size.y) rt->setSizeDelta(size);
     Transform* t = transform();
+    // Writes only what changed, so that the UI's world matrices stay cached between frames.
+    auto place = [t](Vector3 position, Quaternion rotation, float scale) {
+        if (t->rotation() != rotation) t->setRotation(rotation);
+        Vector3 s{scale, scale, scale};
+        Vector3 cur = t->localScale();
+        if (cur.x != s.x || cur.y != s.y || cur.z != s.z) t->setLocalScale(s);
+        Vector3 p = t->position();
+        if (p.x != position.x || p.y != position.y || p.z != position.z) t->setPosition(position);
+    };
     if (cam) {
         // Stands `planeDistance` before the camera, facing it, scaled to fill its view.
         Transform* ct = cam->transform();
@@ -103,14 +112,10 @@ void Canvas::updateRootPlacement() {
                                                : m_planeDistance * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
         float s = size.y > 0.0f ? 2.0f * halfHeight / size.y : 1.0f;
         if (!std::isfinite(s) || s <= 0.0f) s = 1.0f;
-        t->setRotation(ct->rotation());
-        t->setLocalScale({s, s, s});
-        t->setPosition(ct->position() + ct->forward() * m_planeDistance);
+        place(ct->position() + ct->forward() * m_planeDistance, ct->rotation(), s);
     } else {
         // World units are screen pixels: the canvas sits centred on the screen, scaled by its factor.
-        t->setLocalRotation(Quaternion::identity());
-        t->setLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
-        t->setPosition({w * 0.5f, h * 0.5f, 0.0f});
+        place({w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity(), m_scaleFactor);
     }
 }
 

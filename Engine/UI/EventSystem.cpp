@@ -168,6 +168,7 @@ void EventSystem::install() {
     State& s = state();
     if (s.installed) return;
     s.installed = true;
+    Input::install();
     Frame::addHook(eFramePhase::Input, [] { process(); }, 100, "ui pointer routing");
     Frame::addHook(eFramePhase::AfterLateUpdate, [] { Canvas::forceUpdateCanvases(); }, 0, "ui canvas update");
 }
