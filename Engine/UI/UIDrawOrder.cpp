@@ -46,7 +46,7 @@ bool clipsChildren(const Object* o) {
     return false;
 }
 
-void walk(Object* o, Canvas* sorting, Canvas* root, float groupAlpha, std::vector<RectTransform*>& clips,
+void walk(Object* o, Canvas* sorting, Canvas* root, Camera* camera, float groupAlpha, std::vector<RectTransform*>& clips,
           std::vector<UIDrawItem>& out) {
     if (!o->activeInHierarchy()) return;
     // One look at the object's components: canvas, groups, masks, graphics.
@@ -85,6 +85,7 @@ void walk(Object* o, Canvas* sorting, Canvas* root, float groupAlpha, std::vecto
             item.graphic = graphics[k];
             item.sortingCanvas = sorting;
             item.rootCanvas = root;
+            item.camera = camera;
             item.alpha = graphics[k]->alpha() * groupAlpha;
             if (graphics[k]->maskable() && !clips.empty()) {
                 item.clip = clips.back();
@@ -94,7 +95,7 @@ void walk(Object* o, Canvas* sorting, Canvas* root, float groupAlpha, std::vecto
         }
     }
     if (clip) clips.push_back(RectTransform::of(o));
-    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, groupAlpha, clips, out);
+    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, camera, groupAlpha, clips, out);
     if (clip) clips.pop_back();
 }
 
@@ -133,7 +134,7 @@ std::vector<UIDrawItem> UIDrawOrder::collect() {
         std::vector<RectTransform*> clips = c->isRootCanvas() ? std::vector<RectTransform*>{} : outerClips(c);
         // Groups above a nested sorting root still fade it.
         float above = c->isRootCanvas() || !c->object()->parent() ? 1.0f : CanvasGroup::effectiveAlpha(c->object()->parent());
-        walk(c->object(), c, c->rootCanvas(), above, clips, out);
+        walk(c->object(), c, c->rootCanvas(), c->eventCamera(), above, clips, out);
     }
     for (size_t i = 0; i < out.size(); ++i) out[i].graphic->m_depth = static_cast<int>(i);
     return out;

@@ -84,6 +84,25 @@ TEST_F(InputTest, BadIndexesLogAndGiveNeutralResults) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TwoFingersEachKeepTheirOwnPhase) {
+    Input::injectTouchDown(0, {1, 1});
+    Input::beginFrame();
+    Input::injectTouchDown(1, {9, 9});
+    Input::injectTouchMove(0, {2, 1});
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+    Input::injectTouchCancel(0);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(Input::getMouseButtonUp(0));  // the first finger stood in for the mouse
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
+    EXPECT_TRUE(Input::isPointerHeld());
+}
+
 TEST_F(InputTest, TypedText) {
     Input::injectText("ab");
     Input::injectText("한");
