@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 
@@ -101,6 +102,16 @@ TEST_F(InputTest, TwoFingersEachKeepTheirOwnPhase) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::getTouch(0).fingerId, 1);
     EXPECT_TRUE(Input::isPointerHeld());
+
+    // Multi-touch off: a second finger goes unseen, moves and lift included.
+    Application::setMultiTouchEnabled(false);
+    Input::injectTouchDown(2, {5, 5});
+    Input::injectTouchMove(2, {6, 6});
+    Input::beginFrame();
+    Input::injectTouchUp(2, {6, 6});
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    Application::setMultiTouchEnabled(true);
 }
 
 TEST_F(InputTest, TypedText) {
