@@ -237,9 +237,9 @@ void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color t
 }
 
 void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize, Color color, eTextHAlign hAlign,
-                           eTextVAlign vAlign, bool wrap) {
+                           eTextVAlign vAlign, bool wrap, bool bold) {
     if (text.empty() || fontSize <= 0 || !(color.a > 0.0f)) return;
-    FontRasterizer& font = FontRasterizer::shared();
+    FontRasterizer& font = bold ? FontRasterizer::sharedBold() : FontRasterizer::shared();
     if (!font.ensureLoaded()) return;
     int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
     std::vector<TextLine> lines = font.layout(text, fontSize, wrapWidth);
