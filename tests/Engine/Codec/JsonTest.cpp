@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "Engine/Time/DateTimeText.h"
 
 namespace {
@@ -97,6 +100,22 @@ TEST(Json, WritesCompactTextInDeclarationOrder) {
               R"("resetTime":"0001-01-01T00:00:00","startTime":null})");
     // Floats are written by their shortest text, not by their double widening.
     EXPECT_NE(Engine::Json::write(filled()).find(R"("speed":0.1,)"), std::string::npos);
+}
+
+TEST(Json, DirectTextMatchesTheTreeForEveryKind) {
+    Everything e = filled();
+    e.name = std::string("tab\t quote\" slash\\ nl\n bell\x07 del\x7f 낚시 \xF0\x9F\x8E\xA3 end") + std::string(1, '\0');
+    std::map<std::string, std::vector<double>> numbers{{"a", {1e20, 1e-7, 123456.789, -0.0, 5e-324, 1.7976931348623157e308}},
+                                                       {"b\"", {}}};
+    std::vector<float> floats{0.1f, 1.0f, -3.4028235e38f, 1.17549435e-38f, 16777216.0f, 2.5e-5f};
+    EXPECT_EQ(Engine::Json::write(e), Engine::Json::toValue(e).dump());
+    EXPECT_EQ(Engine::Json::write(floats), Engine::Json::toValue(floats).dump());
+    EXPECT_EQ(Engine::Json::write(numbers), Engine::Json::toValue(numbers).dump());
+    std::vector<bool> flags{true, false};
+    EXPECT_EQ(Engine::Json::write(flags), "[true,false]");
+    EXPECT_EQ(Engine::Json::write(std::vector<float>{0.1f, std::nanf("")}), "[0.1,null]");
+    Engine::Json::Value any = Engine::Json::Value::parse(R"({"k":[1,{"x":null}]})");
+    EXPECT_EQ(Engine::Json::write(any), R"({"k":[1,{"x":null}]})");
 }
 
 TEST(Json, EveryFieldKindRoundTrips) {

@@ -31,10 +31,7 @@ struct ToolRun {
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The tool sits in the build folder, one level above this test program.
-        const char* bin = std::getenv("TIDECREST_BINARY_DIR");
-        fs::path dir = bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
-        m_tool = (dir / "tidecrest-data").string();
+        m_tool = (fs::path(TestSupport::binaryDir()) / "tidecrest-data").string();
         ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
         m_dir = TestSupport::makeTempDir("tool");
     }
@@ -97,6 +94,17 @@ TEST_F(ToolTest, EncryptThenDecryptGivesTheTextBack) {
         ASSERT_EQ(decrypted.status, 0) << decrypted.err;
         EXPECT_EQ(decrypted.out, text);
     }
+}
+
+TEST_F(ToolTest, TheKeyPairCanComeFromAKeyFile) {
+    std::string keys = m_dir + "/keys.json";
+    std::ofstream(keys) << R"({"key":")" << m_key << R"(","iv":")" << m_iv << R"("})";
+    ToolRun encrypted = run({"encrypt", "--keys", keys}, "Tidecrest");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, Engine::Aes::encryptText("Tidecrest", m_iv, m_key) + "\n");
+    ToolRun missing = run({"decrypt", "--keys", m_dir + "/none.json"}, encrypted.out);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
 }
 
 TEST_F(ToolTest, FailuresPrintNothingAndExitWithOne) {
