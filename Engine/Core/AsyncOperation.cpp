@@ -1,0 +1,52 @@
+#include "Engine/Core/AsyncOperation.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+AsyncOperation::AsyncOperation() : m_state(std::make_shared<State>()) {}
+
+bool AsyncOperation::isDone() const { return m_state->done; }
+
+float AsyncOperation::progress() const { return m_state->progress; }
+
+void AsyncOperation::onCompleted(Callback callback) {
+    if (!callback) return;
+    if (m_state->done) {
+        callback(*this);
+        return;
+    }
+    m_state->callbacks.push_back(std::move(callback));
+}
+
+void AsyncOperation::setProgress(float progress) {
+    if (m_state->done) return;
+    if (!(progress >= 0.0f)) progress = 0.0f;  // NaN too
+    m_state->progress = std::min(progress, 1.0f);
+}
+
+void AsyncOperation::complete() {
+    if (m_state->done) return;
+    m_state->done = true;
+    m_state->progress = 1.0f;
+    auto callbacks = std::move(m_state->callbacks);
+    m_state->callbacks.clear();
+    for (auto& cb : callbacks) {
+        try {
+            cb(*this);
+        } catch (const std::exception& e) {
+            Log::exception(std::string("async operation completion: ") + e.what());
+        } catch (...) {
+            Log::exception("async operation completion: unknown exception");
+        }
+    }
+}
+
+void AsyncOperation::setResult(std::shared_ptr<void> result) { m_state->result = std::move(result); }
+
+const std::shared_ptr<void>& AsyncOperation::result() const { return m_state->result; }
+
+}  // namespace Engine

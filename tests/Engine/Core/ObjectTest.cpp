@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Records every hook it sees as "<label>.<hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : m_label(std::move(label)) {}
+    void awake() override { g_events.push_back(m_label + ".awake"); }
+    void onEnable() override { g_events.push_back(m_label + ".onEnable"); }
+    void start() override { g_events.push_back(m_label + ".start"); }
+    void update() override { g_events.push_back(m_label + ".update"); }
+    void lateUpdate() override { g_events.push_back(m_label + ".lateUpdate"); }
+    void onDisable() override { g_events.push_back(m_label + ".onDisable"); }
+    void onDestroy() override { g_events.push_back(m_label + ".onDestroy"); }
+    void onApplicationPause(bool paused) override { g_events.push_back(m_label + (paused ? ".pause" : ".resume")); }
+    void onApplicationQuit() override { g_events.push_back(m_label + ".quit"); }
+
+private:
+    std::string m_label;
+};
+
+// Adds a Recorder on the first update it gets.
+class Spawner : public Component {
+public:
+    void update() override {
+        if (m_spawned) return;
+        m_spawned = true;
+        object()->addComponent<Recorder>("late");
+    }
+
+private:
+    bool m_spawned = false;
+};
+
+class Thrower : public Component {
+public:
+    void update() override { throw std::runtime_error("reel jammed"); }
+};
+
+class Marker : public Component {};
+class SubMarker : public Marker {};
+
+class ObjectTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        TestSupport::EngineFixture::SetUp();
+        g_events.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjectTest, HooksRunInLifecycleOrder) {
+    Object* o = Object::create("boat");
+    o->addComponent<Recorder>("a");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.awake", "a.onEnable"}));
+    Driver::step();
+    Driver::step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.awake", "a.onEnable", "a.start", "a.update", "a.lateUpdate",
+                                                  "a.update", "a.lateUpdate"}));
+    g_events.clear();
+    Object::destroy(o);
+    EXPECT_TRUE(g_events.empty()) << "destroy waits for the end of the frame";
+    Driver::step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.update", "a.lateUpdate", "a.onDisable", "a.onDestroy"}));
+}
+
+TEST_F(ObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    Object* o = Object::create("spawner");
+    o->addComponent<Spawner>();
+    Driver::step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"late.awake", "late.onEnable"}))
+        << "added during update: created at once, no per-frame hook before its start";
+    g_events.clear();
+    Driver::step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"late.start", "late.update", "late.lateUpdate"}));
+}
+
+TEST_F(ObjectTest, ThrowingUpdateIsLoggedAndNextComponentStillUpdates) {
+    LogCapture log;
+    Object* o = Object::create("rod");
+    o->addComponent<Thrower>();
+    Object::create("next")->addComponent<Recorder>("next");
+    g_events.clear();
+    Driver::step();
+    Driver::step();
+    EXPECT_EQ(log.count(LogType::Exception), 2) << "one log line per frame";
+    EXPECT_TRUE(log.contains(LogType::Exception, "Thrower"));
+    EXPECT_TRUE(log.contains(LogType::Exception, "'rod'"));
+    EXPECT_TRUE(log.contains(LogType::Exception, "reel jammed"));
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "next.update"), 2);
+}
+
+TEST_F(ObjectTest, DestroyedRefReadsNoneAfterFlushAndReusedSlotDoesNotRevive) {
+    Object* o = Object::create("fish");
+    auto* marker = o->addComponent<Marker>();
+    Ref<Object> ref(o);
+    Ref<Marker> markerRef(marker);
+    Ref<Component> asComponent = markerRef;
+    Object::destroy(o);
+    EXPECT_EQ(ref.get(), o) << "still there until the flush";
+    Driver::step();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(markerRef.get(), nullptr);
+    EXPECT_EQ(asComponent.get(), nullptr);
+    EXPECT_FALSE(ref);
+
+    // New objects take the freed slots; the old handles must stay none.
+    size_t slots = RefRegistry::slotCount();
+    std::vector<Ref<Object>> fresh;
+    for (int i = 0; i < 8; ++i) fresh.emplace_back(Object::create("new"));
+    EXPECT_LE(RefRegistry::slotCount(), slots + 8 * 2 - 3) << "freed slots are reused";
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(markerRef.get(), nullptr);
+    for (auto& r : fresh) EXPECT_NE(r.get(), nullptr);
+}
+
+TEST_F(ObjectTest, DestroyImmediateAndComponentRemoval) {
+    Object* o = Object::create("crate");
+    o->addComponent<Recorder>("r");
+    auto* m = o->addComponent<Marker>();
+    Ref<Marker> mRef(m);
+    EXPECT_TRUE(o->removeComponent<Marker>());
+    EXPECT_NE(mRef.get(), nullptr);
+    Driver::step();
+    EXPECT_EQ(mRef.get(), nullptr);
+    EXPECT_EQ(o->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(o->componentCount(), 2);  // Transform and Recorder
+
+    g_events.clear();
+    Ref<Object> ref(o);
+    Object::destroyImmediate(o);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r.onDisable", "r.onDestroy"}));
+}
+
+TEST_F(ObjectTest, ActivationDrivesEnableDisableAndDefersAwake) {
+    Object* parent = Object::create("parent");
+    Object* child = Object::create("child", parent);
+    child->addComponent<Recorder>("c");
+    parent->setActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(g_events.back(), "c.onDisable");
+
+    Object* hidden = Object::create("hidden", parent);
+    hidden->addComponent<Recorder>("h");
+    EXPECT_EQ(g_events.back(), "c.onDisable") << "no awake on an inactive object";
+    g_events.clear();
+    parent->setActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c.onEnable", "h.awake", "h.onEnable"}));
+
+    auto* r = child->getComponent<Recorder>();
+    g_events.clear();
+    r->setEnabled(false);
+    Driver::step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c.onDisable", "h.start", "h.update", "h.lateUpdate"}));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+}
+
+TEST_F(ObjectTest, ComponentLookupsFollowHierarchyOrderAndActivity) {
+    Object* root = Object::create("root");
+    Object* a = Object::create("a", root);
+    Object* b = Object::create("b", root);
+    Object* a1 = Object::create("a1", a);
+    auto* mb = b->addComponent<Marker>();
+    auto* ma1 = a1->addComponent<SubMarker>();
+    auto* mroot = root->addComponent<Marker>();
+
+    EXPECT_EQ(root->getComponentInChildren<Marker>(), mroot);
+    EXPECT_EQ(a->getComponentInChildren<Marker>(), ma1);
+    EXPECT_EQ(root->getComponentsInChildren<Marker>(), (std::vector<Marker*>{mroot, ma1, mb}));
+    EXPECT_EQ(a1->getComponentInParent<Marker>(), ma1);
+    EXPECT_EQ(a->getComponentInParent<Marker>(), mroot);
+    EXPECT_EQ(a1->getComponent<SubMarker>(), ma1);
+    EXPECT_EQ(b->getComponent<SubMarker>(), nullptr);
+
+    a->setActive(false);
+    EXPECT_EQ(root->getComponentsInChildren<Marker>(), (std::vector<Marker*>{mroot, mb}));
+    EXPECT_EQ(root->getComponentsInChildren<Marker>(true), (std::vector<Marker*>{mroot, ma1, mb}));
+    EXPECT_EQ(a->getComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(a->getComponentInChildren<Marker>(true), ma1);
+
+    EXPECT_EQ(Object::findFirstObjectOfType<SubMarker>(), nullptr) << "only active objects";
+    EXPECT_EQ(Object::findFirstObjectOfType<SubMarker>(true), ma1);
+    EXPECT_EQ(Object::findFirstObjectOfType<Marker>(), mb) << "oldest first";
+    EXPECT_EQ(Object::findObjectsOfType<Marker>().size(), 2u);
+}
+
+TEST_F(ObjectTest, SiblingOrderAndReparenting) {
+    Object* root = Object::create("root");
+    Object* a = Object::create("a", root);
+    Object* b = Object::create("b", root);
+    Object* c = Object::create("c", root);
+    auto names = [&] {
+        std::string s;
+        for (int i = 0; i < root->childCount(); ++i) s += root->child(i)->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "abc");
+    c->setAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    c->setAsLastSibling();
+    EXPECT_EQ(names(), "abc");
+    a->setSiblingIndex(1);
+    EXPECT_EQ(names(), "bac");
+    a->setSiblingIndex(99);
+    EXPECT_EQ(names(), "bca");
+    EXPECT_EQ(a->siblingIndex(), 2);
+
+    LogCapture log;
+    root->setParent(a);
+    EXPECT_EQ(root->parent(), nullptr) << "a parent below itself is refused";
+    EXPECT_TRUE(log.contains(LogType::Error, "below"));
+
+    b->setParent(c);
+    EXPECT_EQ(names(), "ca");
+    EXPECT_EQ(root->findChild("c/b"), b);
+    b->setParent(nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(Object::find("b"), b);
+}
+
+TEST_F(ObjectTest, FindByTagSkipsInactive) {
+    Object* a = Object::create("a");
+    Object* b = Object::create("b");
+    a->setTag("Player");
+    b->setTag("Player");
+    EXPECT_EQ(Object::findWithTag("Player"), a);
+    a->setActive(false);
+    EXPECT_EQ(Object::findWithTag("Player"), b);
+    EXPECT_EQ(Object::findObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(Object::findWithTag("Enemy"), nullptr);
+}
+
+TEST_F(ObjectTest, PauseAndQuitReachActiveComponents) {
+    Object::create("on")->addComponent<Recorder>("on");
+    Object* off = Object::create("off");
+    off->addComponent<Recorder>("off");
+    off->setActive(false);
+    g_events.clear();
+    Application::setPaused(true);
+    Application::setPaused(true);
+    Application::setPaused(false);
+    Application::quit();
+    Driver::step();
+    Driver::step();
+    std::vector<std::string> notices;
+    for (auto& e : g_events)
+        if (e.find("pause") != std::string::npos || e.find("resume") != std::string::npos ||
+            e.find("quit") != std::string::npos)
+            notices.push_back(e);
+    EXPECT_EQ(notices, (std::vector<std::string>{"on.pause", "on.resume", "on.quit"}));
+}
