@@ -1,0 +1,91 @@
+#include "App/GameHost.h"
+
+#include <charconv>
+
+#include "Content/Scenes/SceneRegistry.h"
+#include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Scenes.h"
+
+namespace {
+
+int g_framesRun = 0;
+
+bool parsePositive(const std::string& text, int& out) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR]"; }
+
+std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a frame count");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!parsePositive(*v, n)) {
+                error = "--frames needs a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            o.dataDir = *v;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+void GameHost::registerContent() { registerScenes(); }
+
+int GameHost::run(const GameOptions& options) {
+    g_framesRun = 0;
+    if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
+    if (!options.headless) Engine::Log::info("no window on this build yet; running headless");
+
+    registerContent();
+    if (!Engine::Scenes::loadScene(kStartSceneName)) return 1;
+
+    if (options.frames) {
+        for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {
+            Engine::Driver::step(options.frameDelta);
+            ++g_framesRun;
+        }
+    } else {
+        g_framesRun = Engine::Driver::runUntilQuit(kMaxHeadlessFrames, options.frameDelta);
+        if (!Engine::Application::quitRequested())
+            Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
+    }
+    Engine::Application::notifyQuit();
+    return 0;
+}
+
+int GameHost::framesRun() { return g_framesRun; }

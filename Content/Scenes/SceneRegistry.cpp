@@ -1,0 +1,5 @@
+#include "Content/Scenes/SceneRegistry.h"
+
+#include "Content/Scenes/StartScene.h"
+
+void registerScenes() { registerStartScene(); }

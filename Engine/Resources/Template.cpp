@@ -1,0 +1,90 @@
+#include "Engine/Resources/Template.h"
+
+#include <exception>
+#include <map>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+namespace {
+
+std::map<std::string, Template>& registry() {
+    static std::map<std::string, Template> r;
+    return r;
+}
+
+std::string lastElement(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Template::Template(std::string path, TemplateFactory factory)
+    : m_path(std::move(path)), m_name(lastElement(m_path)),
+      m_factory(factory ? std::make_shared<const TemplateFactory>(std::move(factory)) : nullptr) {}
+
+void Templates::registerTemplate(const std::string& path, TemplateFactory factory) {
+    if (path.empty() || !factory) {
+        Log::error("template registration needs a path and a factory");
+        return;
+    }
+    registry()[path] = Template(path, std::move(factory));
+}
+
+bool Templates::hasTemplate(const std::string& path) { return registry().count(path) > 0; }
+
+std::optional<Template> Templates::find(const std::string& path) {
+    auto it = registry().find(path);
+    if (it == registry().end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> Templates::paths() {
+    std::vector<std::string> out;
+    for (auto& [p, t] : registry()) out.push_back(p);
+    return out;
+}
+
+void Templates::unregisterTemplate(const std::string& path) { registry().erase(path); }
+
+Object* instantiate(const Template& tmpl, Object* parent) {
+    if (!tmpl.valid()) {
+        Log::error("instantiate: empty template '" + tmpl.path() + "'");
+        return nullptr;
+    }
+    AwakeBatch batch;  // awake sees the fields the factory sets, and the final parent
+    Object* root = nullptr;
+    try {
+        root = (*tmpl.m_factory)();
+    } catch (const std::exception& e) {
+        Log::exception("template '" + tmpl.path() + "' factory threw: " + e.what());
+        return nullptr;
+    } catch (...) {
+        Log::exception("template '" + tmpl.path() + "' factory threw an unknown exception");
+        return nullptr;
+    }
+    if (!root) {
+        Log::error("template '" + tmpl.path() + "' built nothing");
+        return nullptr;
+    }
+    root->setName(tmpl.name());
+    if (parent) root->transform()->setParent(parent, false);
+    return root;
+}
+
+Object* instantiate(const Template& tmpl, Transform* parent) {
+    return instantiate(tmpl, parent ? parent->object() : nullptr);
+}
+
+Object* instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, Object* parent) {
+    AwakeBatch batch;  // placed before awake
+    Object* o = instantiate(tmpl, parent);
+    if (o) o->transform()->setPositionAndRotation(position, rotation);
+    return o;
+}
+
+}  // namespace Engine

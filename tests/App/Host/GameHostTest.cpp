@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "App/GameHost.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Core/Time.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+class GameHostTest : public TestSupport::EngineFixture {};
+}  // namespace
+
+TEST_F(GameHostTest, ParsesTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        bool headless;
+        int frames;  // -1: none
+        std::string dataDir;
+    };
+    const Case cases[] = {
+        {{}, true, false, -1, ""},
+        {{"--headless", "--frames", "120"}, true, true, 120, ""},
+        {{"--data-dir", "/tmp/x", "--headless"}, true, true, -1, "/tmp/x"},
+        {{"--frames"}, false, false, -1, ""},
+        {{"--frames", "12x"}, false, false, -1, ""},
+        {{"--frames", "-3"}, false, false, -1, ""},
+        {{"--frames", "99999999999"}, false, false, -1, ""},
+        {{"--window"}, false, false, -1, ""},
+    };
+    for (const auto& k : cases) {
+        std::string error;
+        auto o = GameHost::parseArgs(k.args, error);
+        ASSERT_EQ(o.has_value(), k.ok) << testing::PrintToString(k.args);
+        if (!o) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(o->headless, k.headless);
+        EXPECT_EQ(o->frames.value_or(-1), k.frames);
+        EXPECT_EQ(o->dataDir, k.dataDir);
+    }
+}
+
+TEST_F(GameHostTest, HeadlessRunsTheStartSceneForTheFramesAsked) {
+    GameOptions o;
+    o.headless = true;
+    o.frames = 120;
+    o.dataDir = TestSupport::makeTempDir("host");
+    EXPECT_EQ(GameHost::run(o), 0);
+    EXPECT_EQ(GameHost::framesRun(), 120);
+    EXPECT_EQ(Engine::Time::frameCount(), 120);
+    EXPECT_EQ(Engine::Scenes::activeScene(), "Start");
+    EXPECT_TRUE(Engine::Application::isQuitting());
+}
+
+TEST_F(GameHostTest, HeadlessWithoutFrameCountStopsAtQuitRequest) {
+    GameOptions o;
+    o.headless = true;
+    o.dataDir = TestSupport::makeTempDir("host");
+    Engine::Application::quit();
+    EXPECT_EQ(GameHost::run(o), 0);
+    EXPECT_EQ(GameHost::framesRun(), 0);
+}
