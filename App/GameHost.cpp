@@ -7,13 +7,26 @@
 #include "Content/Templates/Framework/FrameworkTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Services/ServiceDispatcher.h"
 
 namespace {
 
 int g_framesRun = 0;
+
+// Answers from worker threads and the service stand-ins reach the game early in each frame.
+std::vector<int> installPlatformHooks() {
+    return {
+        Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate,
+                               [] { Engine::HttpClient::instance().dispatchCompletions(); }, 0, "http completions"),
+        Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] { Engine::ServiceDispatcher::drain(); }, 0,
+                               "service answers"),
+    };
+}
 
 bool parsePositive(const std::string& text, int& out) {
     int v = 0;
@@ -76,7 +89,11 @@ int GameHost::run(const GameOptions& options) {
     if (!options.headless) Engine::Log::info("no window on this build yet; running headless");
 
     registerContent();
-    if (!Engine::Scenes::loadScene(kStartSceneName)) return 1;
+    std::vector<int> hooks = installPlatformHooks();
+    if (!Engine::Scenes::loadScene(kStartSceneName)) {
+        for (int id : hooks) Engine::Frame::removeHook(id);
+        return 1;
+    }
 
     if (options.frames) {
         for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {
@@ -89,6 +106,7 @@ int GameHost::run(const GameOptions& options) {
             Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
     }
     Engine::Application::notifyQuit();
+    for (int id : hooks) Engine::Frame::removeHook(id);
     return 0;
 }
 

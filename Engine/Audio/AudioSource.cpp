@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Audio/AudioClipLoader.h"
+
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -8,6 +10,7 @@
 namespace Engine {
 
 void AudioSource::installFrameHook() {
+    AudioClipLoader::install();
     static int hook = 0;
     // After the updates, so a sound started this frame begins counting next frame.
     if (hook == 0) {
@@ -16,9 +19,11 @@ void AudioSource::installFrameHook() {
     }
 }
 
-void AudioSource::awake() {
-    installFrameHook();
-    if (m_playOnAwake) play();
+void AudioSource::awake() { installFrameHook(); }
+
+// Before the first update, once the template has given the clip.
+void AudioSource::start() {
+    if (m_playOnAwake && !isPlaying()) play();
 }
 
 void AudioSource::onDisable() {
@@ -27,8 +32,9 @@ void AudioSource::onDisable() {
 }
 
 void AudioSource::play() {
-    if (!isActiveAndEnabled() && object() && !object()->activeInHierarchy()) {
-        Log::warning("AudioSource.play on inactive object " + object()->name());
+    if (!enabled() || !object() || !object()->activeInHierarchy()) {
+        Log::warning("AudioSource.play: the source on " + (object() ? object()->name() : std::string("?")) +
+                     " is disabled or inactive");
         return;
     }
     m_playback.play();

@@ -13,6 +13,7 @@ class AudioClip;
 class AudioSource : public Component {
 public:
     void awake() override;
+    void start() override;
     void onDisable() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return m_playback.clip(); }

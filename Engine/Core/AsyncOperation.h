@@ -1,5 +1,5 @@
 #pragma once
-// A piece of work that finishes on a later frame (scene loads, resource loads, unloads): a progress from 0 to 1,
+// Work that finishes on a later frame (scene loads, resource loads, unloads): a progress from 0 to 1,
 // a done flag, completion callbacks run on the main thread, and an optional result. Copies share one state.
 // A routine can wait for one with `co_await operation`.
 #include <functional>

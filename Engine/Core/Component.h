@@ -31,6 +31,10 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool paused) { (void)paused; }
     virtual void onApplicationQuit() {}
+    // This object or one above it was re-parented.
+    virtual void onTransformParentChanged() {}
+    // A child was added, removed or moved among its siblings.
+    virtual void onTransformChildrenChanged() {}
 
     Object* object() const { return m_object; }
     Transform* transform() const;

@@ -16,7 +16,14 @@ Object::~Object() {
     while (!m_components.empty()) m_components.pop_back();
 }
 
-Object* Object::create(std::string name, Object* parent) { return World::createObject(std::move(name), parent); }
+Object* Object::create(std::string name, Object* parent) {
+    return World::createObject(std::move(name), parent, std::make_unique<Transform>(), typeName<Transform>(), 0);
+}
+
+Object* Object::createWithTransform(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                                    std::string_view typeName, unsigned hooks) {
+    return World::createObject(std::move(name), parent, std::move(transform), typeName, hooks);
+}
 
 void Object::setActive(bool active) {
     if (m_activeSelf == active || m_tearingDown) return;
@@ -79,6 +86,7 @@ void Object::setSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    if (m_parent) World::notifyChildrenChanged(m_parent);
 }
 
 void Object::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size()) - 1); }
@@ -103,6 +111,26 @@ void Object::destroy(Component* component) {
         return;
     }
     World::destroyLater(component);
+}
+
+void Object::destroy(Object* object, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        destroy(object);
+        return;
+    }
+    World::destroyAfter(object, delaySeconds);
+}
+
+void Object::destroy(Component* component, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        destroy(component);
+        return;
+    }
+    if (component && component == component->object()->transform()) {
+        World::destroyAfter(component->object(), delaySeconds);
+        return;
+    }
+    World::destroyAfter(component, delaySeconds);
 }
 
 void Object::destroyImmediate(Object* object) { World::destroyNow(object); }

@@ -58,6 +58,14 @@ public:
 
     // A new active object at the root of the active scene, or as the last child of `parent`.
     static Object* create(std::string name = "Object", Object* parent = nullptr);
+    // The same with a Transform subclass as its placement (a UI object's RectTransform):
+    // Object::createWith<RectTransform>("Panel", canvas); transform() then returns the subclass.
+    template <class T>
+    static Object* createWith(std::string name = "Object", Object* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, T>, "createWith takes a Transform subclass");
+        return createWithTransform(std::move(name), parent, std::make_unique<T>(), typeName<T>(),
+                                   detail::componentHooks<T>());
+    }
 
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
@@ -169,6 +177,9 @@ public:
     // Destroyed at the end of the frame (children and components with it). Null is ignored.
     static void destroy(Object* object);
     static void destroy(Component* component);
+    // Destroyed at the end of the first frame at least `delaySeconds` of game time from now.
+    static void destroy(Object* object, float delaySeconds);
+    static void destroy(Component* component, float delaySeconds);
     // Destroyed now, hooks included.
     static void destroyImmediate(Object* object);
     static void destroyImmediate(Component* component);
@@ -221,6 +232,8 @@ private:
     }
 
     void attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned hooks);
+    static Object* createWithTransform(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                                       std::string_view typeName, unsigned hooks);
     // Visits components in creation order until the visitor answers true.
     template <class F>
     static void forEachComponent(bool includeInactive, F&& visit) {

@@ -273,21 +273,31 @@ void RoutineRunner::stop(RoutineHandle handle) {
     if (handle.empty()) return;
     RoutineTask* t = findTask(handle.id());
     if (!t || t->stopped) return;
+    ++runner().passDepth;
     finishTask(*t);
+    --runner().passDepth;
     compact();
 }
 
 void RoutineRunner::stopOwned(const Component* host, RoutineHandle handle) {
     RoutineTask* t = findTask(handle.id());
     if (!t || t->stopped || t->host.get() != host) return;
+    ++runner().passDepth;
     finishTask(*t);
+    --runner().passDepth;
     compact();
 }
 
 void RoutineRunner::stopAll(const Component* host) {
     if (!host || host->m_routineCount == 0) return;
-    for (auto& t : runner().tasks)
+    auto& s = runner();
+    // Destroying frames runs destructors that may stop or start routines; keep the list in place meanwhile.
+    ++s.passDepth;
+    for (size_t i = 0; i < s.tasks.size(); ++i) {
+        RoutineTask* t = s.tasks[i].get();
         if (!t->stopped && t->host.get() == host) finishTask(*t);
+    }
+    --s.passDepth;
     compact();
 }
 
@@ -321,9 +331,12 @@ void RoutineRunner::runPass(bool endOfFramePass) {
 
 void RoutineRunner::clear() {
     auto& s = runner();
-    for (auto& t : s.tasks) {
+    ++s.passDepth;
+    for (size_t i = 0; i < s.tasks.size(); ++i) {
+        RoutineTask* t = s.tasks[i].get();
         if (!t->stopped) finishTask(*t);
     }
+    --s.passDepth;
     compact();
 }
 

@@ -13,6 +13,34 @@ Transform* transformOf(Object* o) { return o ? o->transform() : nullptr; }
 
 float safeDivide(float a, float b) { return b == 0.0f || !std::isfinite(b) ? 0.0f : a / b; }
 
+// Local matrix from a unit quaternion (setters keep it normalised).
+Matrix4x4 localMatrix(Vector3 t, Quaternion q, Vector3 s) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Matrix4x4 r;
+    r.m = {(1.0f - 2.0f * (yy + zz)) * s.x, 2.0f * (xy + wz) * s.x, 2.0f * (xz - wy) * s.x, 0.0f,
+           2.0f * (xy - wz) * s.y, (1.0f - 2.0f * (xx + zz)) * s.y, 2.0f * (yz + wx) * s.y, 0.0f,
+           2.0f * (xz + wy) * s.z, 2.0f * (yz - wx) * s.z, (1.0f - 2.0f * (xx + yy)) * s.z, 0.0f,
+           t.x, t.y, t.z, 1.0f};
+    return r;
+}
+
+// Product of two affine matrices (last rows 0 0 0 1), column-major.
+Matrix4x4 affineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int c = 0; c < 4; ++c) {
+        const float b0 = b.m[static_cast<size_t>(c * 4)], b1 = b.m[static_cast<size_t>(c * 4 + 1)],
+                    b2 = b.m[static_cast<size_t>(c * 4 + 2)];
+        const float b3 = c == 3 ? 1.0f : 0.0f;
+        for (int row = 0; row < 3; ++row)
+            r.m[static_cast<size_t>(c * 4 + row)] = a.m[static_cast<size_t>(row)] * b0 + a.m[static_cast<size_t>(4 + row)] * b1 +
+                                                   a.m[static_cast<size_t>(8 + row)] * b2 + a.m[static_cast<size_t>(12 + row)] * b3;
+        r.m[static_cast<size_t>(c * 4 + 3)] = b3;
+    }
+    return r;
+}
+
 }  // namespace
 
 void Transform::markDirty() {
@@ -26,10 +54,10 @@ void Transform::markDirty() {
 
 void Transform::ensureWorld() const {
     if (!m_dirty) return;
-    Matrix4x4 local = Matrix4x4::trs(m_localPosition, m_localRotation, m_localScale);
+    Matrix4x4 local = localMatrix(m_localPosition, m_localRotation, m_localScale);
     if (const Transform* p = parent()) {
         p->ensureWorld();
-        m_localToWorld = p->m_localToWorld * local;
+        m_localToWorld = affineProduct(p->m_localToWorld, local);
         m_worldRotation = (p->m_worldRotation * m_localRotation).normalized();
         m_lossyScale = Vector3::scale(p->m_lossyScale, m_localScale);
     } else {
@@ -207,6 +235,8 @@ void Transform::setParent(Object* parent, bool worldPositionStays) {
         worldRotation = rotation();
         worldScale = lossyScale();
     }
+    Ref<Object> formerParent(self->parent());
+    Ref<Object> newParent(parent);
     World::reparent(self, parent);
     if (worldPositionStays) {
         if (Transform* p = transformOf(parent)) {
@@ -222,7 +252,12 @@ void Transform::setParent(Object* parent, bool worldPositionStays) {
     }
     m_dirty = false;  // force the walk below even when this one was dirty before
     markDirty();
+    Ref<Object> alive(self);
     World::refreshActive(self);
+    if (!alive.get()) return;
+    World::notifyParentChanged(self);
+    World::notifyChildrenChanged(formerParent.get());
+    World::notifyChildrenChanged(newParent.get());
 }
 
 void Transform::detachChildren() {

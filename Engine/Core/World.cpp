@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RoutineRunner.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
@@ -20,6 +22,12 @@ struct World::State {
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<Component>> deferredAwake;
+    struct Timed {
+        Ref<Object> object;
+        Ref<Component> component;
+        double at;
+    };
+    std::vector<Timed> timed;  // destroys waiting for game time
     uint64_t nextOrder = 1;
     int walkDepth = 0;  // list walks in progress
     int deferDepth = 0;
@@ -86,7 +94,8 @@ void ComponentList::compact() {
 
 // --- objects and components ----------------------------------------------------------------------------------
 
-Object* World::createObject(std::string name, Object* parent) {
+Object* World::createObject(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                            std::string_view transformType, unsigned transformHooks) {
     auto& w = World::state();
     if (parent && parent->m_tearingDown) parent = nullptr;
     std::unique_ptr<Object> owned(new Object(std::move(name)));
@@ -101,10 +110,10 @@ Object* World::createObject(std::string name, Object* parent) {
         o->m_scene = scene;
         scene->roots.push_back(std::move(owned));
     }
-    auto t = std::make_unique<Transform>();
-    o->m_transform = t.get();
-    attach(o, std::move(t), typeName<Transform>(), 0);
+    o->m_transform = static_cast<Transform*>(transform.get());
+    attach(o, std::move(transform), transformType, transformHooks);
     (void)w;
+    if (parent) notifyChildrenChanged(parent);
     return o;
 }
 
@@ -203,6 +212,16 @@ void World::destroyLater(Component* component) {
     World::state().doomedComponents.emplace_back(component);
 }
 
+void World::destroyAfter(Object* object, float seconds) {
+    if (!object) return;
+    World::state().timed.push_back({Ref<Object>(object), {}, Time::time() + static_cast<double>(seconds)});
+}
+
+void World::destroyAfter(Component* component, float seconds) {
+    if (!component) return;
+    World::state().timed.push_back({{}, Ref<Component>(component), Time::time() + static_cast<double>(seconds)});
+}
+
 void World::retire(Component* c) {
     auto& w = World::state();
     w.all.remove(c);
@@ -266,7 +285,9 @@ void World::destroyNow(Object* object) {
     if (it == sib.end()) return;
     std::unique_ptr<Object> owned = std::move(*it);
     sib.erase(it);
+    Object* formerParent = object->m_parent;
     owned.reset();
+    if (formerParent) notifyChildrenChanged(formerParent);
 }
 
 void World::destroyNow(Component* c) {
@@ -291,6 +312,19 @@ void World::destroyNow(Component* c) {
 
 void World::flushDestroyed() {
     auto& w = World::state();
+    if (!w.timed.empty()) {
+        double now = Time::time();
+        std::vector<State::Timed> due;
+        std::erase_if(w.timed, [&](const State::Timed& t) {
+            if (t.at > now + 1e-6) return false;
+            due.push_back(t);
+            return true;
+        });
+        for (auto& t : due) {
+            if (Object* o = t.object.get()) destroyLater(o);
+            if (Component* c = t.component.get()) destroyLater(c);
+        }
+    }
     for (int round = 0; round < 64 && (!w.doomedObjects.empty() || !w.doomedComponents.empty()); ++round) {
         auto components = std::move(w.doomedComponents);
         w.doomedComponents.clear();
@@ -329,6 +363,28 @@ void World::reparent(Object* object, Object* parent) {
     else
         scene->roots.push_back(std::move(owned));
     if (scene != object->m_scene) setScene(object, scene);
+}
+
+void World::notifyParentChanged(Object* object) {
+    std::vector<Ref<Object>> subtree;
+    preorder(object, subtree);
+    for (auto& r : subtree) {
+        Object* o = r.get();
+        if (!o || !o->m_activeInHierarchy) continue;
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformParentChanged, "onTransformParentChanged");
+        }
+    }
+}
+
+void World::notifyChildrenChanged(Object* parent) {
+    if (!parent || !parent->m_activeInHierarchy || parent->m_tearingDown) return;
+    Ref<Object> self(parent);
+    for (size_t i = 0; self.get() && i < parent->m_components.size(); ++i) {
+        Component* c = parent->m_components[i].get();
+        if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformChildrenChanged, "onTransformChildrenChanged");
+    }
 }
 
 // --- frame passes --------------------------------------------------------------------------------------------
@@ -452,6 +508,7 @@ void World::clearAll() {
     w.doomedObjects.clear();
     w.doomedComponents.clear();
     w.deferredAwake.clear();
+    w.timed.clear();
     w.deferDepth = 0;
     compactLists();
 }
@@ -478,6 +535,10 @@ size_t World::componentCount() {
 }
 
 void World::beginDeferAwake() { ++World::state().deferDepth; }
+
+int World::suspendDeferAwake() { return std::exchange(World::state().deferDepth, 0); }
+
+void World::resumeDeferAwake(int depth) { World::state().deferDepth += depth; }
 
 void World::endDeferAwake() {
     auto& w = World::state();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/AwakeScope.h"
 #include "Engine/Core/Ref.h"
 
 namespace Engine {
@@ -40,7 +41,8 @@ private:
 
 class World {
 public:
-    static Object* createObject(std::string name, Object* parent);
+    static Object* createObject(std::string name, Object* parent, std::unique_ptr<Component> transform,
+                                std::string_view transformType, unsigned transformHooks);
     static void attach(Object* object, std::unique_ptr<Component> component, std::string_view typeName,
                        unsigned hooks);
 
@@ -51,12 +53,17 @@ public:
 
     static void destroyLater(Object* object);
     static void destroyLater(Component* component);
+    static void destroyAfter(Object* object, float seconds);
+    static void destroyAfter(Component* component, float seconds);
     static void destroyNow(Object* object);
     static void destroyNow(Component* component);
     // Runs the destroy queue until it is empty.
     static void flushDestroyed();
 
     static void reparent(Object* object, Object* parent);
+    // onTransformParentChanged below the object; onTransformChildrenChanged on a parent.
+    static void notifyParentChanged(Object* object);
+    static void notifyChildrenChanged(Object* parent);
     static std::vector<std::unique_ptr<Object>>& siblingsOf(Object* object);
 
     // Frame passes.
@@ -88,6 +95,9 @@ public:
     // a builder can set fields first (templates and scene builders).
     static void beginDeferAwake();
     static void endDeferAwake();
+    // Lets awake run at once again inside open scopes; returns the depth to give back to resumeDeferAwake.
+    static int suspendDeferAwake();
+    static void resumeDeferAwake(int depth);
 
     // The bookkeeping itself (defined in World.cpp).
     struct State;
@@ -97,15 +107,6 @@ private:
     static void retire(Component* c);
     static void tearDownHooks(Component* c);
     static void setScene(Object* o, SceneRoots* scene);
-};
-
-// Opens World::beginDeferAwake for its lifetime.
-class AwakeBatch {
-public:
-    AwakeBatch() { World::beginDeferAwake(); }
-    ~AwakeBatch() { World::endDeferAwake(); }
-    AwakeBatch(const AwakeBatch&) = delete;
-    AwakeBatch& operator=(const AwakeBatch&) = delete;
 };
 
 }  // namespace Engine

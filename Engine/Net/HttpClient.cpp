@@ -142,16 +142,18 @@ void HttpClient::workerLoop() {
             m_queue.erase(m_queue.begin());
         }
         perform(*op);
-        {
-            std::lock_guard opLock(op->m_mutex);
-            op->m_finished = true;
-        }
-        op->m_transferDone.notify_all();
+        // Queue the completion before telling waiters the transfer is over, so a waiter that then
+        // dispatches always finds it.
         {
             std::lock_guard lock(m_mutex);
             m_finished.push_back(op);
             --m_inFlight;
         }
+        {
+            std::lock_guard opLock(op->m_mutex);
+            op->m_finished = true;
+        }
+        op->m_transferDone.notify_all();
         m_idle.notify_all();
     }
 }

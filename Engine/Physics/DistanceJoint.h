@@ -33,6 +33,7 @@ public:
     void setLimit(float limit);
     float bounciness() const { return m_bounciness; }
     void setBounciness(float b);
+    // Kept for the callers; the limit here is always hard, which is what a contact distance of 0 asks.
     float contactDistance() const { return m_contactDistance; }
     void setContactDistance(float d);
     bool enabled() const { return m_enabled; }

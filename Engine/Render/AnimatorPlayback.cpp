@@ -71,10 +71,12 @@ void AnimatorPlayback::fireEvents(float from, float to) {
     for (const AnimationEvent& e : clip.events) events.push_back(&e);
     std::stable_sort(events.begin(), events.end(), [](auto* a, auto* b) { return a->time < b->time; });
     std::vector<AnimationEvent> due;
-    auto inRange = [&](double t) { return (t > from || (from == 0.0f && t == 0.0)) && t <= to; };
+    // Shifted by a hair so float-summed frame times fire a key in the frame that reaches it, once.
+    constexpr double eps = 1e-5;
+    auto inRange = [&](double t) { return (t > from + eps || (from == 0.0f && t == 0.0)) && t <= to + eps; };
     if (clip.loop && clip.length > 0.0f) {
         double cycle = std::floor(from / clip.length) * clip.length;
-        for (int guard = 0; cycle <= to && guard < 10000; ++guard, cycle += clip.length) {
+        for (int guard = 0; cycle <= to + eps && guard < 10000; ++guard, cycle += clip.length) {
             for (const AnimationEvent* e : events) {
                 if (e->time <= clip.length && inRange(cycle + e->time)) due.push_back(*e);
             }

@@ -30,6 +30,8 @@ void CullingGroup::setTargetCamera(Camera* camera) {
     SoftwareRenderer::install();
 }
 
+Camera* CullingGroup::targetCamera() const { return m_camera.get(); }
+
 void CullingGroup::updateAll() {
     // A callback may create or dispose groups: each is looked up again before its turn.
     std::vector<CullingGroup*> all = groups();

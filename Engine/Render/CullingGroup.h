@@ -44,7 +44,7 @@ public:
 
     // The camera whose view the group follows each frame (in the render phase).
     void setTargetCamera(Camera* camera);
-    Camera* targetCamera() const { return m_camera.get(); }
+    Camera* targetCamera() const;
     // Every group with a live target camera checks its spheres (the render phase calls it).
     static void updateAll();
 

@@ -37,7 +37,7 @@ int clampSize(int pixelSize) { return std::clamp(pixelSize, kMinPixelSize, kMaxP
 
 }  // namespace
 
-FontRasterizer::FontRasterizer() = default;
+FontRasterizer::FontRasterizer(bool bold) : m_bold(bold) {}
 FontRasterizer::~FontRasterizer() = default;
 
 FontRasterizer& FontRasterizer::shared() {
@@ -45,8 +45,20 @@ FontRasterizer& FontRasterizer::shared() {
     return instance;
 }
 
-std::vector<std::string> FontRasterizer::candidatePaths() {
+FontRasterizer& FontRasterizer::sharedBold() {
+    static FontRasterizer instance(true);
+    return instance;
+}
+
+std::vector<std::string> FontRasterizer::candidatePaths(bool bold) {
     std::vector<std::string> paths;
+    if (bold) {
+        for (const char* p : {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
+                              "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+            paths.emplace_back(p);
+        }
+    }
     if (const char* own = std::getenv("TIDECREST_FONT"); own && *own) paths.emplace_back(own);
     for (const char* p : {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                           "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
@@ -115,7 +127,7 @@ bool FontRasterizer::ensureLoaded() {
         return false;
     }
     std::error_code ec;
-    for (const std::string& path : candidatePaths()) {
+    for (const std::string& path : candidatePaths(m_bold)) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         FT_Face face = nullptr;
         if (FT_New_Face(faces->library, path.c_str(), 0, &face) != 0) {

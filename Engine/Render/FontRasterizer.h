@@ -1,6 +1,7 @@
 #pragma once
 // Glyphs from a system font through FreeType. The font must cover Latin and Korean; the first file found of a
-// short list is used (TIDECREST_FONT names another), with the others as per-glyph fallbacks.
+// short list is used (TIDECREST_FONT names another), with the others as per-glyph fallbacks. Bold texts
+// take the bold files of the same families first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,13 +32,15 @@ struct TextLine {
 
 class FontRasterizer {
 public:
-    FontRasterizer();
+    explicit FontRasterizer(bool bold = false);
     ~FontRasterizer();
     FontRasterizer(const FontRasterizer&) = delete;
     FontRasterizer& operator=(const FontRasterizer&) = delete;
 
     static FontRasterizer& shared();
-    static std::vector<std::string> candidatePaths();
+    // The bold faces (the regular ones where no bold file exists).
+    static FontRasterizer& sharedBold();
+    static std::vector<std::string> candidatePaths(bool bold = false);
     static std::u32string decodeUtf8(std::string_view text);
 
     // Loads the faces on first use; false (logged once) when no font file can be opened.
@@ -58,6 +61,7 @@ private:
     int advanceOf(char32_t codepoint, int pixelSize);
 
     std::unique_ptr<Faces> m_faces;
+    bool m_bold = false;
     bool m_tried = false;
     std::string m_fontPath;
     std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> m_cache;

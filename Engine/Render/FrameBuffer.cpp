@@ -91,9 +91,30 @@ FrameBuffer::Box FrameBuffer::boundsOf(float minX, float minY, float maxX, float
 
 void FrameBuffer::fillRect(const Rect& rect, Color color) {
     Box b = boundsOf(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+    float a = std::clamp(color.a, 0.0f, 1.0f);
+    if (!(a > 0.0f)) return;
+    if (a >= 1.0f) {
+        // Opaque fills are the bulk of a frame (backgrounds): plain stores.
+        Color32 c(Color{color.r, color.g, color.b, 1.0f});
+        for (int y = b.y0; y < b.y1; ++y) {
+            auto row = m_pixels.begin() + static_cast<ptrdiff_t>(y) * m_width;
+            std::fill(row + b.x0, row + b.x1, c);
+        }
+        return;
+    }
+    // Source over in fixed point: out = src * a + dst * (1 - a).
+    const unsigned ia = static_cast<unsigned>(a * 256.0f + 0.5f), inv = 256u - ia;
+    const unsigned sr = toByte(color.r) * ia, sg = toByte(color.g) * ia, sb = toByte(color.b) * ia;
+    const unsigned sa = 255u * ia;
     for (int y = b.y0; y < b.y1; ++y) {
-        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
-        for (int x = b.x0; x < b.x1; ++x) blend(row + static_cast<size_t>(x), color);
+        Color32* row = m_pixels.data() + static_cast<ptrdiff_t>(y) * m_width;
+        for (int x = b.x0; x < b.x1; ++x) {
+            Color32& d = row[x];
+            d.r = static_cast<uint8_t>((sr + d.r * inv) >> 8);
+            d.g = static_cast<uint8_t>((sg + d.g * inv) >> 8);
+            d.b = static_cast<uint8_t>((sb + d.b * inv) >> 8);
+            d.a = static_cast<uint8_t>((sa + d.a * inv) >> 8);
+        }
     }
 }
 
@@ -216,9 +237,9 @@ void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color t
 }
 
 void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize, Color color, eTextHAlign hAlign,
-                           eTextVAlign vAlign, bool wrap) {
+                           eTextVAlign vAlign, bool wrap, bool bold) {
     if (text.empty() || fontSize <= 0 || !(color.a > 0.0f)) return;
-    FontRasterizer& font = FontRasterizer::shared();
+    FontRasterizer& font = bold ? FontRasterizer::sharedBold() : FontRasterizer::shared();
     if (!font.ensureLoaded()) return;
     int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
     std::vector<TextLine> lines = font.layout(text, fontSize, wrapWidth);

@@ -51,7 +51,8 @@ public:
 
     // Text laid out in a rectangle (wrapped at its width when `wrap`), aligned in both directions.
     void drawText(std::string_view text, const Rect& rect, int fontSize, Color color,
-                  eTextHAlign hAlign = eTextHAlign::Left, eTextVAlign vAlign = eTextVAlign::Top, bool wrap = true);
+                  eTextHAlign hAlign = eTextHAlign::Left, eTextVAlign vAlign = eTextVAlign::Top, bool wrap = true,
+                  bool bold = false);
 
     // A box blur of the given radius in pixels (a horizontal then a vertical pass).
     void boxBlur(int radius);

@@ -1,5 +1,5 @@
 #pragma once
-// PNG files through libpng, for screenshots and pictures loaded by the renderer.
+// PNG files for screenshots and pictures, over the engine's PNG codec.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -9,9 +9,10 @@
 
 namespace Engine {
 
-void SkeletonAnimation::awake() {
+void SkeletonAnimation::start() {
+    // The template has set the data by now.
     if (!m_state.data()) Log::warning("SkeletonAnimation on " + object()->name() + " has no skeleton data");
-    if (!m_startingAnimation.empty()) m_state.setAnimation(0, m_startingAnimation, m_startingLoop);
+    if (!m_startingAnimation.empty() && !m_state.current(0)) m_state.setAnimation(0, m_startingAnimation, m_startingLoop);
 }
 
 void SkeletonAnimation::setSkeletonData(std::shared_ptr<const SkeletonData> data) { m_state.setData(std::move(data)); }

@@ -15,14 +15,14 @@ namespace Engine {
 
 class SkeletonAnimation : public Renderer {
 public:
-    void awake() override;
+    void start() override;
     void update() override;
 
     void setSkeletonData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* skeletonData() const { return m_state.data(); }
     SkeletonAnimationState& state() { return m_state; }
 
-    // The animation started when the component wakes (empty: none).
+    // The animation started before the first update when the track is still empty (empty: none).
     const std::string& startingAnimation() const { return m_startingAnimation; }
     void setStartingAnimation(std::string name, bool loop);
     bool startingLoop() const { return m_startingLoop; }

@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxTracks = 16;
+// Frame times summed in floats fall a hair short of a key time; windows are shifted by this much so a key
+// fires in the frame that reaches it, and only once.
+constexpr float kTimeEpsilon = 1e-5f;
 
 }  // namespace
 
@@ -108,7 +111,9 @@ void SkeletonAnimationState::collectEvents(const Entry& e, float from, float to,
     std::vector<const SkeletonEventKey*> keys;
     for (const SkeletonEventKey& k : clip->events) keys.push_back(&k);
     std::stable_sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return a->time < b->time; });
-    auto inRange = [&](float t) { return (t > from || (from == 0.0f && t == 0.0f)) && t <= to; };
+    auto inRange = [&](float t) {
+        return (t > from + kTimeEpsilon || (from == 0.0f && t == 0.0f)) && t <= to + kTimeEpsilon;
+    };
     if (!e->loop || len <= 0.0f) {
         for (const SkeletonEventKey* k : keys) {
             if (inRange(k->time) && k->time <= std::max(len, 0.0f)) notices.push_back({Notice::eKind::Event, e, *k});
@@ -116,7 +121,7 @@ void SkeletonAnimationState::collectEvents(const Entry& e, float from, float to,
         return;
     }
     double cycleStart = std::floor(from / len) * static_cast<double>(len);
-    for (int guard = 0; cycleStart <= to && guard < 10000; ++guard, cycleStart += len) {
+    for (int guard = 0; cycleStart <= to + kTimeEpsilon && guard < 10000; ++guard, cycleStart += len) {
         for (const SkeletonEventKey* k : keys) {
             if (k->time > len) continue;
             float t = static_cast<float>(cycleStart + k->time);
@@ -143,19 +148,19 @@ void SkeletonAnimationState::advance(Track& t, float dt, std::vector<Notice>& no
         float to = from + step;
         // The next entry takes over when the current one reaches the next entry's delay.
         float switchAt = t.queue.empty() ? -1.0f : t.queue.front()->delay;
-        bool switching = switchAt >= 0.0f && to >= switchAt;
+        bool switching = switchAt >= 0.0f && to + kTimeEpsilon >= switchAt;
         float until = switching ? std::max(from, switchAt) : to;
         collectEvents(e, from, until, notices);
         float len = e->animationEnd;
         if (until > from) {
             if (e->loop && len > 0.0f) {
-                int before = static_cast<int>(std::floor(from / len));
-                int after = static_cast<int>(std::floor(until / len));
+                int before = static_cast<int>(std::floor((from + kTimeEpsilon) / len));
+                int after = static_cast<int>(std::floor((until + kTimeEpsilon) / len));
                 for (int c = before; c < after && c - before < 10000; ++c) {
                     ++e->completions;
                     notices.push_back({Notice::eKind::Complete, e, {}});
                 }
-            } else if (from < len && until >= len) {
+            } else if (from + kTimeEpsilon < len && until + kTimeEpsilon >= len) {
                 ++e->completions;
                 notices.push_back({Notice::eKind::Complete, e, {}});
             } else if (len <= 0.0f && e->completions == 0) {

@@ -12,9 +12,11 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CullingGroup.h"
 #include "Engine/Render/ImageEffect.h"
+#include "Engine/Render/PictureLoaders.h"
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/UICanvasPainter.h"
 
 namespace Engine {
 
@@ -43,6 +45,7 @@ State& state() {
 }  // namespace
 
 void SoftwareRenderer::install() {
+    PictureLoaders::install();
     if (state().hook == 0) state().hook = Frame::addHook(eFramePhase::Render, [] { onRenderPhase(); }, 0, "render");
 }
 
@@ -111,6 +114,7 @@ void SoftwareRenderer::renderFrame() {
     s.frame.clear(Color::black());
     for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
     for (Camera* cam : Camera::allCameras()) renderCamera(*cam, s.frame);
+    UICanvasPainter::paint(s.frame);
     std::vector<OverlayEntry> overlays = s.overlays;
     for (OverlayEntry& o : overlays) {
         try {
@@ -135,7 +139,7 @@ bool SoftwareRenderer::captureScreenshot(const std::string& path) {
     if (state().lastFrame != Time::frameCount()) renderFrame();
     const FrameBuffer& fb = state().frame;
     if (!PngFile::writeRgb(path, fb.width(), fb.height(), fb.readRgb24(true))) {
-        Log::error("Fail CaptureScreenShot: " + path);
+        Log::error("SoftwareRenderer.captureScreenshot: the picture was not written to " + path);
         return false;
     }
     return true;

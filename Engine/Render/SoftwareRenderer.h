@@ -1,6 +1,6 @@
 #pragma once
 // Draws the scene into the screen's frame buffer: every camera by depth with its renderers and image
-// effects, then the overlays (the UI layer). Its render-phase hook also updates the culling groups each
+// effects, then the UI canvases, then the overlays. Its render-phase hook also updates the culling groups each
 // frame; drawing every frame is switched on by whoever shows the picture (a window, a recorder).
 #include <cstdint>
 #include <functional>

@@ -43,7 +43,8 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::draw(const RenderContext& ctx) {
     Transform* t = transform();
-    if (!t) return;
+    // No sprite at all draws nothing, as an empty sprite slot does.
+    if (!t || (!m_sprite && m_spriteName.empty())) return;
     Vector2 s = size();
     Vector2 pivot = m_sprite ? m_sprite->pivot() : Vector2{0.5f, 0.5f};
     float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
@@ -56,8 +57,7 @@ void SpriteRenderer::draw(const RenderContext& ctx) {
     const Texture2D* picture = m_sprite ? m_sprite->texture().get() : nullptr;
     Color tint = m_color;
     if (std::shared_ptr<Material> m = sharedMaterial()) tint = tint * m->color();
-    const std::string& label = m_spriteName.empty() ? object()->name() : m_spriteName;
-    ctx.target.drawSpriteQuad(origin, u, v, picture, tint, label);
+    ctx.target.drawSpriteQuad(origin, u, v, picture, tint, m_spriteName);
 }
 
 }  // namespace Engine

@@ -79,7 +79,11 @@ private:
 TweenTarget Tweens::targetOf(const Component* c) {
     if (!c) return {};
     Ref<Component> ref(const_cast<Component*>(c));
-    return TweenTarget{keyOf(c), [ref] { return ref.get() != nullptr; }};
+    // A component whose destruction was asked for counts as gone already.
+    return TweenTarget{keyOf(c), [ref] {
+                           Component* p = ref.get();
+                           return p && !p->isDestroying();
+                       }};
 }
 
 Tween Tweens::move(Transform* t, Vector3 end, float d) {

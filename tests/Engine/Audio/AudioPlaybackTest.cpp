@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioClipLoader.h"
 #include "Engine/Audio/AudioPlayback.h"
 #include "Engine/Audio/AudioSettings.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Resources/Resources.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -148,4 +152,25 @@ TEST(AudioClip, WavHeaderGivesLengthAndRateAndDamagedFilesAreRefused) {
     EXPECT_FALSE(AudioClip::fromWavFile(dir + "/bad.wav"));
     EXPECT_FALSE(AudioClip::fromWavFile(dir + "/missing.wav"));
     EXPECT_EQ(cap.count(LogType::Error), 2);
+}
+
+TEST(AudioClipLoader, ClipsComeFromWavFilesInTheResourceFolder) {
+    std::string before = Paths::resourceDir();
+    std::string dir = TestSupport::makeTempDir("sounds");
+    std::filesystem::create_directories(dir + "/Sound");
+    {
+        std::ofstream out(dir + "/Sound/11001.wav", std::ios::binary);
+        const unsigned char header[] = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                        16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0,
+                                        'd', 'a', 't', 'a', 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    Paths::setResourceDir(dir);
+    AudioClipLoader::install();
+    std::shared_ptr<AudioClip> clip = Resources::load<AudioClip>("Sound/11001");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "11001");
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_EQ(clip->samples(), 4);
+    Paths::setResourceDir(before);
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AwakeScope.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -125,6 +127,12 @@ TEST_F(ObjectTest, DestroyedRefReadsNoneAfterFlushAndReusedSlotDoesNotRevive) {
     std::vector<Ref<Object>> fresh;
     for (int i = 0; i < 8; ++i) fresh.emplace_back(Object::create("new"));
     EXPECT_LE(RefRegistry::slotCount(), slots + 8 * 2 - 3) << "freed slots are reused";
+    bool reused = false;
+    for (auto& r : fresh) {
+        Ref<Transform> t(r->transform());
+        reused = reused || r.slot() == ref.slot() || t.slot() == ref.slot();
+    }
+    EXPECT_TRUE(reused) << "the dead object's slot holds a new referee";
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(markerRef.get(), nullptr);
     for (auto& r : fresh) EXPECT_NE(r.get(), nullptr);
@@ -266,4 +274,72 @@ TEST_F(ObjectTest, PauseAndQuitReachActiveComponents) {
             e.find("quit") != std::string::npos)
             notices.push_back(e);
     EXPECT_EQ(notices, (std::vector<std::string>{"on.pause", "on.resume", "on.quit"}));
+}
+
+namespace {
+// A placement subclass, as the UI layer's rect transform is.
+class PanelTransform : public Transform {
+public:
+    float width = 100.0f;
+};
+
+class HierarchyWatcher : public Component {
+public:
+    void onTransformParentChanged() override { g_events.push_back(name() + ".parentChanged"); }
+    void onTransformChildrenChanged() override { g_events.push_back(name() + ".childrenChanged"); }
+};
+}  // namespace
+
+TEST_F(ObjectTest, TransformSubclassAndHierarchyNotices) {
+    Object* panel = Object::createWith<PanelTransform>("panel");
+    auto* pt = dynamic_cast<PanelTransform*>(panel->transform());
+    ASSERT_NE(pt, nullptr);
+    EXPECT_EQ(panel->getComponent<PanelTransform>(), pt);
+    EXPECT_EQ(pt->typeName(), "{anonymous}::PanelTransform");
+
+    Object* other = Object::create("other");
+    panel->addComponent<HierarchyWatcher>();
+    other->addComponent<HierarchyWatcher>();
+    Object* item = Object::create("item", panel);
+    item->addComponent<HierarchyWatcher>();
+    Object::create("item2", panel);
+    g_events.clear();
+    item->setParent(other);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"item.parentChanged", "panel.childrenChanged", "other.childrenChanged"}));
+    g_events.clear();
+    Object::destroyImmediate(panel->child(0));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"panel.childrenChanged"}));
+}
+
+TEST_F(ObjectTest, AwakeWaitsForTheBatchUnlessAskedAtOnce) {
+    {
+        AwakeBatch batch;
+        Object::create("a")->addComponent<Recorder>("a");
+        {
+            ImmediateAwake now;
+            Object::create("b")->addComponent<Recorder>("b");
+        }
+        EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable"}));
+    }
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.awake", "b.onEnable", "a.awake", "a.onEnable"}));
+}
+
+TEST_F(ObjectTest, DelayedDestroyWaitsForGameTime) {
+    Ref<Object> spark(Object::create("spark"));
+    Object* holder = Object::create("holder");
+    Ref<Marker> marker(holder->addComponent<Marker>());
+    Object::destroy(spark.get(), 0.5f);
+    Object::destroy(marker.get(), 0.25f);
+    Driver::run(2, 0.1f);
+    EXPECT_NE(spark.get(), nullptr);
+    EXPECT_NE(marker.get(), nullptr);
+    Driver::run(1, 0.1f);
+    EXPECT_EQ(marker.get(), nullptr);
+    EXPECT_NE(spark.get(), nullptr);
+    Time::setTimeScale(0.0f);
+    Driver::run(10, 0.1f);
+    EXPECT_NE(spark.get(), nullptr) << "game time stands still";
+    Time::setTimeScale(1.0f);
+    Driver::run(2, 0.1f);
+    EXPECT_EQ(spark.get(), nullptr);
 }

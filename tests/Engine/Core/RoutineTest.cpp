@@ -255,3 +255,23 @@ TEST_F(RoutineTest, PredicatesOperationsAndOtherRoutines) {
     Driver::step();
     EXPECT_TRUE(*opDone);
 }
+
+namespace {
+Routine coDestroyOwnHost(Ref<Object> self, std::shared_ptr<bool> after) {
+    co_await nextFrame();
+    Object::destroyImmediate(self.get());
+    *after = true;  // the frame is still alive until this step returns
+    co_await nextFrame();
+    *after = false;
+}
+}  // namespace
+
+TEST_F(RoutineTest, RoutineThatDestroysItsOwnHostEndsCleanly) {
+    auto after = std::make_shared<bool>(false);
+    Ref<Object> self(host->object());
+    host->startRoutine(coDestroyOwnHost(self, after));
+    Driver::run(3);
+    EXPECT_TRUE(*after);
+    EXPECT_EQ(self.get(), nullptr);
+    EXPECT_EQ(RoutineRunner::count(), 0u);
+}

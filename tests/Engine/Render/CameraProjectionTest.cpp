@@ -141,3 +141,22 @@ TEST(CullingGroupPerspective, SpheresBehindOrBeyondTheClipPlanesAreOut) {
     EXPECT_FALSE(cam.sphereVisible({edge + 1.5f, 0, 10}, 1.0f));
     EXPECT_TRUE(cam.sphereVisible({edge + 0.9f, 0, 10}, 1.0f));
 }
+
+TEST(CullingGroupLifetime, CallbackMayDestroyItsOwnGroup) {
+    CameraProjection cam;
+    cam.orthographic = true;
+    cam.position = {0, 0, -10};
+    cam.pixelRect = Rect(0, 0, 100, 100);
+    auto spheres = std::make_shared<std::vector<BoundingSphere>>(3, BoundingSphere{{0, 0, 0}, 1});
+    auto group = std::make_unique<CullingGroup>();
+    group->setBoundingSpheres(spheres);
+    group->setBoundingSphereCount(3);
+    int calls = 0;
+    group->setOnStateChanged([&](const CullingGroupEvent&) {
+        ++calls;
+        group.reset();
+    });
+    group->update(cam);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(group, nullptr);
+}

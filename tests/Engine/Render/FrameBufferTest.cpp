@@ -163,3 +163,16 @@ TEST(PngFile, WritesRgbThatReadsBackAndRefusesDamagedFiles) {
     EXPECT_FALSE(PngFile::writeRgb(dir + "/no/such/dir/x.png", 1, 1, {1, 2, 3}));
     EXPECT_EQ(cap.count(LogType::Error), 3);
 }
+
+TEST(FrameBuffer, BoldTextUsesTheBoldFaceWithHeavierStrokes) {
+    ASSERT_TRUE(FontRasterizer::sharedBold().ensureLoaded());
+    EXPECT_NE(FontRasterizer::sharedBold().fontPath(), FontRasterizer::shared().fontPath());
+    auto inkOf = [](bool bold) {
+        FrameBuffer fb(200, 50);
+        fb.clear(Color::black());
+        fb.drawText("골드 Gold", Rect(0, 0, 200, 50), 24, Color::white(), eTextHAlign::Left, eTextVAlign::Middle, false,
+                    bold);
+        return countPixels(fb, Rect(0, 0, 200, 50), notBlack);
+    };
+    EXPECT_GT(inkOf(true), inkOf(false) * 11 / 10);
+}
