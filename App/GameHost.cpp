@@ -12,6 +12,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool parsePositive(const std::string& text, int& out) {
 
 }  // namespace
 
-std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR]"; }
+std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]"; }
 
 std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
     GameOptions o;
@@ -70,6 +71,14 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
@@ -105,9 +114,12 @@ int GameHost::run(const GameOptions& options) {
         if (!Engine::Application::quitRequested())
             Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
     }
+    int exitCode = 0;
+    // The last frame stepped is the one captured.
+    if (!options.screenshot.empty() && !Engine::SoftwareRenderer::captureScreenshot(options.screenshot)) exitCode = 1;
     Engine::Application::notifyQuit();
     for (int id : hooks) Engine::Frame::removeHook(id);
-    return 0;
+    return exitCode;
 }
 
 int GameHost::framesRun() { return g_framesRun; }
