@@ -4,6 +4,7 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Templates/Framework/FrameworkTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -11,6 +12,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
 
 namespace {
@@ -37,7 +39,7 @@ bool parsePositive(const std::string& text, int& out) {
 
 }  // namespace
 
-std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR]"; }
+std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]"; }
 
 std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
     GameOptions o;
@@ -69,6 +71,14 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
@@ -77,7 +87,10 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
     return o;
 }
 
-void GameHost::registerContent() { registerScenes(); }
+void GameHost::registerContent() {
+    registerFrameworkTemplates();
+    registerScenes();
+}
 
 int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
@@ -101,9 +114,12 @@ int GameHost::run(const GameOptions& options) {
         if (!Engine::Application::quitRequested())
             Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
     }
+    int exitCode = 0;
+    // The last frame stepped is the one captured.
+    if (!options.screenshot.empty() && !Engine::SoftwareRenderer::captureScreenshot(options.screenshot)) exitCode = 1;
     Engine::Application::notifyQuit();
     for (int id : hooks) Engine::Frame::removeHook(id);
-    return 0;
+    return exitCode;
 }
 
 int GameHost::framesRun() { return g_framesRun; }

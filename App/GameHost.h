@@ -9,6 +9,7 @@ struct GameOptions {
     bool headless = false;
     std::optional<int> frames;  // run exactly this many frames, then exit
     std::string dataDir;        // empty: the default data folder
+    std::string screenshot;     // write the last frame as a PNG here
     float frameDelta = 1.0f / 60.0f;
 };
 

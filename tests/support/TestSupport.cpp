@@ -19,7 +19,12 @@ std::string makeTempDir(const std::string& tag) {
 
 std::string sourceDir() {
     const char* v = std::getenv("TIDECREST_SOURCE_DIR");
-    return v ? v : ".";
+    return v && *v ? v : TIDECREST_TEST_SOURCE_DIR;
+}
+
+std::string binaryDir() {
+    const char* v = std::getenv("TIDECREST_BINARY_DIR");
+    return v && *v ? v : TIDECREST_TEST_BINARY_DIR;
 }
 
 }  // namespace TestSupport

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,26 @@ TEST_F(GameHostTest, HeadlessWithoutFrameCountStopsAtQuitRequest) {
     Engine::Application::quit();
     EXPECT_EQ(GameHost::run(o), 0);
     EXPECT_EQ(GameHost::framesRun(), 0);
+}
+
+TEST_F(GameHostTest, ScreenshotWritesTheLastFrameAsPng) {
+    GameOptions o;
+    o.headless = true;
+    o.frames = 3;
+    o.dataDir = TestSupport::makeTempDir("host");
+    o.screenshot = o.dataDir + "/frame.png";
+    EXPECT_EQ(GameHost::run(o), 0);
+    std::FILE* f = std::fopen(o.screenshot.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[8] = {0};
+    EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_EQ(magic[3], 'G');
+
+    std::string error;
+    EXPECT_FALSE(GameHost::parseArgs({"--screenshot"}, error).has_value());
+    o.screenshot = o.dataDir + "/no-such-folder/frame.png";
+    EXPECT_EQ(GameHost::run(o), 1);
 }

@@ -31,10 +31,7 @@ struct ToolRun {
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The tool sits in the build folder, one level above this test program.
-        const char* bin = std::getenv("TIDECREST_BINARY_DIR");
-        fs::path dir = bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
-        m_tool = (dir / "tidecrest-data").string();
+        m_tool = (fs::path(TestSupport::binaryDir()) / "tidecrest-data").string();
         ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
         m_dir = TestSupport::makeTempDir("tool");
     }

@@ -1,0 +1,378 @@
+#include "Engine/Render/FrameBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Render/Texture2D.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+uint8_t toByte(float v) {
+    if (!(v > 0.0f)) return 0;  // NaN too
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+float cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
+
+FrameBuffer::FrameBuffer(int width, int height) { resize(width, height); }
+
+void FrameBuffer::resize(int width, int height) {
+    m_width = std::clamp(width, 0, kMaxSide);
+    m_height = std::clamp(height, 0, kMaxSide);
+    m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32{0, 0, 0, 255});
+}
+
+void FrameBuffer::clear(Color color) { std::fill(m_pixels.begin(), m_pixels.end(), Color32(color)); }
+
+Color32 FrameBuffer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color32{0, 0, 0, 0};
+    return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+}
+
+void FrameBuffer::setPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)] = c;
+}
+
+void FrameBuffer::blendPixel(int x, int y, Color c) {
+    Box b = boundsOf(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x) + 1.0f,
+                     static_cast<float>(y) + 1.0f);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+    blend(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x), c);
+}
+
+void FrameBuffer::blend(size_t index, Color c) {
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    if (!(a > 0.0f)) return;
+    Color32& d = m_pixels[index];
+    if (a >= 1.0f) {
+        d = Color32(Color{c.r, c.g, c.b, 1.0f});
+        return;
+    }
+    float inv = 1.0f - a;
+    d.r = toByte(c.r * a + (static_cast<float>(d.r) / 255.0f) * inv);
+    d.g = toByte(c.g * a + (static_cast<float>(d.g) / 255.0f) * inv);
+    d.b = toByte(c.b * a + (static_cast<float>(d.b) / 255.0f) * inv);
+    d.a = toByte(a + (static_cast<float>(d.a) / 255.0f) * inv);
+}
+
+FrameBuffer::Box FrameBuffer::boundsOf(float minX, float minY, float maxX, float maxY) const {
+    float cx0 = 0.0f, cy0 = 0.0f, cx1 = static_cast<float>(m_width), cy1 = static_cast<float>(m_height);
+    if (m_clip) {
+        cx0 = std::max(cx0, m_clip->xMin());
+        cy0 = std::max(cy0, m_clip->yMin());
+        cx1 = std::min(cx1, m_clip->xMax());
+        cy1 = std::min(cy1, m_clip->yMax());
+    }
+    if (!(std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY))) return {0, 0, 0, 0};
+    minX = std::max(minX, cx0);
+    minY = std::max(minY, cy0);
+    maxX = std::min(maxX, cx1);
+    maxY = std::min(maxY, cy1);
+    if (!(minX < maxX && minY < maxY)) return {0, 0, 0, 0};
+    // Pixels whose centres fall inside.
+    Box b{static_cast<int>(std::ceil(minX - 0.5f)), static_cast<int>(std::ceil(minY - 0.5f)),
+          static_cast<int>(std::ceil(maxX - 0.5f)), static_cast<int>(std::ceil(maxY - 0.5f))};
+    b.x0 = std::clamp(b.x0, 0, m_width);
+    b.x1 = std::clamp(b.x1, 0, m_width);
+    b.y0 = std::clamp(b.y0, 0, m_height);
+    b.y1 = std::clamp(b.y1, 0, m_height);
+    return b;
+}
+
+void FrameBuffer::fillRect(const Rect& rect, Color color) {
+    Box b = boundsOf(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax());
+    float a = std::clamp(color.a, 0.0f, 1.0f);
+    if (!(a > 0.0f)) return;
+    if (a >= 1.0f) {
+        // Opaque fills are the bulk of a frame (backgrounds): plain stores.
+        Color32 c(Color{color.r, color.g, color.b, 1.0f});
+        for (int y = b.y0; y < b.y1; ++y) {
+            auto row = m_pixels.begin() + static_cast<ptrdiff_t>(y) * m_width;
+            std::fill(row + b.x0, row + b.x1, c);
+        }
+        return;
+    }
+    // Source over in fixed point: out = src * a + dst * (1 - a).
+    const unsigned ia = static_cast<unsigned>(a * 256.0f + 0.5f), inv = 256u - ia;
+    const unsigned sr = toByte(color.r) * ia, sg = toByte(color.g) * ia, sb = toByte(color.b) * ia;
+    const unsigned sa = 255u * ia;
+    for (int y = b.y0; y < b.y1; ++y) {
+        Color32* row = m_pixels.data() + static_cast<ptrdiff_t>(y) * m_width;
+        for (int x = b.x0; x < b.x1; ++x) {
+            Color32& d = row[x];
+            d.r = static_cast<uint8_t>((sr + d.r * inv) >> 8);
+            d.g = static_cast<uint8_t>((sg + d.g * inv) >> 8);
+            d.b = static_cast<uint8_t>((sb + d.b * inv) >> 8);
+            d.a = static_cast<uint8_t>((sa + d.a * inv) >> 8);
+        }
+    }
+}
+
+void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color) {
+    if (!(finite(p0) && finite(p1) && finite(p2) && finite(p3))) return;
+    Vector2 pts[4] = {p0, p1, p2, p3};
+    float area = 0.0f;
+    for (int i = 0; i < 4; ++i) area += cross2(pts[i], pts[(i + 1) % 4]);
+    if (std::fabs(area) < 1e-12f) return;
+    float orient = area > 0.0f ? 1.0f : -1.0f;
+    float minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+    float minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+    Box b = boundsOf(minX, minY, maxX, maxY);
+    for (int y = b.y0; y < b.y1; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        for (int x = b.x0; x < b.x1; ++x) {
+            Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            bool inside = true;
+            for (int i = 0; i < 4 && inside; ++i) {
+                inside = cross2(pts[(i + 1) % 4] - pts[i], p - pts[i]) * orient >= 0.0f;
+            }
+            if (inside) blend(row + static_cast<size_t>(x), color);
+        }
+    }
+}
+
+void FrameBuffer::drawDot(Vector2 center, float radius, Color color) {
+    if (!finite(center) || !std::isfinite(radius)) return;
+    radius = std::max(radius, 0.5f);
+    Box b = boundsOf(center.x - radius, center.y - radius, center.x + radius, center.y + radius);
+    float r2 = radius * radius;
+    for (int y = b.y0; y < b.y1; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        float dy = static_cast<float>(y) + 0.5f - center.y;
+        for (int x = b.x0; x < b.x1; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - center.x;
+            if (dx * dx + dy * dy <= r2) blend(row + static_cast<size_t>(x), color);
+        }
+    }
+}
+
+void FrameBuffer::drawLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB) {
+    if (!finite(a) || !finite(b) || !std::isfinite(widthA) || !std::isfinite(widthB)) return;
+    Vector2 d = b - a;
+    float len2 = d.sqrMagnitude();
+    float halfA = std::max(widthA, 1.0f) * 0.5f;
+    float halfB = std::max(widthB, 1.0f) * 0.5f;
+    if (len2 < 1e-12f) {
+        drawDot(a, halfA, colorA);
+        return;
+    }
+    float len = std::sqrt(len2);
+    Vector2 n{-d.y / len, d.x / len};
+    float maxHalf = std::max(halfA, halfB);
+    Box box = boundsOf(std::min(a.x, b.x) - maxHalf, std::min(a.y, b.y) - maxHalf, std::max(a.x, b.x) + maxHalf,
+                       std::max(a.y, b.y) + maxHalf);
+    for (int y = box.y0; y < box.y1; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        for (int x = box.x0; x < box.x1; ++x) {
+            Vector2 p{static_cast<float>(x) + 0.5f - a.x, static_cast<float>(y) + 0.5f - a.y};
+            float t = Vector2::dot(p, d) / len2;
+            if (t < 0.0f || t > 1.0f) continue;
+            float half = halfA + (halfB - halfA) * t;
+            if (std::fabs(Vector2::dot(p, n)) > half) continue;
+            blend(row + static_cast<size_t>(x), Color::lerpUnclamped(colorA, colorB, t));
+        }
+    }
+}
+
+void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, const Texture2D* picture, Color tint,
+                                 std::string_view name) {
+    if (!finite(origin) || !finite(axisU) || !finite(axisV)) return;
+    float det = cross2(axisU, axisV);
+    if (std::fabs(det) < 1e-12f) return;
+    if (!picture || picture->width() == 0 || picture->height() == 0) {
+        Vector2 p1 = origin + axisU, p2 = origin + axisU + axisV, p3 = origin + axisV;
+        fillQuad(origin, p1, p2, p3, tint);
+        if (!name.empty()) {
+            float minX = std::min({origin.x, p1.x, p2.x, p3.x}), maxX = std::max({origin.x, p1.x, p2.x, p3.x});
+            float minY = std::min({origin.y, p1.y, p2.y, p3.y}), maxY = std::max({origin.y, p1.y, p2.y, p3.y});
+            float h = maxY - minY;
+            if (h >= 8.0f && maxX - minX >= 8.0f) {
+                int size = static_cast<int>(std::clamp(h / 4.0f, 8.0f, 14.0f));
+                float lum = 0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b;
+                Color ink = lum > 0.5f ? Color{0, 0, 0, tint.a} : Color{1, 1, 1, tint.a};
+                drawText(name, Rect::minMaxRect(minX, minY, maxX, maxY), size, ink, eTextHAlign::Center,
+                         eTextVAlign::Middle, true);
+            }
+        }
+        return;
+    }
+    Vector2 corners[4] = {origin, origin + axisU, origin + axisU + axisV, origin + axisV};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    Box b = boundsOf(minX, minY, maxX, maxY);
+    for (int y = b.y0; y < b.y1; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        for (int x = b.x0; x < b.x1; ++x) {
+            Vector2 p{static_cast<float>(x) + 0.5f - origin.x, static_cast<float>(y) + 0.5f - origin.y};
+            float s = cross2(p, axisV) / det;
+            float t = cross2(axisU, p) / det;
+            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
+            Color texel = picture->sample(s, t);
+            blend(row + static_cast<size_t>(x), texel * tint);
+        }
+    }
+}
+
+void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color tint, std::string_view name, bool flipX,
+                             bool flipY) {
+    Vector2 origin{flipX ? rect.xMax() : rect.xMin(), flipY ? rect.yMax() : rect.yMin()};
+    Vector2 u{flipX ? -rect.width : rect.width, 0.0f};
+    Vector2 v{0.0f, flipY ? -rect.height : rect.height};
+    drawSpriteQuad(origin, u, v, picture, tint, name);
+}
+
+void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize, Color color, eTextHAlign hAlign,
+                           eTextVAlign vAlign, bool wrap, bool bold) {
+    if (text.empty() || fontSize <= 0 || !(color.a > 0.0f)) return;
+    FontRasterizer& font = bold ? FontRasterizer::sharedBold() : FontRasterizer::shared();
+    if (!font.ensureLoaded()) return;
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+    std::vector<TextLine> lines = font.layout(text, fontSize, wrapWidth);
+    int lineHeight = font.lineHeight(fontSize);
+    int ascender = font.ascender(fontSize);
+    float blockHeight = static_cast<float>(lineHeight) * static_cast<float>(lines.size());
+    float top = rect.yMax();
+    if (vAlign == eTextVAlign::Middle) top = rect.yMax() - (rect.height - blockHeight) * 0.5f;
+    if (vAlign == eTextVAlign::Bottom) top = rect.yMin() + blockHeight;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const TextLine& line = lines[li];
+        float penX = rect.xMin();
+        if (hAlign == eTextHAlign::Center) penX = rect.xMin() + (rect.width - static_cast<float>(line.width)) * 0.5f;
+        if (hAlign == eTextHAlign::Right) penX = rect.xMax() - static_cast<float>(line.width);
+        int baseline = static_cast<int>(std::lround(top)) - ascender - static_cast<int>(li) * lineHeight;
+        int pen = static_cast<int>(std::lround(penX));
+        for (char32_t c : line.text) {
+            const GlyphBitmap* g = font.glyph(c, fontSize);
+            if (!g) {
+                pen += std::max(1, fontSize / 3);
+                continue;
+            }
+            for (int r = 0; r < g->rows; ++r) {
+                int py = baseline + g->top - 1 - r;  // bitmap rows run downward from the top
+                for (int cx = 0; cx < g->width; ++cx) {
+                    uint8_t cov = g->coverage[static_cast<size_t>(r) * static_cast<size_t>(g->width) +
+                                              static_cast<size_t>(cx)];
+                    if (cov == 0) continue;
+                    int px = pen + g->left + cx;
+                    Box b = boundsOf(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px) + 1.0f,
+                                     static_cast<float>(py) + 1.0f);
+                    if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+                    blend(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px),
+                          color.withAlpha(color.a * static_cast<float>(cov) / 255.0f));
+                }
+            }
+            pen += g->advance;
+        }
+    }
+}
+
+void FrameBuffer::boxBlur(int radius) {
+    if (radius <= 0 || m_width == 0 || m_height == 0) return;
+    radius = std::min(radius, std::max(m_width, m_height));
+    std::vector<Color32> tmp(m_pixels.size());
+    auto pass = [&](const std::vector<Color32>& src, std::vector<Color32>& dst, bool horizontal) {
+        int lines = horizontal ? m_height : m_width;
+        int len = horizontal ? m_width : m_height;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int i) -> size_t {
+                i = std::clamp(i, 0, len - 1);
+                return horizontal ? static_cast<size_t>(l) * static_cast<size_t>(m_width) + static_cast<size_t>(i)
+                                  : static_cast<size_t>(i) * static_cast<size_t>(m_width) + static_cast<size_t>(l);
+            };
+            // A running sum over the window, edges repeated.
+            int sum[4] = {0, 0, 0, 0};
+            for (int i = -radius; i <= radius; ++i) {
+                const Color32& c = src[at(i)];
+                sum[0] += c.r;
+                sum[1] += c.g;
+                sum[2] += c.b;
+                sum[3] += c.a;
+            }
+            int count = 2 * radius + 1;
+            for (int i = 0; i < len; ++i) {
+                dst[at(i)] = Color32{static_cast<uint8_t>(sum[0] / count), static_cast<uint8_t>(sum[1] / count),
+                                     static_cast<uint8_t>(sum[2] / count), static_cast<uint8_t>(sum[3] / count)};
+                const Color32& out = src[at(i - radius)];
+                const Color32& in = src[at(i + radius + 1)];
+                sum[0] += in.r - out.r;
+                sum[1] += in.g - out.g;
+                sum[2] += in.b - out.b;
+                sum[3] += in.a - out.a;
+            }
+        }
+    };
+    pass(m_pixels, tmp, true);
+    pass(tmp, m_pixels, false);
+}
+
+FrameBuffer FrameBuffer::downscaled(int shift) const {
+    shift = std::clamp(shift, 0, 14);
+    int w = std::max(1, m_width >> shift);
+    int h = std::max(1, m_height >> shift);
+    FrameBuffer out(w, h);
+    if (m_width == 0 || m_height == 0) return out;
+    for (int y = 0; y < h; ++y) {
+        int sy0 = y * m_height / h, sy1 = std::max(sy0 + 1, (y + 1) * m_height / h);
+        for (int x = 0; x < w; ++x) {
+            int sx0 = x * m_width / w, sx1 = std::max(sx0 + 1, (x + 1) * m_width / w);
+            unsigned sum[4] = {0, 0, 0, 0};
+            unsigned n = 0;
+            for (int sy = sy0; sy < sy1; ++sy) {
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    Color32 c = pixel(sx, sy);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                    sum[3] += c.a;
+                    ++n;
+                }
+            }
+            out.setPixel(x, y, Color32{static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                       static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)});
+        }
+    }
+    return out;
+}
+
+void FrameBuffer::scaleFrom(const FrameBuffer& source) {
+    if (source.m_width == 0 || source.m_height == 0) return;
+    for (int y = 0; y < m_height; ++y) {
+        int sy = static_cast<int>(static_cast<int64_t>(y) * source.m_height / std::max(1, m_height));
+        for (int x = 0; x < m_width; ++x) {
+            int sx = static_cast<int>(static_cast<int64_t>(x) * source.m_width / std::max(1, m_width));
+            setPixel(x, y, source.pixel(sx, sy));
+        }
+    }
+}
+
+std::vector<uint8_t> FrameBuffer::readRgb24(bool topDown) const {
+    std::vector<uint8_t> out(m_pixels.size() * 3);
+    size_t o = 0;
+    for (int row = 0; row < m_height; ++row) {
+        int y = topDown ? m_height - 1 - row : row;
+        for (int x = 0; x < m_width; ++x) {
+            const Color32& c = m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+            out[o++] = c.r;
+            out[o++] = c.g;
+            out[o++] = c.b;
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine

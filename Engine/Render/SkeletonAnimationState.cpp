@@ -1,0 +1,246 @@
+#include "Engine/Render/SkeletonAnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMaxTracks = 16;
+// Frame times summed in floats fall a hair short of a key time; windows are shifted by this much so a key
+// fires in the frame that reaches it, and only once.
+constexpr float kTimeEpsilon = 1e-5f;
+
+}  // namespace
+
+float SkeletonTrackEntry::animationTime() const {
+    if (animationEnd <= 0.0f) return 0.0f;
+    if (loop) return std::fmod(trackTime, animationEnd);
+    return std::min(trackTime, animationEnd);
+}
+
+SkeletonAnimationState::SkeletonAnimationState(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {}
+
+SkeletonAnimationState::Track& SkeletonAnimationState::track(int index) {
+    if (static_cast<int>(m_tracks.size()) <= index) m_tracks.resize(static_cast<size_t>(index) + 1);
+    return m_tracks[static_cast<size_t>(index)];
+}
+
+SkeletonAnimationState::Entry SkeletonAnimationState::makeEntry(int trackIndex, std::string_view name, bool loop) {
+    if (trackIndex < 0 || trackIndex >= kMaxTracks) {
+        Log::error("SkeletonAnimation: track " + std::to_string(trackIndex) + " is out of range");
+        return nullptr;
+    }
+    const SkeletonAnimationClip* clip = m_data ? m_data->findAnimation(name) : nullptr;
+    if (!clip) {
+        Log::error("SkeletonAnimation: animation not found: " + std::string(name) +
+                   (m_data ? " in " + m_data->name : std::string(" (no skeleton data)")));
+        return nullptr;
+    }
+    auto e = std::make_shared<SkeletonTrackEntry>();
+    e->trackIndex = trackIndex;
+    e->animationName = clip->name;
+    e->animationEnd = std::max(0.0f, clip->duration);
+    e->loop = loop;
+    return e;
+}
+
+SkeletonAnimationState::Entry SkeletonAnimationState::setAnimation(int trackIndex, std::string_view name, bool loop) {
+    Entry e = makeEntry(trackIndex, name, loop);
+    if (!e) return nullptr;
+    Track& t = track(trackIndex);
+    t.queue.clear();
+    std::vector<Notice> notices;
+    play(t, e, notices);
+    // Given at the next update, like the rest, so the caller can subscribe first.
+    m_pendingNotices.insert(m_pendingNotices.end(), notices.begin(), notices.end());
+    return e;
+}
+
+SkeletonAnimationState::Entry SkeletonAnimationState::addAnimation(int trackIndex, std::string_view name, bool loop,
+                                                                   float delay) {
+    Entry e = makeEntry(trackIndex, name, loop);
+    if (!e) return nullptr;
+    if (!std::isfinite(delay)) delay = 0.0f;
+    Track& t = track(trackIndex);
+    const Entry& last = !t.queue.empty() ? t.queue.back() : t.current;
+    if (last && delay <= 0.0f) delay = std::max(0.0f, last->animationEnd + delay);
+    e->delay = delay;
+    if (!last) t.emptyTime = 0.0f;
+    t.queue.push_back(e);
+    return e;
+}
+
+SkeletonAnimationState::Entry SkeletonAnimationState::current(int trackIndex) const {
+    if (trackIndex < 0 || trackIndex >= static_cast<int>(m_tracks.size())) return nullptr;
+    return m_tracks[static_cast<size_t>(trackIndex)].current;
+}
+
+void SkeletonAnimationState::clearTrack(int trackIndex) {
+    if (trackIndex < 0 || trackIndex >= static_cast<int>(m_tracks.size())) return;
+    Track& t = m_tracks[static_cast<size_t>(trackIndex)];
+    if (t.current) m_pendingNotices.push_back({Notice::eKind::End, t.current, {}});
+    t.current.reset();
+    t.queue.clear();
+}
+
+void SkeletonAnimationState::clearTracks() {
+    for (int i = 0; i < static_cast<int>(m_tracks.size()); ++i) clearTrack(i);
+}
+
+void SkeletonAnimationState::setTimeScale(float scale) {
+    if (!std::isfinite(scale)) return;
+    m_timeScale = scale;
+}
+
+void SkeletonAnimationState::play(Track& t, const Entry& e, std::vector<Notice>& notices) {
+    if (t.current) notices.push_back({Notice::eKind::End, t.current, {}});
+    t.current = e;
+    notices.push_back({Notice::eKind::Start, e, {}});
+}
+
+void SkeletonAnimationState::collectEvents(const Entry& e, float from, float to, std::vector<Notice>& notices) {
+    const SkeletonAnimationClip* clip = m_data ? m_data->findAnimation(e->animationName) : nullptr;
+    if (!clip || to <= from) return;
+    float len = e->animationEnd;
+    // Events in (from, to] of track time; a looping clip repeats them every cycle. A key at 0 fires
+    // when the clip starts.
+    std::vector<const SkeletonEventKey*> keys;
+    for (const SkeletonEventKey& k : clip->events) keys.push_back(&k);
+    std::stable_sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return a->time < b->time; });
+    auto inRange = [&](float t) {
+        return (t > from + kTimeEpsilon || (from == 0.0f && t == 0.0f)) && t <= to + kTimeEpsilon;
+    };
+    if (!e->loop || len <= 0.0f) {
+        for (const SkeletonEventKey* k : keys) {
+            if (inRange(k->time) && k->time <= std::max(len, 0.0f)) notices.push_back({Notice::eKind::Event, e, *k});
+        }
+        return;
+    }
+    double cycleStart = std::floor(from / len) * static_cast<double>(len);
+    for (int guard = 0; cycleStart <= to + kTimeEpsilon && guard < 10000; ++guard, cycleStart += len) {
+        for (const SkeletonEventKey* k : keys) {
+            if (k->time > len) continue;
+            float t = static_cast<float>(cycleStart + k->time);
+            if (inRange(t)) notices.push_back({Notice::eKind::Event, e, *k});
+        }
+    }
+}
+
+void SkeletonAnimationState::advance(Track& t, float dt, std::vector<Notice>& notices) {
+    if (!t.current) {
+        if (t.queue.empty()) return;
+        t.emptyTime += dt;
+        if (t.emptyTime < t.queue.front()->delay) return;
+        Entry next = t.queue.front();
+        t.queue.erase(t.queue.begin());
+        play(t, next, notices);
+        dt = t.emptyTime - next->delay;
+        t.emptyTime = 0.0f;
+    }
+    for (int guard = 0; guard < 64 && t.current; ++guard) {
+        Entry e = t.current;
+        float step = dt * e->timeScale;
+        float from = e->trackTime;
+        float to = from + step;
+        // The next entry takes over when the current one reaches the next entry's delay.
+        float switchAt = t.queue.empty() ? -1.0f : t.queue.front()->delay;
+        bool switching = switchAt >= 0.0f && to + kTimeEpsilon >= switchAt;
+        float until = switching ? std::max(from, switchAt) : to;
+        collectEvents(e, from, until, notices);
+        float len = e->animationEnd;
+        if (until > from) {
+            if (e->loop && len > 0.0f) {
+                int before = static_cast<int>(std::floor((from + kTimeEpsilon) / len));
+                int after = static_cast<int>(std::floor((until + kTimeEpsilon) / len));
+                for (int c = before; c < after && c - before < 10000; ++c) {
+                    ++e->completions;
+                    notices.push_back({Notice::eKind::Complete, e, {}});
+                }
+            } else if (from + kTimeEpsilon < len && until + kTimeEpsilon >= len) {
+                ++e->completions;
+                notices.push_back({Notice::eKind::Complete, e, {}});
+            } else if (len <= 0.0f && e->completions == 0) {
+                ++e->completions;
+                notices.push_back({Notice::eKind::Complete, e, {}});
+            }
+        }
+        e->trackTime = until;
+        if (!switching) return;
+        Entry next = t.queue.front();
+        t.queue.erase(t.queue.begin());
+        play(t, next, notices);
+        // What is left of the step plays on the new entry.
+        dt = e->timeScale != 0.0f ? (to - until) / e->timeScale : 0.0f;
+        if (dt <= 0.0f) return;
+    }
+}
+
+void SkeletonAnimationState::update(float deltaTime) {
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
+    std::vector<Notice> notices;
+    notices.swap(m_pendingNotices);
+    float dt = deltaTime * m_timeScale;
+    if (dt > 0.0f) {
+        for (Track& t : m_tracks) advance(t, dt, notices);
+    }
+    deliver(notices);
+}
+
+void SkeletonAnimationState::deliver(std::vector<Notice>& notices) {
+    for (const Notice& n : notices) {
+        // Listeners may add or remove listeners; a copy is walked.
+        switch (n.kind) {
+            case Notice::eKind::Start: {
+                auto ls = m_start;
+                for (auto& [id, l] : ls) l(n.entry);
+                break;
+            }
+            case Notice::eKind::Complete: {
+                auto ls = m_complete;
+                for (auto& [id, l] : ls) l(n.entry);
+                break;
+            }
+            case Notice::eKind::End: {
+                auto ls = m_end;
+                for (auto& [id, l] : ls) l(n.entry);
+                break;
+            }
+            case Notice::eKind::Event: {
+                auto ls = m_events;
+                for (auto& [id, l] : ls) l(n.entry, n.event);
+                break;
+            }
+        }
+    }
+}
+
+int SkeletonAnimationState::addStartListener(TrackListener l) {
+    m_start.emplace_back(m_nextListener, std::move(l));
+    return m_nextListener++;
+}
+int SkeletonAnimationState::addCompleteListener(TrackListener l) {
+    m_complete.emplace_back(m_nextListener, std::move(l));
+    return m_nextListener++;
+}
+int SkeletonAnimationState::addEndListener(TrackListener l) {
+    m_end.emplace_back(m_nextListener, std::move(l));
+    return m_nextListener++;
+}
+int SkeletonAnimationState::addEventListener(EventListener l) {
+    m_events.emplace_back(m_nextListener, std::move(l));
+    return m_nextListener++;
+}
+
+void SkeletonAnimationState::removeListener(int id) {
+    auto drop = [id](auto& v) { std::erase_if(v, [id](const auto& p) { return p.first == id; }); };
+    drop(m_start);
+    drop(m_complete);
+    drop(m_end);
+    drop(m_events);
+}
+
+}  // namespace Engine

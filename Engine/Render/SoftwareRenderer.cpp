@@ -1,0 +1,162 @@
+#include "Engine/Render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/CullingGroup.h"
+#include "Engine/Render/ImageEffect.h"
+#include "Engine/Render/PictureLoaders.h"
+#include "Engine/Render/PngFile.h"
+#include "Engine/Render/RenderContext.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/UICanvasPainter.h"
+
+namespace Engine {
+
+namespace {
+
+struct OverlayEntry {
+    int id;
+    int order;
+    SoftwareRenderer::Overlay draw;
+};
+
+struct State {
+    FrameBuffer frame;
+    bool drawEachFrame = false;
+    long long lastFrame = -1;
+    int hook = 0;
+    int nextOverlay = 1;
+    std::vector<OverlayEntry> overlays;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void SoftwareRenderer::install() {
+    PictureLoaders::install();
+    if (state().hook == 0) state().hook = Frame::addHook(eFramePhase::Render, [] { onRenderPhase(); }, 0, "render");
+}
+
+bool SoftwareRenderer::drawEachFrame() { return state().drawEachFrame; }
+void SoftwareRenderer::setDrawEachFrame(bool draw) { state().drawEachFrame = draw; }
+const FrameBuffer& SoftwareRenderer::frameBuffer() { return state().frame; }
+long long SoftwareRenderer::lastDrawnFrame() { return state().lastFrame; }
+
+void SoftwareRenderer::onRenderPhase() {
+    CullingGroup::updateAll();
+    if (state().drawEachFrame) renderFrame();
+}
+
+void SoftwareRenderer::renderCamera(Camera& camera, FrameBuffer& fb) {
+    CameraProjection view = camera.projection();
+    Rect rect = view.pixelRect;
+    fb.setClipRect(rect);
+    if (camera.clearFlags() == Camera::eClearFlags::SolidColor || camera.clearFlags() == Camera::eClearFlags::Skybox) {
+        fb.fillRect(rect, camera.backgroundColor().withAlpha(1.0f));
+    }
+    struct Item {
+        Renderer* renderer;
+        float depth;
+    };
+    std::vector<Item> items;
+    unsigned mask = static_cast<unsigned>(camera.cullingMask());
+    for (Renderer* r : Object::findObjectsOfType<Renderer>()) {
+        if (!r->enabled() || r->isDestroying()) continue;
+        int layer = r->object()->layer();
+        if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) continue;
+        Bounds b = r->bounds();
+        if (!view.sphereVisible(b.center, b.extents.magnitude())) continue;
+        r->setVisible(true);
+        items.push_back({r, view.toView(r->transform()->position()).z});
+    }
+    // Sorting layer, then order in layer, then farthest first; age breaks ties.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingLayerOrder() != b.renderer->sortingLayerOrder())
+            return a.renderer->sortingLayerOrder() < b.renderer->sortingLayerOrder();
+        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
+            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        return a.depth > b.depth;
+    });
+    RenderContext ctx{fb, view};
+    for (const Item& it : items) it.renderer->draw(ctx);
+    fb.setClipRect(std::nullopt);
+
+    for (ImageEffect* effect : camera.object()->getComponents<ImageEffect>()) {
+        if (!effect->enabled()) continue;
+        FrameBuffer out(fb.width(), fb.height());
+        effect->renderImage(fb, out);
+        // Only the camera's part of the screen takes the result.
+        for (int y = std::max(0, static_cast<int>(rect.yMin())); y < std::min(fb.height(), static_cast<int>(rect.yMax())); ++y) {
+            for (int x = std::max(0, static_cast<int>(rect.xMin())); x < std::min(fb.width(), static_cast<int>(rect.xMax())); ++x) {
+                fb.setPixel(x, y, out.pixel(x, y));
+            }
+        }
+    }
+}
+
+void SoftwareRenderer::renderFrame() {
+    State& s = state();
+    if (s.frame.width() != Screen::width() || s.frame.height() != Screen::height()) {
+        s.frame.resize(Screen::width(), Screen::height());
+    }
+    s.frame.clear(Color::black());
+    for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
+    for (Camera* cam : Camera::allCameras()) renderCamera(*cam, s.frame);
+    UICanvasPainter::paint(s.frame);
+    std::vector<OverlayEntry> overlays = s.overlays;
+    for (OverlayEntry& o : overlays) {
+        try {
+            o.draw(s.frame);
+        } catch (const std::exception& e) {
+            Log::exception(std::string("SoftwareRenderer: an overlay threw: ") + e.what());
+        }
+    }
+    s.frame.setClipRect(std::nullopt);
+    s.lastFrame = Time::frameCount();
+}
+
+std::vector<uint8_t> SoftwareRenderer::captureRgb24() {
+    if (state().lastFrame != Time::frameCount() || state().frame.width() != Screen::width() ||
+        state().frame.height() != Screen::height()) {
+        renderFrame();
+    }
+    return state().frame.readRgb24(false);
+}
+
+bool SoftwareRenderer::captureScreenshot(const std::string& path) {
+    if (state().lastFrame != Time::frameCount()) renderFrame();
+    const FrameBuffer& fb = state().frame;
+    if (!PngFile::writeRgb(path, fb.width(), fb.height(), fb.readRgb24(true))) {
+        Log::error("SoftwareRenderer.captureScreenshot: the picture was not written to " + path);
+        return false;
+    }
+    return true;
+}
+
+int SoftwareRenderer::addOverlay(Overlay overlay, int order) {
+    if (!overlay) return 0;
+    State& s = state();
+    int id = s.nextOverlay++;
+    s.overlays.push_back({id, order, std::move(overlay)});
+    std::stable_sort(s.overlays.begin(), s.overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void SoftwareRenderer::removeOverlay(int id) {
+    std::erase_if(state().overlays, [id](const OverlayEntry& o) { return o.id == id; });
+}
+
+}  // namespace Engine
