@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Corvex/AES/AES.h"
 #include "Corvex/Table/TableSource.h"
 #include "Engine/Core/Log.h"
@@ -140,6 +142,23 @@ int runPack(const ToolArgs& args, ToolIo& io) {
             return 1;
         }
         ++written;
+    }
+    // The string table travels beside the data tables under the same key pair.
+    const fs::path strings = source / "Table" / "StringTable.json";
+    if (fs::exists(strings)) {
+        auto text = readFile(strings);
+        const auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!doc.is_array()) {
+            io.err << "tidecrest-data pack: " << strings.string() << " is not a JSON array\n";
+            return 1;
+        }
+        const fs::path target = out / "Table" / "StringTable.txt";
+        const std::string cipher = Corvex::AES::Encode(*text, keys->iv, keys->key);
+        if (cipher.empty() || !writeFile(target, cipher)) {
+            io.err << "tidecrest-data pack: cannot write " << target.string() << "\n";
+            return 1;
+        }
+        io.out << "tidecrest-data pack: string table (" << doc.size() << " texts) -> " << target.string() << "\n";
     }
     io.out << "tidecrest-data pack: " << written << " tables -> " << (out / "Table").string() << "\n";
     return 0;
