@@ -1,0 +1,460 @@
+#pragma once
+// JSON for plain records. A record lists its fields in declaration order with their JSON names:
+//
+//     struct BoatData {
+//         int tableId = 0;
+//         std::vector<int> crewIds;
+//         TIDECREST_JSON_FIELDS(BoatData, tableId, crewIds)
+//     };
+//
+// (or by hand: `static constexpr auto fields() { return std::make_tuple(Engine::Json::field("tableId",
+// &BoatData::tableId)); }`). Json::write gives compact text with the members in that order.
+// Json::readLenient keeps the defaults of members the text lacks and ignores members the record lacks;
+// Json::readStrict also fails on a member the record lacks. On failure the target is left unchanged and
+// the result carries the reason with the member's path.
+//
+// Field kinds: bool, integers (32/64-bit), float, double, enumerations (as their integer values),
+// std::string (null reads as ""), std::optional<T> (null), std::vector<T>, std::map<std::string, T>,
+// nested records, DateTime (ISO 8601 round-trip text), Color {r,g,b,a}, Vector2 {x,y}, Vector3 {x,y,z},
+// Quaternion {x,y,z,w}, Json::Value (any JSON, kept as is). Further kinds
+// specialise Engine::Json::Codec<T>.
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/TypeInfo.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Time/DateTime.h"
+
+namespace Engine::Json {
+
+using Value = nlohmann::ordered_json;
+
+enum class Mode { Lenient, Strict };
+
+struct ReadResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+template <class C, class M>
+struct Field {
+    std::string_view name;
+    M C::*member;
+};
+
+template <class C, class M>
+constexpr Field<C, M> field(std::string_view name, M C::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept Record = requires { T::fields(); };
+
+// Carries the mode, the path of the member being read and the first error.
+class Reader {
+public:
+    explicit Reader(Mode mode) : m_mode(mode) {}
+    Mode mode() const { return m_mode; }
+    bool strict() const { return m_mode == Mode::Strict; }
+
+    bool fail(std::string_view what);
+    bool expected(std::string_view kind, const Value& found);
+    const std::string& error() const { return m_error; }
+
+    // Path pieces; push returns the length to restore.
+    size_t pushMember(std::string_view name);
+    size_t pushIndex(size_t index);
+    void pop(size_t length) { m_path.resize(length); }
+
+private:
+    Mode m_mode;
+    std::string m_path;
+    std::string m_error;
+};
+
+// Writes a value to JSON and reads it back. Specialise for further field kinds.
+template <class T, class Enable = void>
+struct Codec;
+
+template <class T>
+Value toValue(const T& value) {
+    return Codec<T>::write(value);
+}
+
+template <class T>
+bool readValue(const Value& json, T& out, Reader& reader) {
+    return Codec<T>::read(json, out, reader);
+}
+
+namespace detail {
+std::string kindName(const Value& json);
+double shortestDouble(float value);
+bool parseText(std::string_view text, Value& out, std::string& error);
+std::string dump(const Value& json, int indent);
+
+template <class T>
+bool readInteger(const Value& json, T& out, Reader& reader) {
+    if (json.is_number_integer()) {
+        if (json.is_number_unsigned()) {
+            auto v = json.get<uint64_t>();
+            if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return reader.fail("integer out of range");
+            out = static_cast<T>(v);
+            return true;
+        }
+        auto v = json.get<int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                return reader.fail("integer out of range");
+        } else {
+            if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return reader.fail("integer out of range");
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (json.is_number_float()) {
+        // A whole number written with a fraction part (2.0) is still that integer.
+        double d = json.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) return reader.expected("an integer", json);
+        // Bounds are powers of two, exact in a double: [-2^digits, 2^digits) for signed types.
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double low = std::is_signed_v<T> ? -limit : 0.0;
+        if (d < low || d >= limit) return reader.fail("integer out of range");
+        out = static_cast<T>(d);
+        return true;
+    }
+    return reader.expected("an integer", json);
+}
+
+template <class Tuple, class F>
+void forEachField(const Tuple& fields, F&& f) {
+    std::apply([&](const auto&... each) { (f(each), ...); }, fields);
+}
+}  // namespace detail
+
+template <>
+struct Codec<bool> {
+    static Value write(bool v) { return Value(v); }
+    static bool read(const Value& json, bool& out, Reader& reader) {
+        if (!json.is_boolean()) return reader.expected("true or false", json);
+        out = json.get<bool>();
+        return true;
+    }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static Value write(T v) { return Value(v); }
+    static bool read(const Value& json, T& out, Reader& reader) { return detail::readInteger(json, out, reader); }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    using U = std::underlying_type_t<T>;
+    static Value write(T v) { return Value(static_cast<U>(v)); }
+    static bool read(const Value& json, T& out, Reader& reader) {
+        U u{};
+        if (!detail::readInteger(json, u, reader)) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+};
+
+// Non-finite values are written as null and null reads back as NaN.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static Value write(T v) {
+        if (!std::isfinite(v)) return Value(nullptr);
+        if constexpr (std::is_same_v<T, float>) return Value(detail::shortestDouble(v));
+        else return Value(static_cast<double>(v));
+    }
+    static bool read(const Value& json, T& out, Reader& reader) {
+        if (json.is_null()) {
+            out = std::numeric_limits<T>::quiet_NaN();
+            return true;
+        }
+        if (!json.is_number()) return reader.expected("a number", json);
+        double d = json.get<double>();
+        if (std::is_same_v<T, float> && std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+            return reader.fail("number out of range");
+        out = static_cast<T>(d);
+        return true;
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static Value write(const std::string& v) { return Value(v); }
+    static bool read(const Value& json, std::string& out, Reader& reader) {
+        if (json.is_null()) {
+            out.clear();
+            return true;
+        }
+        if (!json.is_string()) return reader.expected("a string", json);
+        out = json.get_ref<const std::string&>();
+        return true;
+    }
+};
+
+template <>
+struct Codec<Value> {
+    static Value write(const Value& v) { return v; }
+    static bool read(const Value& json, Value& out, Reader&) {
+        out = json;
+        return true;
+    }
+};
+
+template <>
+struct Codec<DateTime> {
+    static Value write(DateTime v);
+    static bool read(const Value& json, DateTime& out, Reader& reader);
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static Value write(const std::optional<T>& v) { return v ? Codec<T>::write(*v) : Value(nullptr); }
+    static bool read(const Value& json, std::optional<T>& out, Reader& reader) {
+        if (json.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (out) value = *out;
+        if (!Codec<T>::read(json, value, reader)) return false;
+        out = std::move(value);
+        return true;
+    }
+};
+
+// A null list reads as an empty one.
+template <class T, class A>
+struct Codec<std::vector<T, A>> {
+    static Value write(const std::vector<T, A>& v) {
+        Value array = Value::array();
+        for (const auto& item : v) array.push_back(Codec<T>::write(item));
+        return array;
+    }
+    static bool read(const Value& json, std::vector<T, A>& out, Reader& reader) {
+        out.clear();
+        if (json.is_null()) return true;
+        if (!json.is_array()) return reader.expected("an array", json);
+        out.reserve(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            size_t mark = reader.pushIndex(i);
+            T item{};
+            if (!Codec<T>::read(json[i], item, reader)) return false;
+            reader.pop(mark);
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+};
+
+template <class T, class C, class A>
+struct Codec<std::map<std::string, T, C, A>> {
+    static Value write(const std::map<std::string, T, C, A>& v) {
+        Value object = Value::object();
+        for (const auto& [key, item] : v) object[key] = Codec<T>::write(item);
+        return object;
+    }
+    static bool read(const Value& json, std::map<std::string, T, C, A>& out, Reader& reader) {
+        out.clear();
+        if (json.is_null()) return true;
+        if (!json.is_object()) return reader.expected("an object", json);
+        for (const auto& [key, item] : json.items()) {
+            size_t mark = reader.pushMember(key);
+            T value{};
+            if (!Codec<T>::read(item, value, reader)) return false;
+            reader.pop(mark);
+            out[key] = std::move(value);
+        }
+        return true;
+    }
+};
+
+namespace detail {
+// Small float structs (colours, vectors) as objects of their float members. Missing members keep their
+// value and further members are ignored in both modes, as stored vectors may carry extra members.
+template <class T, size_t N>
+struct FloatMembers {
+    static Value write(const T& v, const std::pair<const char*, float T::*> (&members)[N]) {
+        Value object = Value::object();
+        for (const auto& [name, member] : members) object[name] = Codec<float>::write(v.*member);
+        return object;
+    }
+    static bool read(const Value& json, T& out, Reader& reader, const std::pair<const char*, float T::*> (&members)[N]) {
+        if (!json.is_object()) return reader.expected("an object", json);
+        for (const auto& [name, member] : members) {
+            auto it = json.find(name);
+            if (it == json.end()) continue;
+            size_t mark = reader.pushMember(name);
+            if (!Codec<float>::read(*it, out.*member, reader)) return false;
+            reader.pop(mark);
+        }
+        return true;
+    }
+};
+}  // namespace detail
+
+#define TIDECREST_JSON_FLOAT_STRUCT(Type, ...)                                                   \
+    template <>                                                                                \
+    struct Codec<Type> {                                                                       \
+        static constexpr std::pair<const char*, float Type::*> kMembers[] = {__VA_ARGS__};     \
+        using Impl = detail::FloatMembers<Type, std::size(kMembers)>;                          \
+        static Value write(const Type& v) { return Impl::write(v, kMembers); }                 \
+        static bool read(const Value& json, Type& out, Reader& reader) {                       \
+            return Impl::read(json, out, reader, kMembers);                                    \
+        }                                                                                      \
+    };
+TIDECREST_JSON_FLOAT_STRUCT(Color, {"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a})
+TIDECREST_JSON_FLOAT_STRUCT(Vector2, {"x", &Vector2::x}, {"y", &Vector2::y})
+TIDECREST_JSON_FLOAT_STRUCT(Vector3, {"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z})
+TIDECREST_JSON_FLOAT_STRUCT(Quaternion, {"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z},
+                            {"w", &Quaternion::w})
+#undef TIDECREST_JSON_FLOAT_STRUCT
+
+// Records: an object with the listed members. A null record reads as a default one.
+template <Record T>
+struct Codec<T> {
+    static Value write(const T& v) {
+        Value object = Value::object();
+        detail::forEachField(T::fields(), [&](const auto& f) {
+            using M = std::remove_cvref_t<decltype(v.*(f.member))>;
+            object[std::string(f.name)] = Codec<M>::write(v.*(f.member));
+        });
+        return object;
+    }
+
+    static bool read(const Value& json, T& out, Reader& reader) {
+        if (json.is_null()) {
+            out = T{};
+            return true;
+        }
+        if (!json.is_object()) return reader.expected("an object", json);
+        if (reader.strict()) {
+            for (const auto& [key, item] : json.items()) {
+                bool known = false;
+                detail::forEachField(T::fields(), [&](const auto& f) { known = known || f.name == key; });
+                if (!known) {
+                    size_t mark = reader.pushMember(key);
+                    reader.fail(std::string("member not in ") + std::string(typeName<T>()));
+                    reader.pop(mark);
+                    return false;
+                }
+            }
+        }
+        bool ok = true;
+        detail::forEachField(T::fields(), [&](const auto& f) {
+            if (!ok) return;
+            auto it = json.find(f.name);
+            if (it == json.end()) return;
+            using M = std::remove_cvref_t<decltype(out.*(f.member))>;
+            size_t mark = reader.pushMember(f.name);
+            ok = Codec<M>::read(*it, out.*(f.member), reader);
+            if (ok) reader.pop(mark);
+        });
+        return ok;
+    }
+};
+
+// Compact text of any supported value (a record, a list of records, an optional record: "null").
+template <class T>
+std::string write(const T& value) {
+    return detail::dump(Codec<T>::write(value), -1);
+}
+
+template <class T>
+std::string writeIndented(const T& value, int indent = 2) {
+    return detail::dump(Codec<T>::write(value), indent);
+}
+
+// Reads a parsed value into `out`; `out` changes only on success.
+template <class T>
+ReadResult fromValue(const Value& json, T& out, Mode mode = Mode::Lenient) {
+    Reader reader(mode);
+    T value = out;
+    if (!Codec<T>::read(json, value, reader)) return {false, reader.error()};
+    out = std::move(value);
+    return {};
+}
+
+template <class T>
+ReadResult read(std::string_view text, T& out, Mode mode) {
+    Value json;
+    std::string error;
+    if (!detail::parseText(text, json, error)) return {false, error};
+    return fromValue(json, out, mode);
+}
+
+template <class T>
+ReadResult readLenient(std::string_view text, T& out) {
+    return read(text, out, Mode::Lenient);
+}
+
+template <class T>
+ReadResult readStrict(std::string_view text, T& out) {
+    return read(text, out, Mode::Strict);
+}
+
+// Parses text into a tree; the error names the offset of the fault.
+ReadResult parse(std::string_view text, Value& out);
+
+// One member of an object, in document order, with its value as text: a string's characters, or the
+// compact JSON of any other value (numbers, true/false, null, objects, arrays).
+struct Member {
+    std::string name;
+    std::string text;
+    bool isString = false;
+};
+
+// Members of the object in `text` in document order. Fails when the text is not a JSON object.
+// Duplicate names are all kept, in order.
+ReadResult members(std::string_view text, std::vector<Member>& out);
+// The text of one value as `Member::text` gives it.
+std::string valueText(const Value& json);
+
+}  // namespace Engine::Json
+
+// Field lists by name: TIDECREST_JSON_FIELDS(Class, a, b, c) lists Class::a, Class::b, Class::c under the
+// JSON names "a", "b", "c". TIDECREST_JSON_FIELDS_WITH_BASE(Class, Base, ...) puts Base's fields first.
+#define TIDECREST_JSON_PARENS ()
+#define TIDECREST_JSON_EXPAND(...) \
+    TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(__VA_ARGS__))))
+#define TIDECREST_JSON_EXPAND3(...) \
+    TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(__VA_ARGS__))))
+#define TIDECREST_JSON_EXPAND2(...) \
+    TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(__VA_ARGS__))))
+#define TIDECREST_JSON_EXPAND1(...) __VA_ARGS__
+#define TIDECREST_JSON_FOR_EACH(Class, ...) \
+    __VA_OPT__(TIDECREST_JSON_EXPAND(TIDECREST_JSON_FOR_EACH_STEP(Class, __VA_ARGS__)))
+#define TIDECREST_JSON_FOR_EACH_STEP(Class, name, ...) \
+    ::Engine::Json::field(#name, &Class::name)      \
+        __VA_OPT__(, TIDECREST_JSON_FOR_EACH_AGAIN TIDECREST_JSON_PARENS(Class, __VA_ARGS__))
+#define TIDECREST_JSON_FOR_EACH_AGAIN() TIDECREST_JSON_FOR_EACH_STEP
+
+#define TIDECREST_JSON_FIELDS(Class, ...) \
+    static constexpr auto fields() { return std::make_tuple(TIDECREST_JSON_FOR_EACH(Class, __VA_ARGS__)); }
+#define TIDECREST_JSON_FIELDS_WITH_BASE(Class, Base, ...)                 \
+    static constexpr auto fields() {                                      \
+        return std::tuple_cat(Base::fields(),                             \
+                              std::make_tuple(TIDECREST_JSON_FOR_EACH(Class, __VA_ARGS__))); \
+    }

@@ -1,0 +1,7 @@
+#pragma once
+// The player module of tickets.
+#include "Scripts/DataSerialize/Data/UserTicketData.h"
+#include "Scripts/User/UserRecordModule.h"
+
+class UserTicket : public UserRecordModule<UserTicketData, eUserDataKey::Ticket> {
+};

@@ -1,0 +1,136 @@
+// Runs the built tidecrest-data as a separate process, as the build and the developers do.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Codec/Aes.h"
+#include "Engine/Codec/Base64.h"
+#include "Engine/Core/Paths.h"
+#include "tests/support/TestSupport.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The tool sits in the build folder, one level above this test program.
+        const char* bin = std::getenv("TIDECREST_BINARY_DIR");
+        fs::path dir = bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
+        m_tool = (dir / "tidecrest-data").string();
+        ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
+        m_dir = TestSupport::makeTempDir("tool");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    ToolRun run(std::vector<std::string> args, const std::string& input) {
+        std::string inPath = m_dir + "/in", outPath = m_dir + "/out", errPath = m_dir + "/err";
+        std::ofstream(inPath, std::ios::binary | std::ios::trunc) << input;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        args.insert(args.begin(), m_tool);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ToolRun result;
+        pid_t pid;
+        if (posix_spawn(&pid, m_tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = slurp(outPath);
+        result.err = slurp(errPath);
+        return result;
+    }
+
+    std::string m_tool;
+    std::string m_dir;
+    // A pair made for this test: 44 and 24 Base64 characters.
+    const std::string m_key = Engine::Base64::encode(std::string("0123456789abcdef0123456789ABCDEF"));
+    const std::string m_iv = Engine::Base64::encode(std::string("fedcba9876543210"));
+};
+
+TEST_F(ToolTest, EncryptThenDecryptGivesTheTextBack) {
+    ASSERT_EQ(m_key.size(), 44u);
+    ASSERT_EQ(m_iv.size(), 24u);
+    for (std::string text : {std::string("Tidecrest"), std::string("[{\"id\":1,\"value\":\"낚시\"}]\n")}) {
+        ToolRun encrypted = run({"encrypt", "--key", m_key, "--iv", m_iv}, text);
+        ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+        ASSERT_FALSE(encrypted.out.empty());
+        EXPECT_EQ(encrypted.out.back(), '\n');
+        std::string cipher = encrypted.out.substr(0, encrypted.out.size() - 1);
+        // The same cipher text the game's own cipher makes.
+        EXPECT_EQ(cipher, Engine::Aes::encryptText(text, m_iv, m_key));
+        ToolRun decrypted = run({"decrypt", "--key=" + m_key, "--iv", m_iv}, encrypted.out);
+        ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+        EXPECT_EQ(decrypted.out, text);
+    }
+}
+
+TEST_F(ToolTest, FailuresPrintNothingAndExitWithOne) {
+    std::string cipher = Engine::Aes::encryptText("Tidecrest", m_iv, m_key);
+    std::string otherKey = Engine::Base64::encode(std::string(32, 'z'));
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+    };
+    for (const auto& c : {Case{{"decrypt", "--key", otherKey, "--iv", m_iv}, cipher},
+                          Case{{"decrypt", "--key", m_key, "--iv", m_iv}, "this is not base64"},
+                          Case{{"encrypt", "--key", "short", "--iv", m_iv}, "Tidecrest"},
+                          Case{{"encrypt", "--key", m_key, "--iv", "@@"}, "Tidecrest"},
+                          Case{{"encrypt", "--iv", m_iv}, "Tidecrest"}}) {
+        ToolRun r = run(c.args, c.input);
+        EXPECT_EQ(r.status, 1) << c.args[0] << " " << c.input;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.args[0]), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(m_key), std::string::npos) << "the key must not be echoed";
+    }
+}
+
+TEST_F(ToolTest, DispatcherListsVerbsAndRefusesUnknownOnes) {
+    ToolRun help = run({"help"}, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("encrypt"), std::string::npos);
+    EXPECT_NE(help.out.find("decrypt"), std::string::npos);
+    ToolRun unknown = run({"nonsense"}, "");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command"), std::string::npos);
+    ToolRun missingValue = run({"encrypt", "--key"}, "x");
+    EXPECT_EQ(missingValue.status, 2);
+    EXPECT_NE(missingValue.err.find("--key needs a value"), std::string::npos);
+    EXPECT_EQ(run({}, "").status, 2);
+}
+
+}  // namespace
