@@ -42,9 +42,12 @@ Engine::Routine RoutineHelper::coPingPongValue(Engine::Component*, double curVal
                                                bool isLoop, ValueCallback callback,
                                                std::function<void()> endPingPongCallback) {
     do {
+        long long frame = Engine::Time::frameCount();
         co_await coValueUp(curValue, maxValue, v, callback, true);
         co_await coValueDown(maxValue, curValue, v, callback, true);
         if (endPingPongCallback) endPingPongCallback();
+        // Counters already at their goals end at once; a loop of them must still give the frame back.
+        if (isLoop && frame == Engine::Time::frameCount()) co_await Engine::nextFrame();
     } while (isLoop);
 }
 
@@ -116,10 +119,11 @@ Engine::RoutineHandle RoutineHelper::pingPongAlpha(Engine::Component* host, floa
 
 Engine::Routine RoutineHelper::coPingPongAlpha(Engine::Component*, float pingPongTime, AlphaCallback callback) {
     for (;;) {
+        long long frame = Engine::Time::frameCount();
         co_await coFadeInAlpha(pingPongTime, callback);
         co_await coFadeOutAlpha(pingPongTime, callback);
-        // With no time to fade, both fades end at once; wait a frame so the loop cannot spin in one frame.
-        if (!(pingPongTime > 0)) co_await Engine::nextFrame();
+        // With no time to fade, both fades end at once; give the frame back so the loop cannot spin in one.
+        if (frame == Engine::Time::frameCount()) co_await Engine::nextFrame();
     }
 }
 

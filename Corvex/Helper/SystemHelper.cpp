@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Engine/Net/HttpClient.h"
-#include "Engine/Time/ClockSource.h"
+#include "Engine/Time/DeviceClock.h"
 #include "Engine/Time/DateTimeText.h"
 
 namespace Corvex {
@@ -12,12 +12,7 @@ bool SystemHelper::isInternetReachable() {
     return Engine::Network::reachability() != Engine::eNetworkReachability::NotReachable;
 }
 
-Engine::DateTime SystemHelper::localNow() {
-    auto source = Engine::Clocks::source();
-    int64_t utc = source->utcTicks();
-    return Engine::DateTime(utc, Engine::DateTimeKind::Utc).addTicks(source->utcOffsetTicks(utc)).specifyKind(
-        Engine::DateTimeKind::Local);
-}
+Engine::DateTime SystemHelper::localNow() { return Engine::DeviceClock::now(); }
 
 bool SystemHelper::isCoolTime(int64_t tick) { return localNow().ticks() <= tick; }
 

@@ -12,8 +12,11 @@ std::string dynamicTypeName(const std::type_info& info) {
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
                                                 std::free);
     std::string text = status == 0 && name ? name.get() : info.name();
-    // Messages name the class as the game knows it, without the framework's namespace.
-    if (text.rfind("Corvex::", 0) == 0) text.erase(0, 8);
+    // Messages name the class itself, without its namespaces.
+    if (text.find('<') == std::string::npos) {
+        size_t at = text.rfind("::");
+        if (at != std::string::npos) text.erase(0, at + 2);
+    }
     return text;
 }
 

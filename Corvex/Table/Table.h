@@ -51,7 +51,8 @@ public:
     void loadText(std::string text, const std::string& cryptoIv, const std::string& cryptoKey) {
         if (!cryptoIv.empty() && !cryptoKey.empty()) text = AES::Decode(text, cryptoIv, cryptoKey);
         for (auto& row : parseRows(text)) {
-            row.initialize();
+            // Through the base, so a row class overriding one form still has the other.
+            static_cast<TableRow&>(row).initialize();
             addRow(std::move(row));
         }
         loadDone();
@@ -68,7 +69,7 @@ public:
         if (!found) throw TableNotFoundError("Failed load table, not found " + filePath);
         for (const V& v : asset.rows) {
             T row{};
-            row.initialize(static_cast<const TableRowAsset&>(v));
+            static_cast<TableRow&>(row).initialize(static_cast<const TableRowAsset&>(v));
             row.id = v.id;
             addRow(std::move(row));
         }

@@ -54,9 +54,10 @@ std::string kindName(const Value& json) {
 // The double nearest to the shortest decimal text of the float, so 0.1f is written as 0.1.
 double shortestDouble(float value) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
-    *res.ptr = '\0';
-    return std::strtod(buf, nullptr);
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    double out = value;
+    std::from_chars(buf, res.ptr, out);
+    return out;
 }
 
 bool parseText(std::string_view text, Value& out, std::string& error) {

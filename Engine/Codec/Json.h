@@ -237,11 +237,9 @@ struct Codec<std::optional<T>> {
             out.reset();
             return true;
         }
-        T value{};
-        if (out) value = *out;
-        if (!Codec<T>::read(json, value, reader)) return false;
-        out = std::move(value);
-        return true;
+        // Read in place: a present value keeps the members the text lacks.
+        if (!out) out.emplace();
+        return Codec<T>::read(json, *out, reader);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Codec/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Engine {
 
@@ -32,6 +33,15 @@ size_t sequenceLength(std::string_view s, size_t i) {
 
 bool Utf8::isValid(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        // Runs of ASCII, eight bytes at a time.
+        if (i + 8 <= text.size()) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         size_t n = sequenceLength(text, i);
         if (!n) return false;
         i += n;

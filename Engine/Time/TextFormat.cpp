@@ -118,23 +118,23 @@ bool toDecimal(const FormatArg::Value& v, Decimal& out, int& precision) {
     return true;
 }
 
-std::string grouped(const std::string& digits) {
+std::string grouped(const std::string& digits, const Culture& culture) {
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
         out += digits[i];
         size_t left = digits.size() - i - 1;
-        if (left && left % 3 == 0) out += ',';
+        if (left && left % 3 == 0) out += culture.groupSeparator;
     }
     return out;
 }
 
-std::string fixed(Decimal d, int decimals, bool groups) {
+std::string fixed(Decimal d, int decimals, bool groups, const Culture& culture) {
     d.roundToFraction(decimals);
     std::string integer = d.integerDigits();
     if (integer.empty()) integer = "0";
     std::string out = d.negative && !d.isZero() ? "-" : "";
-    out += groups ? grouped(integer) : integer;
-    if (decimals > 0) out += "." + d.fractionDigits(decimals);
+    out += groups ? grouped(integer, culture) : integer;
+    if (decimals > 0) out += culture.decimalSeparator + d.fractionDigits(decimals);
     return out;
 }
 
@@ -144,39 +144,39 @@ std::string exponent(int value, int minDigits) {
     return std::string(value < 0 ? "-" : "+") + digits;
 }
 
-std::string general(Decimal d, int precision) {
+std::string general(Decimal d, int precision, const Culture& culture) {
     if (precision > 0) d.roundToSignificant(precision);
     if (d.isZero()) return "0";
     std::string sign = d.negative ? "-" : "";
     int exp = d.point - 1;
     if (precision > 0 && (exp >= precision || exp < -5)) {
         std::string out = sign + d.digits.substr(0, 1);
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) out += culture.decimalSeparator + d.digits.substr(1);
         return out + "E" + exponent(exp, 2);
     }
     std::string integer = d.integerDigits();
     if (integer.empty()) integer = "0";
     int fraction = static_cast<int>(d.digits.size()) - d.point;
-    return sign + integer + (fraction > 0 ? "." + d.fractionDigits(fraction) : "");
+    return sign + integer + (fraction > 0 ? culture.decimalSeparator + d.fractionDigits(fraction) : "");
 }
 
-bool parseStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || spec.size() > 3 || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
+bool parseStandard(std::string_view fmt, char& letter, int& precision) {
+    if (fmt.empty() || fmt.size() > 3 || !std::isalpha(static_cast<unsigned char>(fmt[0]))) return false;
     precision = -1;
-    if (spec.size() > 1) {
+    if (fmt.size() > 1) {
         int p = 0;
-        for (char c : spec.substr(1)) {
+        for (char c : fmt.substr(1)) {
             if (c < '0' || c > '9') return false;
             p = p * 10 + (c - '0');
         }
         precision = p;
     }
-    letter = spec[0];
+    letter = fmt[0];
     return true;
 }
 
 // Standard numeric formats; false when the letter is not one of them.
-bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::string& out) {
+bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::string& out, const Culture& culture) {
     Decimal d;
     int defaultPrecision = 0;
     if (!toDecimal(v, d, defaultPrecision)) return false;
@@ -190,20 +190,20 @@ bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::
             out = (d.negative ? "-" : "") + digits;
             return true;
         }
-        case 'N': out = fixed(d, precision < 0 ? 2 : precision, true); return true;
-        case 'F': out = fixed(d, precision < 0 ? 2 : precision, false); return true;
+        case 'N': out = fixed(d, precision < 0 ? 2 : precision, true, culture); return true;
+        case 'F': out = fixed(d, precision < 0 ? 2 : precision, false, culture); return true;
         case 'P':
             d.point += 2;
-            out = fixed(d, precision < 0 ? 2 : precision, true) + " %";
+            out = fixed(d, precision < 0 ? 2 : precision, true, culture) + " %";
             return true;
-        case 'G': out = general(d, precision > 0 ? precision : defaultPrecision); return true;
+        case 'G': out = general(d, precision > 0 ? precision : defaultPrecision, culture); return true;
         case 'R': {
             char buf[64];
             std::to_chars_result r{};
             if (auto p = std::get_if<float>(&v)) r = std::to_chars(buf, buf + sizeof buf, *p);
             else if (auto p = std::get_if<double>(&v)) r = std::to_chars(buf, buf + sizeof buf, *p);
             else {
-                out = general(d, 0);
+                out = general(d, 0, culture);
                 return true;
             }
             out.assign(buf, r.ptr);
@@ -215,7 +215,7 @@ bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::
             std::string digits = d.isZero() ? "0" : d.digits;
             digits.resize(static_cast<size_t>(decimals) + 1, '0');
             out = (d.negative && !d.isZero() ? "-" : "") + digits.substr(0, 1);
-            if (decimals) out += "." + digits.substr(1);
+            if (decimals) out += culture.decimalSeparator + digits.substr(1);
             out += std::string(1, letter) + exponent(d.isZero() ? 0 : d.point - 1, 3);
             return true;
         }
@@ -233,12 +233,12 @@ bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::
 }
 
 // Splits a custom pattern into its ";" sections, honouring quotes and escapes.
-std::vector<std::string_view> sections(std::string_view spec) {
+std::vector<std::string_view> sections(std::string_view fmt) {
     std::vector<std::string_view> out;
     size_t start = 0;
     char quote = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (size_t i = 0; i < fmt.size(); ++i) {
+        char c = fmt[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '\'' || c == '"') {
@@ -246,19 +246,19 @@ std::vector<std::string_view> sections(std::string_view spec) {
         } else if (c == '\\') {
             ++i;
         } else if (c == ';') {
-            out.push_back(spec.substr(start, i - start));
+            out.push_back(fmt.substr(start, i - start));
             start = i + 1;
         }
     }
-    out.push_back(spec.substr(start));
+    out.push_back(fmt.substr(start));
     return out;
 }
 
-std::string formatCustom(const FormatArg::Value& v, std::string_view spec) {
+std::string formatCustom(const FormatArg::Value& v, std::string_view fmt, const Culture& culture) {
     Decimal d;
     int precision = 0;
     if (!toDecimal(v, d, precision)) return {};
-    auto parts = sections(spec);
+    auto parts = sections(fmt);
     std::string_view section = parts[0];
     bool ownSign = false;
     if (d.negative && !d.isZero() && parts.size() >= 2 && !parts[1].empty()) {
@@ -317,7 +317,7 @@ std::string formatCustom(const FormatArg::Value& v, std::string_view spec) {
     auto emitInt = [&](size_t idx) {
         out += integer[idx];
         size_t left = integer.size() - idx - 1;
-        if (groups && left && left % 3 == 0) out += ',';
+        if (groups && left && left % 3 == 0) out += culture.groupSeparator;
     };
     int intSeen = 0, fracSeen = 0;
     bool integerDone = intPlaceholders == 0 && integer.empty();
@@ -353,7 +353,7 @@ std::string formatCustom(const FormatArg::Value& v, std::string_view spec) {
                 for (size_t k = 0; k < integer.size(); ++k) emitInt(k);
                 integerDone = true;
             }
-            if (!fraction.empty()) out += '.';
+            if (!fraction.empty()) out += culture.decimalSeparator;
         } else if (c == ',') {
             continue;
         } else {
@@ -365,8 +365,8 @@ std::string formatCustom(const FormatArg::Value& v, std::string_view spec) {
     return out;
 }
 
-std::string formatSpan(TimeSpan span, std::string_view spec) {
-    if (spec.empty() || spec == "c" || spec == "g" || spec == "G" || spec == "t" || spec == "T") return span.toString();
+std::string formatSpan(TimeSpan span, std::string_view fmt) {
+    if (fmt.empty() || fmt == "c" || fmt == "g" || fmt == "G" || fmt == "t" || fmt == "T") return span.toString();
     TimeSpan magnitude = span.duration();
     std::string out;
     auto padded = [&](int64_t v, int width) {
@@ -374,10 +374,10 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
         while (static_cast<int>(digits.size()) < width) digits.insert(digits.begin(), '0');
         out += digits;
     };
-    for (size_t i = 0; i < spec.size();) {
-        char c = spec[i];
+    for (size_t i = 0; i < fmt.size();) {
+        char c = fmt[i];
         size_t n = 1;
-        while (i + n < spec.size() && spec[i + n] == c) ++n;
+        while (i + n < fmt.size() && fmt[i + n] == c) ++n;
         int w = static_cast<int>(n);
         switch (c) {
             case 'd': padded(magnitude.days(), w); break;
@@ -398,14 +398,14 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
             }
             case '\'':
             case '"': {
-                size_t end = spec.find(c, i + 1);
-                if (end == std::string_view::npos) end = spec.size();
-                out.append(spec.substr(i + 1, end - i - 1));
+                size_t end = fmt.find(c, i + 1);
+                if (end == std::string_view::npos) end = fmt.size();
+                out.append(fmt.substr(i + 1, end - i - 1));
                 i = end + 1;
                 continue;
             }
             case '\\':
-                if (i + 1 < spec.size()) out += spec[i + 1];
+                if (i + 1 < fmt.size()) out += fmt[i + 1];
                 i += 2;
                 continue;
             default: out.append(n, c); break;
@@ -417,31 +417,31 @@ std::string formatSpan(TimeSpan span, std::string_view spec) {
 
 }  // namespace
 
-std::string TextFormat::formatValue(const FormatArg& arg, std::string_view spec) {
+std::string TextFormat::formatValue(const FormatArg& arg, std::string_view fmt, const Culture& culture) {
     const auto& v = arg.value();
     if (std::holds_alternative<std::monostate>(v)) return {};
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    if (auto t = std::get_if<DateTime>(&v)) return DateTimeText::format(*t, spec);
-    if (auto t = std::get_if<TimeSpan>(&v)) return formatSpan(*t, spec);
+    if (auto t = std::get_if<DateTime>(&v)) return DateTimeText::format(*t, fmt);
+    if (auto t = std::get_if<TimeSpan>(&v)) return formatSpan(*t, fmt);
     if (auto f = std::get_if<float>(&v); f && !std::isfinite(*f)) return std::isnan(*f) ? "NaN" : (*f < 0 ? "-Infinity" : "Infinity");
     if (auto f = std::get_if<double>(&v); f && !std::isfinite(*f)) return std::isnan(*f) ? "NaN" : (*f < 0 ? "-Infinity" : "Infinity");
-    if (spec.empty()) spec = "G";
+    if (fmt.empty()) fmt = "G";
     char letter;
     int precision;
     std::string out;
-    if (parseStandard(spec, letter, precision)) {
-        if (formatStandard(v, letter, precision, out)) return out;
+    if (parseStandard(fmt, letter, precision)) {
+        if (formatStandard(v, letter, precision, out, culture)) return out;
         if (std::toupper(static_cast<unsigned char>(letter)) == 'D' || std::toupper(static_cast<unsigned char>(letter)) == 'X') {
-            Log::error("format: \"" + std::string(spec) + "\" needs an integer");
-            formatStandard(v, 'G', -1, out);
+            Log::error("format: \"" + std::string(fmt) + "\" needs an integer");
+            formatStandard(v, 'G', -1, out, culture);
             return out;
         }
     }
-    return formatCustom(v, spec);
+    return formatCustom(v, fmt, culture);
 }
 
-std::string TextFormat::format(std::string_view pattern, std::span<const FormatArg> args) {
+std::string TextFormat::format(std::string_view pattern, std::span<const FormatArg> args, const Culture& culture) {
     std::string out;
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -488,8 +488,8 @@ std::string TextFormat::format(std::string_view pattern, std::span<const FormatA
             if (left) align = -align;
             while (p < close && pattern[p] == ' ') ++p;
         }
-        std::string_view spec;
-        if (ok && p < close && pattern[p] == ':') spec = pattern.substr(p + 1, close - p - 1);
+        std::string_view fmt;
+        if (ok && p < close && pattern[p] == ':') fmt = pattern.substr(p + 1, close - p - 1);
         else ok = ok && p == close;
         if (ok && index >= args.size()) {
             Log::error("format: \"" + std::string(pattern) + "\" has no argument " + std::to_string(index));
@@ -502,7 +502,7 @@ std::string TextFormat::format(std::string_view pattern, std::span<const FormatA
             i += item.size() - 1;
             continue;
         }
-        std::string text = formatValue(args[index], spec);
+        std::string text = formatValue(args[index], fmt, culture);
         size_t width = static_cast<size_t>(align < 0 ? -align : align);
         if (text.size() < width) {
             if (align > 0) text.insert(0, width - text.size(), ' ');

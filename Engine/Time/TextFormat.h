@@ -1,5 +1,5 @@
 #pragma once
-// Composite formatting of the game's texts in the invariant culture: "{0}", "{1,-6}", "{0:#,##0}",
+// Composite formatting of the game's texts, in the invariant culture unless one is given: "{0}", "{1,-6}", "{0:#,##0}",
 // "{0:N}", "{0:D2}", "{0:0.0}", "{0:0.#}", "{0:0.}", "{0:yyyy-MM-dd}", "{{" and "}}" for braces.
 // Rounding is half away from zero, on 15 significant digits for doubles and 7 for floats.
 #include <array>
@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "Engine/Time/Culture.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TimeSpan.h"
 
@@ -47,19 +48,26 @@ private:
 class TextFormat {
 public:
     // Fills the placeholders of `pattern`. A placeholder without an argument, or a brace that does not
-    // close, is logged and left in the text as written.
-    static std::string format(std::string_view pattern, std::span<const FormatArg> args);
+    // close, is logged and left in the text as written. The culture gives the number separators.
+    static std::string format(std::string_view pattern, std::span<const FormatArg> args,
+                              const Culture& culture = Culture::invariant());
 
     template <class... A>
     static std::string format(std::string_view pattern, const A&... args) {
-        std::array<FormatArg, sizeof...(A)> list{FormatArg(args)...};
-        return format(pattern, std::span<const FormatArg>(list.data(), list.size()));
+        return formatIn(Culture::invariant(), pattern, args...);
     }
 
-    // One value with a format specifier as it stands after the colon ("N0", "#,##0", "D2", "").
-    static std::string formatValue(const FormatArg& value, std::string_view spec);
-    static std::string formatNumber(double value, std::string_view spec) { return formatValue(FormatArg(value), spec); }
-    static std::string formatNumber(int64_t value, std::string_view spec) { return formatValue(FormatArg(value), spec); }
+    template <class... A>
+    static std::string formatIn(const Culture& culture, std::string_view pattern, const A&... args) {
+        std::array<FormatArg, sizeof...(A)> list{FormatArg(args)...};
+        return format(pattern, std::span<const FormatArg>(list.data(), list.size()), culture);
+    }
+
+    // One value with the format text that stands after the colon ("N0", "#,##0", "D2", "").
+    static std::string formatValue(const FormatArg& value, std::string_view fmt,
+                                   const Culture& culture = Culture::invariant());
+    static std::string formatNumber(double value, std::string_view fmt) { return formatValue(FormatArg(value), fmt); }
+    static std::string formatNumber(int64_t value, std::string_view fmt) { return formatValue(FormatArg(value), fmt); }
 };
 
 }  // namespace Engine

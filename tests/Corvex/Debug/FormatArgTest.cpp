@@ -10,38 +10,29 @@ struct Named {
     std::string toString() const { return "named"; }
 };
 
-TEST(FormatArg, CompositeTexts) {
+struct Streamed {};
+std::ostream& operator<<(std::ostream& os, const Streamed&) { return os << "streamed"; }
+
+// What the framework adds to the engine's formatting: the text forms of the values the game logs.
+TEST(FormatArg, TextFormsOfLoggedValues) {
     struct Case {
         std::string expected;
         std::string actual;
     };
+    const char* nullText = nullptr;
+    const int* nullPtr = nullptr;
     const Case cases[] = {
-        {"1,234,567", Corvex::format("{0:#,##0}", 1234567)},
-        {"3", Corvex::format("{0:#,##0}", 2.5)},
-        {"-3", Corvex::format("{0:#,##0}", -2.5)},
-        {"0", Corvex::format("{0:#,##0}", 0)},
-        {"05", Corvex::format("{0:D2}", 5)},
-        {"-05", Corvex::format("{0:D2}", -5)},
-        {"0.5", Corvex::format("{0:0.0}", 0.5f)},
-        {"1.3", Corvex::format("{0:0.#}", 1.25)},
-        {"2", Corvex::format("{0:0.#}", 2.0)},
-        {"1,234.50", Corvex::format("{0:N}", 1234.5)},
-        {"1,235", Corvex::format("{0:N0}", 1234.5)},
-        {"0.10", Corvex::format("{0:F2}", 0.1)},
-        {"x%", Corvex::format("{0:0}%", "x")},
-        {"a b a", Corvex::format("{0} {1} {0}", 'a', "b")},
-        {"{0} {x}", Corvex::format("{{0}} {x}", 1)},
-        {"[{3}]", Corvex::format("[{3}]", 1)},
-        {"   7|7   ", Corvex::format("{0,4}|{0,-4}", 7)},
         {"Pear 7", Corvex::format("{0} {1}", eFruit::Pear, static_cast<eFruit>(7))},
-        {"True named 0.1", Corvex::format("{0} {1} {2}", true, Named{}, 0.1f)},
-        {"18,446,744,073,709,551,615", Corvex::format("{0:#,##0}", 18446744073709551615ULL)},
-        {"-9,223,372,036,854,775,808", Corvex::format("{0:#,##0}", static_cast<long long>(INT64_MIN))},
-        {"100", Corvex::format("{0:#,##0}", 99.5)},
-        {"1e+20", Corvex::format("{0}", 1e20)},
-        {"100,000,000,000,000,000,000", Corvex::format("{0:#,##0}", 1e20)},
+        {"True named streamed", Corvex::format("{0} {1} {2}", true, Named{}, Streamed{})},
+        {"[][]", Corvex::format("[{0}][{1}]", nullText, nullPtr)},
+        {"a b a", Corvex::format("{0} {1} {0}", 'a', std::string("b"))},
+        {"1,234,567 05 0.5", Corvex::format("{0:#,##0} {1:D2} {2:0.0}", 1234567, 5, 0.5f)},
+        {"3 -3", Corvex::format("{0:#,##0} {1:#,##0}", 2.5, -2.5)},
+        {"{0} 7   |", Corvex::format("{{0}} {0,-4}|", 7LL)},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+    EXPECT_EQ(Corvex::FormatArg(0.1f).text(), "0.1");
+    EXPECT_EQ(Corvex::FormatArg(eFruit::Apple).text(), "Apple");
 }
 
 }  // namespace

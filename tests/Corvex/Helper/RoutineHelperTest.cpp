@@ -111,6 +111,18 @@ TEST_F(RoutineHelperTest, PingPongValueGoesUpDownThenEnds) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(RoutineHelperTest, EndlessPingPongsWithNothingToDoYieldEachFrame) {
+    int alphas = 0, ends = 0;
+    auto a = RoutineHelper::pingPongAlpha(host, 0, [&](float, bool) { ++alphas; });
+    auto v = RoutineHelper::pingPongValue(host, 3, 3, 1, true, {}, [&] { ++ends; });
+    Engine::Driver::run(3, 0.1f);
+    EXPECT_EQ(alphas, 8);  // two fades a frame: at start and in each of three frames
+    EXPECT_EQ(ends, 4);
+    EXPECT_TRUE(a.running());
+    host->stopRoutine(a);
+    host->stopRoutine(v);
+}
+
 TEST_F(RoutineHelperTest, Fades) {
     std::vector<std::pair<float, bool>> in, out, zero;
     host->startRoutine(RoutineHelper::coFadeInAlpha(0.4f, [&](float a, bool d) { in.push_back({a, d}); }));

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "Corvex/Debug/Console.h"
 #include "Corvex/Pattern/MonoSingleton.h"
 #include "Corvex/Pattern/SimpleMonoSingleton.h"
 #include "Engine/Core/Application.h"
@@ -27,6 +28,12 @@ namespace {
 
 class Board : public Corvex::MonoSingleton<Board> {};
 class Light : public Corvex::SimpleMonoSingleton<Light> {};
+
+// A manager that removes itself while being made: the creation fails.
+class Vanishing : public Corvex::MonoSingleton<Vanishing> {
+public:
+    void onCreated() override { Engine::Object::destroyImmediate(this); }
+};
 
 class MonoSingletonTest : public TestSupport::EngineFixture {
 protected:
@@ -77,6 +84,15 @@ TEST_F(MonoSingletonTest, PlacedCopiesFirstStaysSecondDoesNotSurvive) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->object()->name(), Engine::typeName<Board>());
     EXPECT_FALSE(secondRef);
+}
+
+TEST_F(MonoSingletonTest, CreationFailureIsLoggedAndGivesNull) {
+    Engine::LogCapture cap;
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Off);  // written to the engine log directly
+    EXPECT_EQ(Vanishing::instance(), nullptr);
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Max);
+    EXPECT_TRUE(cap.contains(Engine::LogType::Error,
+                             "MonoSingleton: Problem during the creation of " + std::string(Engine::typeName<Vanishing>())));
 }
 
 TEST_F(MonoSingletonTest, QuitClears) {

@@ -120,7 +120,8 @@ TEST(Json, EveryFieldKindRoundTrips) {
 
 TEST(Json, LenientKeepsDefaultsIgnoresUnknownAndTakesNull) {
     Everything out;
-    out.spare = Tank{3, {}};
+    out.spare.emplace();
+    out.spare->tableId = 3;
     auto result = Engine::Json::readLenient(R"({"count":5,"defaultBaitSize":9,"spare":null,"pos":{"w":1}})", out);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(out.count, 5);

@@ -1,0 +1,255 @@
+#include "Engine/UI/EventSystem.h"
+
+#include <cmath>
+#include <map>
+
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIDrawOrder.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+    bool installed = false;
+    bool enabled = true;
+    float dragThreshold = 10.0f;
+    std::map<int, PointerEventData> pointers;
+    Ref<Object> selected;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+constexpr double kDoubleClickTime = 0.3;
+
+// The world point a screen point stands for on a canvas: overlay canvases use screen pixels as world units.
+bool hitsGraphic(const UIDrawItem& item, Vector2 screen) {
+    const RectTransform* rt = item.graphic->rectTransform();
+    if (!rt || !item.rootCanvas) return false;
+    if (item.rootCanvas->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) return false;
+    Vector3 world{screen.x, screen.y, 0.0f};
+    Vector2 local;
+    if (!rt->localPointOnPlane(world, Vector3::forward(), local) || !rt->rect().contains(local)) return false;
+    for (const RectTransform* clip : item.clips) {
+        Vector2 cl;
+        if (!clip->localPointOnPlane(world, Vector3::forward(), cl) || !clip->rect().contains(cl)) return false;
+    }
+    return true;
+}
+
+template <class T, class F>
+void send(Object* target, F&& call) {
+    if (!target) return;
+    for (int i = 0; i < target->componentCount(); ++i) {
+        Component* c = target->componentAt(i);
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<T*>(c)) {
+            try {
+                call(*h);
+            } catch (const std::exception& e) {
+                Log::exception(std::string("UI event handler failed on ") + target->name() + ": " + e.what());
+            }
+        }
+    }
+}
+
+// The object that holds the first handler of T at or above `object`.
+template <class T>
+Object* handlerObject(Object* object) {
+    T* h = EventSystem::findHandler<T>(object);
+    if (!h) return nullptr;
+    auto* c = dynamic_cast<Component*>(h);
+    return c ? c->object() : nullptr;
+}
+
+void updateEnter(PointerEventData& data, Object* hit) {
+    Object* old = data.pointerEnter.get();
+    if (old == hit) return;
+    // Exit the old chain up to the common ancestor, enter the new one.
+    Object* common = nullptr;
+    for (Object* a = old; a && !common; a = a->parent())
+        for (Object* b = hit; b; b = b->parent())
+            if (a == b) {
+                common = a;
+                break;
+            }
+    for (Object* a = old; a && a != common; a = a->parent())
+        send<IPointerExitHandler>(a, [&](IPointerExitHandler& h) { h.onPointerExit(data); });
+    data.pointerEnter = Ref<Object>(hit);
+    std::vector<Object*> chain;
+    for (Object* b = hit; b && b != common; b = b->parent()) chain.push_back(b);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        send<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.onPointerEnter(data); });
+}
+
+void select(Object* object) {
+    State& s = state();
+    Object* current = s.selected.get();
+    if (current == object) return;
+    s.selected = Ref<Object>(object);
+    send<IDeselectHandler>(current, [](IDeselectHandler& h) { h.onDeselect(); });
+    send<ISelectHandler>(object, [](ISelectHandler& h) { h.onSelect(); });
+}
+
+void processPointer(PointerEventData& data, Vector2 position, bool pressed, bool released) {
+    data.delta = position - data.position;
+    data.position = position;
+    data.used = false;
+    auto hits = EventSystem::raycastAll(position);
+    Object* hit = hits.empty() ? nullptr : hits.front().object.get();
+    data.hitGraphic = hits.empty() ? Ref<Graphic>() : hits.front().graphic;
+    if (data.button == PointerButton::Left) updateEnter(data, hit);
+
+    if (pressed) {
+        data.eligibleForClick = true;
+        data.delta = Vector2::zero();
+        data.dragging = false;
+        data.pressPosition = position;
+        Object* press = handlerObject<IPointerDownHandler>(hit);
+        if (press) send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.onPointerDown(data); });
+        Object* click = handlerObject<IPointerClickHandler>(hit);
+        if (!press) press = click;
+        double now = Time::unscaledTime();
+        if (press && press == data.pointerPress.get() && now - data.clickTime < kDoubleClickTime) ++data.clickCount;
+        else data.clickCount = 1;
+        data.clickTime = now;
+        data.pointerPress = Ref<Object>(press);
+        data.rawPointerPress = Ref<Object>(hit);
+        data.pointerDrag = Ref<Object>(handlerObject<IDragHandler>(hit));
+        // A press elsewhere ends an edit in progress.
+        if (state().selected.get() && state().selected.get() != press) select(nullptr);
+    }
+
+    // Drag: starts once the pointer moved far enough from where it was pressed.
+    if (Object* drag = data.pointerDrag.get(); drag && !pressed) {
+        const float t = state().dragThreshold;
+        if (!data.dragging && (position - data.pressPosition).sqrMagnitude() >= t * t) {
+            send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.onBeginDrag(data); });
+            data.dragging = true;
+            if (Object* press = data.pointerPress.get(); press && press != drag) {
+                send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.onPointerUp(data); });
+                data.eligibleForClick = false;
+                data.pointerPress.reset();
+                data.rawPointerPress.reset();
+            }
+        }
+        if (data.dragging && data.delta.sqrMagnitude() > 0.0f && data.pointerDrag.get())
+            send<IDragHandler>(data.pointerDrag.get(), [&](IDragHandler& h) { h.onDrag(data); });
+    }
+
+    if (released) {
+        Object* press = data.pointerPress.get();
+        send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.onPointerUp(data); });
+        Object* click = handlerObject<IPointerClickHandler>(hit);
+        if (press && press == click && data.eligibleForClick)
+            send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
+        if (data.dragging && data.pointerDrag.get())
+            send<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.onEndDrag(data); });
+        data.eligibleForClick = false;
+        data.pointerPress.reset();
+        data.rawPointerPress.reset();
+        data.pointerDrag.reset();
+        data.dragging = false;
+    }
+}
+
+}  // namespace
+
+void EventSystem::install() {
+    State& s = state();
+    if (s.installed) return;
+    s.installed = true;
+    Frame::addHook(eFramePhase::Input, [] { process(); }, 100, "ui pointer routing");
+    Frame::addHook(eFramePhase::AfterLateUpdate, [] { Canvas::forceUpdateCanvases(); }, 0, "ui canvas update");
+}
+
+bool EventSystem::enabled() { return state().enabled; }
+void EventSystem::setEnabled(bool on) { state().enabled = on; }
+float EventSystem::dragThreshold() { return state().dragThreshold; }
+void EventSystem::setDragThreshold(float px) {
+    if (std::isfinite(px) && px >= 0.0f) state().dragThreshold = px;
+}
+
+std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
+    std::vector<RaycastResult> out;
+    auto items = UIDrawOrder::collect();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Graphic* g = it->graphic;
+        if (!g->raycastTarget() || !GraphicRaycaster::raycastsFor(g->canvas())) continue;
+        if (!CanvasGroup::allowsRaycasts(g->object())) continue;
+        if (!hitsGraphic(*it, screen)) continue;
+        out.push_back({Ref<Graphic>(g), Ref<Object>(g->object()), g->depth()});
+    }
+    return out;
+}
+
+bool EventSystem::isScreenPointOverUI(Vector2 screen) { return !raycastAll(screen).empty(); }
+
+bool EventSystem::isPointerOverGameObject(int pointerId) {
+    Canvas::forceUpdateCanvases();
+    if (pointerId < 0) return isScreenPointOverUI(Input::mousePosition().xy());
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == pointerId) return isScreenPointOverUI(t.position);
+    return false;
+}
+
+Object* EventSystem::currentSelectedGameObject() { return state().selected.get(); }
+void EventSystem::setSelectedGameObject(Object* object) { select(object); }
+
+void EventSystem::process() {
+    State& s = state();
+    if (!s.enabled) return;
+    Canvas::forceUpdateCanvases();
+    // Fingers first; the mouse only when it is a real one.
+    for (const Touch& t : Input::touches()) {
+        auto [it, fresh] = s.pointers.try_emplace(t.fingerId);
+        PointerEventData& data = it->second;
+        if (fresh) {
+            data.pointerId = t.fingerId;
+            data.position = t.position;
+        }
+        bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        processPointer(data, t.position, t.phase == TouchPhase::Began, released);
+        if (released) {
+            updateEnter(data, nullptr);
+            s.pointers.erase(t.fingerId);
+        }
+    }
+    if (!Input::mouseFromTouch()) {
+        Vector2 pos = Input::mousePosition().xy();
+        for (int b = 0; b < 3; ++b) {
+            int id = -1 - b;
+            bool pressed = Input::getMouseButtonDown(b), released = Input::getMouseButtonUp(b);
+            // Only the left pointer hovers; the others exist while a button is in use.
+            if (b != 0 && !pressed && !released && !Input::getMouseButton(b)) continue;
+            auto [it, fresh] = s.pointers.try_emplace(id);
+            PointerEventData& data = it->second;
+            if (fresh) {
+                data.pointerId = id;
+                data.button = static_cast<PointerButton>(b);
+                data.position = pos;
+            }
+            processPointer(data, pos, pressed, released);
+        }
+    }
+}
+
+void EventSystem::reset() {
+    State& s = state();
+    s.pointers.clear();
+    s.selected.reset();
+    s.enabled = true;
+    s.dragThreshold = 10.0f;
+}
+
+}  // namespace Engine

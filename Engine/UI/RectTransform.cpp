@@ -1,0 +1,206 @@
+#include "Engine/UI/RectTransform.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+
+namespace Engine {
+
+RectTransform* RectTransform::of(const Object* object) { return object ? object->getComponent<RectTransform>() : nullptr; }
+
+RectTransform* RectTransform::ensure(Object* object) {
+    if (!object) return nullptr;
+    if (auto* rt = object->getComponent<RectTransform>()) return rt;
+    return object->addComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+    Object* o = object();
+    return o && o->parent() ? o->parent()->getComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    const RectTransform* p = parentRectTransform();
+    Vector2 parentSize = p ? p->rect().size() : Vector2::zero();
+    return RectLayout::localRect(parentSize, m_layout);
+}
+
+Vector2 RectTransform::anchorReference() const {
+    const RectTransform* p = parentRectTransform();
+    Rect parentRect = p ? p->rect() : Rect{};
+    return RectLayout::anchorReference(parentRect, m_layout);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector3 lp = transform()->localPosition();
+    return lp.xy() - anchorReference();
+}
+
+void RectTransform::setAnchoredPosition(Vector2 v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+    Vector3 lp = transform()->localPosition();
+    Vector2 xy = anchorReference() + v;
+    transform()->setLocalPosition({xy.x, xy.y, lp.z});
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return {a.x, a.y, transform()->localPosition().z};
+}
+
+void RectTransform::setAnchoredPosition3D(Vector3 v) {
+    if (!std::isfinite(v.z)) return;
+    setAnchoredPosition(v.xy());
+    Vector3 lp = transform()->localPosition();
+    transform()->setLocalPosition({lp.x, lp.y, v.z});
+}
+
+void RectTransform::collectSubtree(std::vector<std::pair<RectTransform*, Vector2>>& out) {
+    out.emplace_back(this, anchoredPosition());
+    Object* o = object();
+    for (int i = 0; i < o->childCount(); ++i)
+        if (auto* rt = o->child(i)->getComponent<RectTransform>()) rt->collectSubtree(out);
+}
+
+void RectTransform::changeRect(const std::function<void()>& change) {
+    std::vector<std::pair<RectTransform*, Vector2>> saved;
+    collectSubtree(saved);
+    std::vector<Vector2> sizes;
+    sizes.reserve(saved.size());
+    for (auto& [rt, pos] : saved) sizes.push_back(rt->rect().size());
+    change();
+    for (size_t i = 0; i < saved.size(); ++i) saved[i].first->setAnchoredPosition(saved[i].second);
+    // Size notices after every position is back in place.
+    for (size_t i = 0; i < saved.size(); ++i) {
+        RectTransform* rt = saved[i].first;
+        if (rt->rect().size() == sizes[i] && i != 0) continue;
+        auto listeners = rt->m_rectListeners;
+        for (auto& [id, fn] : listeners) fn();
+    }
+}
+
+namespace {
+bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
+void RectTransform::setAnchorMin(Vector2 v) {
+    if (!finite(v)) return;
+    changeRect([&] { m_layout.anchorMin = v; });
+}
+
+void RectTransform::setAnchorMax(Vector2 v) {
+    if (!finite(v)) return;
+    changeRect([&] { m_layout.anchorMax = v; });
+}
+
+void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+    if (!finite(min) || !finite(max)) return;
+    changeRect([&] {
+        m_layout.anchorMin = min;
+        m_layout.anchorMax = max;
+    });
+}
+
+void RectTransform::setPivot(Vector2 v) {
+    if (!finite(v)) return;
+    changeRect([&] { m_layout.pivot = v; });
+}
+
+void RectTransform::setSizeDelta(Vector2 v) {
+    if (!finite(v)) return;
+    if (v.x == m_layout.sizeDelta.x && v.y == m_layout.sizeDelta.y) return;
+    changeRect([&] { m_layout.sizeDelta = v; });
+}
+
+Vector2 RectTransform::offsetMin() const { return RectLayout::offsetMin(anchoredPosition(), m_layout); }
+Vector2 RectTransform::offsetMax() const { return RectLayout::offsetMax(anchoredPosition(), m_layout); }
+
+void RectTransform::setOffsetMin(Vector2 v) {
+    if (!finite(v)) return;
+    Vector2 pos = anchoredPosition();
+    RectAnchors next = m_layout;
+    RectLayout::setOffsetMin(v, pos, next);
+    changeRect([&] { m_layout = next; });
+    setAnchoredPosition(pos);
+}
+
+void RectTransform::setOffsetMax(Vector2 v) {
+    if (!finite(v)) return;
+    Vector2 pos = anchoredPosition();
+    RectAnchors next = m_layout;
+    RectLayout::setOffsetMax(v, pos, next);
+    changeRect([&] { m_layout = next; });
+    setAnchoredPosition(pos);
+}
+
+std::array<Vector3, 4> RectTransform::localCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    auto c = localCorners();
+    const Transform* t = transform();
+    for (auto& p : c) p = t->transformPoint(p);
+    return c;
+}
+
+bool RectTransform::containsWorldPoint(Vector3 worldPoint) const {
+    Vector3 local = transform()->inverseTransformPoint(worldPoint);
+    return rect().contains(local.xy());
+}
+
+bool RectTransform::localPointOnPlane(Vector3 origin, Vector3 dir, Vector2& local) const {
+    const Transform* t = transform();
+    Vector3 o = t->inverseTransformPoint(origin);
+    Vector3 d = t->inverseTransformVector(dir);
+    if (std::fabs(d.z) < 1e-8f) return false;
+    float k = -o.z / d.z;
+    Vector3 p = o + d * k;
+    local = p.xy();
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    if (!std::isfinite(size)) return;
+    const RectTransform* p = parentRectTransform();
+    Vector2 parentSize = p ? p->rect().size() : Vector2::zero();
+    Vector2 sd = m_layout.sizeDelta;
+    if (axis == Axis::Horizontal) sd.x = size - parentSize.x * (m_layout.anchorMax.x - m_layout.anchorMin.x);
+    else sd.y = size - parentSize.y * (m_layout.anchorMax.y - m_layout.anchorMin.y);
+    setSizeDelta(sd);
+}
+
+void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    if (!std::isfinite(inset) || !std::isfinite(size)) return;
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const int axis = horizontal ? 0 : 1;
+    const float anchor = far ? 1.0f : 0.0f;
+    Vector2 pos = anchoredPosition();
+    RectAnchors next = m_layout;
+    auto set = [axis](Vector2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
+    auto get = [axis](const Vector2& v) { return axis == 0 ? v.x : v.y; };
+    set(next.anchorMin, anchor);
+    set(next.anchorMax, anchor);
+    set(next.sizeDelta, size);
+    float pivot = get(next.pivot);
+    set(pos, far ? -inset - size * (1.0f - pivot) : inset + size * pivot);
+    changeRect([&] { m_layout = next; });
+    setAnchoredPosition(pos);
+}
+
+int RectTransform::addRectChangedListener(std::function<void()> listener) {
+    if (!listener) return 0;
+    m_rectListeners.emplace_back(++m_nextListener, std::move(listener));
+    return m_nextListener;
+}
+
+void RectTransform::removeRectChangedListener(int id) {
+    std::erase_if(m_rectListeners, [id](const auto& e) { return e.first == id; });
+}
+
+}  // namespace Engine
