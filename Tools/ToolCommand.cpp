@@ -110,6 +110,10 @@ int ToolCommands::dispatch(int argc, const char* const* argv, ToolIo& io) {
                << command->usage << "\n";
         return 2;
     }
+    if (args.flag("help")) {
+        io.out << "usage: tidecrest-data " << command->name << " " << command->usage << "\n";
+        return 0;
+    }
     return command->run(args, io);
 }
 

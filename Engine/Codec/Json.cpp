@@ -1,8 +1,10 @@
 #include "Engine/Codec/Json.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
+#include "Engine/Codec/Utf8.h"
 #include "Engine/Time/DateTimeText.h"
 
 namespace Engine::Json {
@@ -75,7 +77,64 @@ std::string dump(const Value& json, int indent) {
     return json.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
+void appendString(std::string& out, std::string_view text) {
+    // The tree's dump replaces ill-formed UTF-8; do the same before escaping.
+    std::string clean;
+    if (!Utf8::isValid(text)) {
+        clean = Utf8::sanitize(text);
+        text = clean;
+    }
+    out += '"';
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.substr(start, i - start));
+        start = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            }
+        }
+    }
+    out.append(text.substr(start));
+    out += '"';
+}
+
+void appendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, end);
+}
+
+void appendInteger(std::string& out, int64_t value) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
+}
+
+void appendUnsigned(std::string& out, uint64_t value) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
+}
+
 }  // namespace detail
+
+void Codec<DateTime>::append(std::string& out, DateTime v) { detail::appendString(out, DateTimeText::toIso8601(v)); }
 
 Value Codec<DateTime>::write(DateTime v) { return Value(DateTimeText::toIso8601(v)); }
 

@@ -103,11 +103,23 @@ bool readValue(const Value& json, T& out, Reader& reader) {
     return Codec<T>::read(json, out, reader);
 }
 
+// Appends the compact JSON text of a value; kinds without a direct writer go through the tree.
+template <class T>
+void appendValue(std::string& out, const T& value);
+
 namespace detail {
 std::string kindName(const Value& json);
 double shortestDouble(float value);
 bool parseText(std::string_view text, Value& out, std::string& error);
 std::string dump(const Value& json, int indent);
+// Direct text of scalars, the same as the tree's dump gives.
+void appendString(std::string& out, std::string_view text);
+void appendDouble(std::string& out, double value);
+void appendInteger(std::string& out, int64_t value);
+void appendUnsigned(std::string& out, uint64_t value);
+
+template <class T>
+concept DirectText = requires(std::string& out, const T& v) { Codec<T>::append(out, v); };
 
 template <class T>
 bool readInteger(const Value& json, T& out, Reader& reader) {
@@ -153,6 +165,7 @@ void forEachField(const Tuple& fields, F&& f) {
 template <>
 struct Codec<bool> {
     static Value write(bool v) { return Value(v); }
+    static void append(std::string& out, bool v) { out += v ? "true" : "false"; }
     static bool read(const Value& json, bool& out, Reader& reader) {
         if (!json.is_boolean()) return reader.expected("true or false", json);
         out = json.get<bool>();
@@ -163,6 +176,10 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Value write(T v) { return Value(v); }
+    static void append(std::string& out, T v) {
+        if constexpr (std::is_signed_v<T>) detail::appendInteger(out, v);
+        else detail::appendUnsigned(out, v);
+    }
     static bool read(const Value& json, T& out, Reader& reader) { return detail::readInteger(json, out, reader); }
 };
 
@@ -170,6 +187,7 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static Value write(T v) { return Value(static_cast<U>(v)); }
+    static void append(std::string& out, T v) { Codec<U>::append(out, static_cast<U>(v)); }
     static bool read(const Value& json, T& out, Reader& reader) {
         U u{};
         if (!detail::readInteger(json, u, reader)) return false;
@@ -185,6 +203,11 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         if (!std::isfinite(v)) return Value(nullptr);
         if constexpr (std::is_same_v<T, float>) return Value(detail::shortestDouble(v));
         else return Value(static_cast<double>(v));
+    }
+    static void append(std::string& out, T v) {
+        if (!std::isfinite(v)) out += "null";
+        else if constexpr (std::is_same_v<T, float>) detail::appendDouble(out, detail::shortestDouble(v));
+        else detail::appendDouble(out, v);
     }
     static bool read(const Value& json, T& out, Reader& reader) {
         if (json.is_null()) {
@@ -203,6 +226,7 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <>
 struct Codec<std::string> {
     static Value write(const std::string& v) { return Value(v); }
+    static void append(std::string& out, const std::string& v) { detail::appendString(out, v); }
     static bool read(const Value& json, std::string& out, Reader& reader) {
         if (json.is_null()) {
             out.clear();
@@ -226,12 +250,17 @@ struct Codec<Value> {
 template <>
 struct Codec<DateTime> {
     static Value write(DateTime v);
+    static void append(std::string& out, DateTime v);
     static bool read(const Value& json, DateTime& out, Reader& reader);
 };
 
 template <class T>
 struct Codec<std::optional<T>> {
     static Value write(const std::optional<T>& v) { return v ? Codec<T>::write(*v) : Value(nullptr); }
+    static void append(std::string& out, const std::optional<T>& v) {
+        if (v) appendValue(out, *v);
+        else out += "null";
+    }
     static bool read(const Value& json, std::optional<T>& out, Reader& reader) {
         if (json.is_null()) {
             out.reset();
@@ -250,6 +279,16 @@ struct Codec<std::vector<T, A>> {
         Value array = Value::array();
         for (const auto& item : v) array.push_back(Codec<T>::write(item));
         return array;
+    }
+    static void append(std::string& out, const std::vector<T, A>& v) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : v) {
+            if (!first) out += ',';
+            first = false;
+            appendValue(out, static_cast<const T&>(item));
+        }
+        out += ']';
     }
     static bool read(const Value& json, std::vector<T, A>& out, Reader& reader) {
         out.clear();
@@ -273,6 +312,18 @@ struct Codec<std::map<std::string, T, C, A>> {
         Value object = Value::object();
         for (const auto& [key, item] : v) object[key] = Codec<T>::write(item);
         return object;
+    }
+    static void append(std::string& out, const std::map<std::string, T, C, A>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : v) {
+            if (!first) out += ',';
+            first = false;
+            detail::appendString(out, key);
+            out += ':';
+            appendValue(out, item);
+        }
+        out += '}';
     }
     static bool read(const Value& json, std::map<std::string, T, C, A>& out, Reader& reader) {
         out.clear();
@@ -299,6 +350,17 @@ struct FloatMembers {
         for (const auto& [name, member] : members) object[name] = Codec<float>::write(v.*member);
         return object;
     }
+    static void append(std::string& out, const T& v, const std::pair<const char*, float T::*> (&members)[N]) {
+        out += '{';
+        for (size_t i = 0; i < N; ++i) {
+            if (i) out += ',';
+            out += '"';
+            out += members[i].first;
+            out += "\":";
+            Codec<float>::append(out, v.*(members[i].second));
+        }
+        out += '}';
+    }
     static bool read(const Value& json, T& out, Reader& reader, const std::pair<const char*, float T::*> (&members)[N]) {
         if (!json.is_object()) return reader.expected("an object", json);
         for (const auto& [name, member] : members) {
@@ -319,6 +381,7 @@ struct FloatMembers {
         static constexpr std::pair<const char*, float Type::*> kMembers[] = {__VA_ARGS__};     \
         using Impl = detail::FloatMembers<Type, std::size(kMembers)>;                          \
         static Value write(const Type& v) { return Impl::write(v, kMembers); }                 \
+        static void append(std::string& out, const Type& v) { Impl::append(out, v, kMembers); } \
         static bool read(const Value& json, Type& out, Reader& reader) {                       \
             return Impl::read(json, out, reader, kMembers);                                    \
         }                                                                                      \
@@ -340,6 +403,20 @@ struct Codec<T> {
             object[std::string(f.name)] = Codec<M>::write(v.*(f.member));
         });
         return object;
+    }
+
+    static void append(std::string& out, const T& v) {
+        out += '{';
+        bool first = true;
+        detail::forEachField(T::fields(), [&](const auto& f) {
+            using M = std::remove_cvref_t<decltype(v.*(f.member))>;
+            if (!first) out += ',';
+            first = false;
+            detail::appendString(out, f.name);
+            out += ':';
+            appendValue(out, static_cast<const M&>(v.*(f.member)));
+        });
+        out += '}';
     }
 
     static bool read(const Value& json, T& out, Reader& reader) {
@@ -374,10 +451,19 @@ struct Codec<T> {
     }
 };
 
+template <class T>
+void appendValue(std::string& out, const T& value) {
+    if constexpr (detail::DirectText<T>) Codec<T>::append(out, value);
+    else out += detail::dump(Codec<T>::write(value), -1);
+}
+
 // Compact text of any supported value (a record, a list of records, an optional record: "null").
 template <class T>
 std::string write(const T& value) {
-    return detail::dump(Codec<T>::write(value), -1);
+    std::string out;
+    out.reserve(256);
+    appendValue(out, value);
+    return out;
 }
 
 template <class T>

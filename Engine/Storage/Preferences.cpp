@@ -52,6 +52,8 @@ int exec(sqlite3* db, const char* sql, std::string& error) {
 Preferences::Preferences(std::string path) : m_path(std::move(path)) { open(); }
 
 Preferences::~Preferences() {
+    if (m_clearAll || !m_changed.empty())
+        Log::warning("preferences: " + std::to_string(m_changed.size()) + " unflushed change(s) to " + m_path + " are dropped");
     closeDb();
     if (m_lockFd >= 0) ::close(m_lockFd);
 }

@@ -149,7 +149,7 @@ std::string general(Decimal d, int precision, const Culture& culture) {
     if (d.isZero()) return "0";
     std::string sign = d.negative ? "-" : "";
     int exp = d.point - 1;
-    if (precision > 0 && (exp >= precision || exp < -5)) {
+    if (precision > 0 && (exp >= precision || exp < -4)) {
         std::string out = sign + d.digits.substr(0, 1);
         if (d.digits.size() > 1) out += culture.decimalSeparator + d.digits.substr(1);
         return out + "E" + exponent(exp, 2);
@@ -193,7 +193,7 @@ bool formatStandard(const FormatArg::Value& v, char letter, int precision, std::
         case 'N': out = fixed(d, precision < 0 ? 2 : precision, true, culture); return true;
         case 'F': out = fixed(d, precision < 0 ? 2 : precision, false, culture); return true;
         case 'P':
-            d.point += 2;
+            if (!d.isZero()) d.point += 2;
             out = fixed(d, precision < 0 ? 2 : precision, true, culture) + " %";
             return true;
         case 'G': out = general(d, precision > 0 ? precision : defaultPrecision, culture); return true;

@@ -31,6 +31,7 @@ public:
         requires std::is_enum_v<T>
     FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
     FormatArg(bool v) : m_value(v) {}
+    FormatArg(char v) : m_value(std::string(1, v)) {}
     FormatArg(float v) : m_value(v) {}
     FormatArg(double v) : m_value(v) {}
     FormatArg(const char* v) : m_value(std::string(v ? v : "")) {}

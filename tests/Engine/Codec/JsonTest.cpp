@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "Engine/Time/DateTimeText.h"
 
 namespace {
@@ -53,6 +56,20 @@ struct CommonRow : RowBase {
     TIDECREST_JSON_FIELDS_WITH_BASE(CommonRow, RowBase, value)
 };
 
+// As wide as the largest records of the game, and more.
+struct Wide {
+    int m1 = 1, m2 = 2, m3 = 3, m4 = 4, m5 = 5, m6 = 6, m7 = 7, m8 = 8, m9 = 9, m10 = 10;
+    int m11 = 11, m12 = 12, m13 = 13, m14 = 14, m15 = 15, m16 = 16, m17 = 17, m18 = 18, m19 = 19, m20 = 20;
+    int m21 = 21, m22 = 22, m23 = 23, m24 = 24, m25 = 25, m26 = 26, m27 = 27, m28 = 28, m29 = 29, m30 = 30;
+    int m31 = 31, m32 = 32, m33 = 33, m34 = 34, m35 = 35, m36 = 36, m37 = 37, m38 = 38, m39 = 39, m40 = 40;
+    int m41 = 41, m42 = 42, m43 = 43, m44 = 44, m45 = 45, m46 = 46, m47 = 47, m48 = 48, m49 = 49, m50 = 50;
+    int m51 = 51, m52 = 52, m53 = 53, m54 = 54, m55 = 55, m56 = 56, m57 = 57, m58 = 58, m59 = 59, m60 = 60;
+    TIDECREST_JSON_FIELDS(Wide, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15,
+                          m16, m17, m18, m19, m20, m21, m22, m23, m24, m25, m26, m27, m28, m29, m30,
+                          m31, m32, m33, m34, m35, m36, m37, m38, m39, m40, m41, m42, m43, m44, m45,
+                          m46, m47, m48, m49, m50, m51, m52, m53, m54, m55, m56, m57, m58, m59, m60)
+};
+
 Everything filled() {
     Everything e;
     e.isActiveBgm = false;
@@ -83,6 +100,22 @@ TEST(Json, WritesCompactTextInDeclarationOrder) {
               R"("resetTime":"0001-01-01T00:00:00","startTime":null})");
     // Floats are written by their shortest text, not by their double widening.
     EXPECT_NE(Engine::Json::write(filled()).find(R"("speed":0.1,)"), std::string::npos);
+}
+
+TEST(Json, DirectTextMatchesTheTreeForEveryKind) {
+    Everything e = filled();
+    e.name = std::string("tab\t quote\" slash\\ nl\n bell\x07 del\x7f 낚시 \xF0\x9F\x8E\xA3 end") + std::string(1, '\0');
+    std::map<std::string, std::vector<double>> numbers{{"a", {1e20, 1e-7, 123456.789, -0.0, 5e-324, 1.7976931348623157e308}},
+                                                       {"b\"", {}}};
+    std::vector<float> floats{0.1f, 1.0f, -3.4028235e38f, 1.17549435e-38f, 16777216.0f, 2.5e-5f};
+    EXPECT_EQ(Engine::Json::write(e), Engine::Json::toValue(e).dump());
+    EXPECT_EQ(Engine::Json::write(floats), Engine::Json::toValue(floats).dump());
+    EXPECT_EQ(Engine::Json::write(numbers), Engine::Json::toValue(numbers).dump());
+    std::vector<bool> flags{true, false};
+    EXPECT_EQ(Engine::Json::write(flags), "[true,false]");
+    EXPECT_EQ(Engine::Json::write(std::vector<float>{0.1f, std::nanf("")}), "[0.1,null]");
+    Engine::Json::Value any = Engine::Json::Value::parse(R"({"k":[1,{"x":null}]})");
+    EXPECT_EQ(Engine::Json::write(any), R"({"k":[1,{"x":null}]})");
 }
 
 TEST(Json, EveryFieldKindRoundTrips) {
@@ -182,6 +215,16 @@ TEST(Json, BaseFieldsComeFirstAndTablesAreArraysOfRows) {
     EXPECT_EQ(rows[1].id, 2);
     EXPECT_EQ(rows[1].value, " -3 ");
     EXPECT_EQ(Engine::Json::write(rows[0]), R"({"id":1,"value":"10"})");
+}
+
+TEST(Json, WideRecordsKeepEveryFieldInOrder) {
+    std::string text = Engine::Json::write(Wide{});
+    EXPECT_EQ(text.substr(0, 19), R"({"m1":1,"m2":2,"m3")");
+    EXPECT_NE(text.find(R"("m59":59,"m60":60})"), std::string::npos);
+    Wide back;
+    back.m60 = 0;
+    ASSERT_TRUE(Engine::Json::readStrict(text, back));
+    EXPECT_EQ(back.m60, 60);
 }
 
 TEST(Json, AnAbsentRecordIsTheTextNull) {

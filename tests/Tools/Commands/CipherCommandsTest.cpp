@@ -99,6 +99,17 @@ TEST_F(ToolTest, EncryptThenDecryptGivesTheTextBack) {
     }
 }
 
+TEST_F(ToolTest, TheKeyPairCanComeFromAKeyFile) {
+    std::string keys = m_dir + "/keys.json";
+    std::ofstream(keys) << R"({"key":")" << m_key << R"(","iv":")" << m_iv << R"("})";
+    ToolRun encrypted = run({"encrypt", "--keys", keys}, "Tidecrest");
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, Engine::Aes::encryptText("Tidecrest", m_iv, m_key) + "\n");
+    ToolRun missing = run({"decrypt", "--keys", m_dir + "/none.json"}, encrypted.out);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+}
+
 TEST_F(ToolTest, FailuresPrintNothingAndExitWithOne) {
     std::string cipher = Engine::Aes::encryptText("Tidecrest", m_iv, m_key);
     std::string otherKey = Engine::Base64::encode(std::string(32, 'z'));
@@ -131,6 +142,9 @@ TEST_F(ToolTest, DispatcherListsVerbsAndRefusesUnknownOnes) {
     EXPECT_EQ(missingValue.status, 2);
     EXPECT_NE(missingValue.err.find("--key needs a value"), std::string::npos);
     EXPECT_EQ(run({}, "").status, 2);
+    ToolRun verbHelp = run({"encrypt", "--help"}, "");
+    EXPECT_EQ(verbHelp.status, 0);
+    EXPECT_NE(verbHelp.out.find("--key K --iv IV"), std::string::npos);
 }
 
 }  // namespace
