@@ -31,7 +31,7 @@ TEST_F(CollectionModulesTest, TheCatalogueCountsDistinctFishWhileTheCarryKeepsEv
         carry.addFish(fish);
     }
     EXPECT_EQ(catalog.fishIds(), (std::vector<int>{3, 5}));
-    EXPECT_EQ(catalog.fishCount, 2);
+    EXPECT_EQ(catalog.fishCount(), 2);
     const std::vector<GameServices::AnalyticsEvent> events{{"EventCatalogFish_3", "", ""}, {"EventCatalogFish_5", "", ""}};
     EXPECT_EQ(GameServices::record().events, events);
     EXPECT_EQ(carry.count(), 3);
@@ -59,9 +59,9 @@ TEST_F(CollectionModulesTest, InactiveAndUnknownCatalogueFishCountNowhere) {
     data.fishIds = {1, 41, 2, 9999, 1};
     user().userCatalog().setData(&data);
     EXPECT_EQ(user().userCatalog().fishIds(), (std::vector<int>{1, 41, 2, 9999}));
-    EXPECT_EQ(user().userCatalog().fishCount, 2);
+    EXPECT_EQ(user().userCatalog().fishCount(), 2);
     const auto* fish = tables().getTable<FishTable>(eTable::Fish);
-    EXPECT_EQ(user().userCatalog().maxFishCount, fish->activeRowFishCount());
+    EXPECT_EQ(user().userCatalog().maxFishCount(), fish->activeRowFishCount());
     EXPECT_FALSE(hasStored(eUserDataKey::Catalog));
 }
 

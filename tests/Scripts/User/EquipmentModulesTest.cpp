@@ -4,6 +4,7 @@
 #include "Scripts/DataSerialize/Data/UserOptionItemData.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
+#include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserCostume.h"
@@ -231,4 +232,18 @@ TEST_F(EquipmentModulesTest, OptionItemLoadingEquipsOnlyHeldItems) {
     const auto record = stored<UserOptionItemData>(eUserDataKey::OptionItem);
     ASSERT_EQ(record->items.size(), user().userOptionItem().items().size());
     for (const auto& item : record->items) EXPECT_EQ(item.isEquip, item.tableId == b);
+}
+
+TEST_F(EquipmentModulesTest, ItemShopCoolDownsCatchUpWithTheTimeAway) {
+    auto* manager = GameSchedulerManager::instance();
+    std::vector<int> counts;
+    const auto start = Engine::TrustedClock::now() - Engine::TimeSpan::fromSeconds(35);
+    manager->CreateScheduler(eScheduler::AdsShopItem, 4, start, Engine::TimeSpan::fromSeconds(10),
+                             [&](int count) { counts.push_back(count); });
+    user().userOptionItem().syncScheduler();
+    EXPECT_EQ(counts, std::vector<int>{3});
+    auto* work = manager->GetScheduleWork(eScheduler::AdsShopItem, 4);
+    ASSERT_NE(work, nullptr);
+    EXPECT_TRUE(work->IsEnd());
+    EXPECT_EQ(work->AccumulateTime(), Engine::TimeSpan::fromSeconds(5));
 }

@@ -26,7 +26,7 @@ TEST_F(FlagModulesTest, LoadingSwitchesTheSoundChannelsFirstAndHandsOverTheNoAds
 
 TEST_F(FlagModulesTest, RunTimeValuesAreNeverStoredAndSettersSave) {
     user().userInfo().setCurAquariumId(3);
-    user().userInfo().fishingSuccessCount = 4;
+    user().userInfo().setFishingSuccessCount(4);
     EXPECT_FALSE(hasStored(eUserDataKey::Info));
     user().userInfo().setIsShowedFirstPVP(true);
     EXPECT_TRUE(stored<UserInfoData>(eUserDataKey::Info)->isShowedFirstPVP);
