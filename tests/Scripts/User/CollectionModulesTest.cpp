@@ -123,10 +123,13 @@ TEST_F(CollectionModulesTest, ChestUidsNeverRepeat) {
 }
 
 TEST_F(CollectionModulesTest, MapsLoadByTheirRules) {
+    UserMap fresh;
+    fresh.initialize();
+    EXPECT_EQ(fresh.getAcquired(), std::vector<int>{1});
+    EXPECT_TRUE(fresh.isEntry(1));
+    EXPECT_EQ(fresh.curMapId(), 1);
+
     auto& maps = user().userMap();
-    EXPECT_EQ(maps.getAcquired(), std::vector<int>{1});
-    EXPECT_TRUE(maps.isEntry(1));
-    EXPECT_EQ(maps.curMapId(), 1);
 
     UserMapData::Data data;
     data.mapDatas = {{1, false}, {2, true}, {99, true}};

@@ -13,18 +13,26 @@
 #include <string>
 
 #include "Corvex/EventBus/EventManager.h"
-#include "Corvex/Table/TableSource.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/DataSerialize/Data/UserCarryData.h"
+#include "Scripts/DataSerialize/Data/UserCatalogData.h"
+#include "Scripts/DataSerialize/Data/UserChestData.h"
+#include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
+#include "Scripts/User/UserCarry.h"
+#include "Scripts/User/UserCatalog.h"
+#include "Scripts/User/UserChest.h"
+#include "Scripts/User/UserInfo.h"
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/User.h"
 #include "tests/Scripts/User/ServiceStandIns.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SaveStoreFixture.h"
 #include "tests/support/TestSupport.h"
 
 class UserModuleFixture : public TestSupport::EngineFixture {
@@ -45,6 +53,17 @@ protected:
         GameServices::setGameFlow(&m_flow);
         GameServices::setUIManager(&m_windows);
         User::instance().initialize();
+        // The root lives for the process: modules whose initialize keeps their lists start empty here.
+        UserCarryData::Data carry;
+        UserCatalogData::Data catalog;
+        UserChestData::Data chests;
+        UserInfoData::Data info;
+        User::instance().userCarry().setData(&carry);
+        User::instance().userCatalog().setData(&catalog);
+        User::instance().userChest().setData(&chests);
+        User::instance().userInfo().setData(&info);
+        PlatformCalls::clearRecord();
+        GameServices::clearRecord();
     }
     void TearDown() override {
         GameServices::setGameFlow(nullptr);
@@ -59,21 +78,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static void loadTablesOnce() {
-        static bool loaded = [] {
-            Corvex::TableSource::setLoader([](const std::string& path) -> std::optional<std::string> {
-                std::ifstream in(TestSupport::sourceDir() + "/Content/Data/" + path + ".json", std::ios::binary);
-                if (!in) return std::nullopt;
-                std::ostringstream text;
-                text << in.rdbuf();
-                return text.str();
-            });
-            GameTableManager::instance().loadWith(CipherKeyPair{});
-            Corvex::TableSource::setLoader({});
-            return true;
-        }();
-        (void)loaded;
-    }
+    // Shared with the save-store tests of the same executable: the tables load once per process.
+    static void loadTablesOnce() { TestSupport::loadGameTablesOnce(); }
 
     static User& user() { return User::instance(); }
     static GameTableManager& tables() { return GameTableManager::instance(); }
