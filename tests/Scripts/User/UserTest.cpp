@@ -48,7 +48,7 @@ TEST_F(UserTest, FirstStartWritesAll34RecordsAtTheirDefaults) {
         EXPECT_NE(record, nullptr) << name;
     }
     EXPECT_EQ(storedJson("Currency"), R"({"gold":500,"pvpPoint":0})");  // Common row 11
-    EXPECT_EQ(storedJson("Rod"), R"({"tableId":0})");
+    EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
     EXPECT_FALSE(UserDataSerializer::isDataEmpty());
 }
 
@@ -152,11 +152,11 @@ TEST_F(UserTest, ADamagedRecordKeepsItsModuleAtDefaultsAndTheRestLoads) {
     User user;
     startUp(user);
     EXPECT_EQ(user.userCurrency().gold(), 4321);
-    EXPECT_TRUE(user.userInfo().data().isNoAds);
-    EXPECT_EQ(user.userRod().data().tableId, 0);
+    EXPECT_TRUE(user.userInfo().isNoAds());
+    EXPECT_EQ(user.userRod().tableId(), 1);  // the first row of the chain
     EXPECT_EQ(store().getString("Rod"), "%%% broken %%%");  // kept until the module saves
     user.userRod().saveData();
-    EXPECT_EQ(storedJson("Rod"), R"({"tableId":0})");
+    EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
 }
 
 }  // namespace
