@@ -12,19 +12,20 @@
 
 using Corvex::Console;
 
-void UserChest::initialize() {
-    UserBase::initialize();
-    int maxChest = 0;
+int UserChest::readMaxChest() const {
     try {
-        maxChest = GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
+        return GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
     } catch (const std::exception& e) {
         Console::exception(e);
+        return 0;
     }
-    // More chests than uids could never be numbered.
-    if (maxChest > PoolSize) {
-        Console::error("MaxChest {0} is above the {1} chest uids; {1} used", maxChest, PoolSize);
-        maxChest = PoolSize;
-    }
+}
+
+void UserChest::initialize() {
+    UserBase::initialize();
+    const int maxChest = readMaxChest();
+    // Only 20 chests can be numbered; the take refuses once the uids run out.
+    if (maxChest > PoolSize) Console::error("MaxChest {0} is above the {1} chest uids", maxChest, PoolSize);
     m_maxChest = std::max(0, maxChest);
     resetPool();
 }

@@ -122,6 +122,57 @@ TEST_F(CollectionModulesTest, ChestUidsNeverRepeat) {
     EXPECT_EQ(chests.freeUidCount(), static_cast<size_t>(UserChest::PoolSize - 4));
 }
 
+namespace {
+// A Common table that allows more chests than there are uids.
+class WideChest : public UserChest {
+protected:
+    int readMaxChest() const override { return PoolSize + 5; }
+};
+}  // namespace
+
+TEST_F(CollectionModulesTest, ChestsBeyondTheUidsAreRefusedWithAnError) {
+    WideChest chests;
+    {
+        Engine::LogCapture capture;
+        chests.initialize();
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "MaxChest 25"));
+    }
+    int uid = 0;
+    for (int expected = 1; expected <= UserChest::PoolSize; ++expected) {
+        ASSERT_TRUE(chests.acquireChest(1, uid, 2, 3));
+        EXPECT_EQ(uid, expected);
+    }
+    EXPECT_EQ(chests.freeUidCount(), 0u);
+    const auto before = stored<UserChestData>(eUserDataKey::Chest);
+    ASSERT_EQ(before->chestDatas.size(), static_cast<size_t>(UserChest::PoolSize));
+    {
+        Engine::LogCapture capture;
+        uid = -1;
+        EXPECT_FALSE(chests.acquireChest(9, uid, 2, 3));
+        EXPECT_EQ(uid, 0);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "No free chest uid left"));
+        EXPECT_FALSE(capture.contains("Create Chest UID"));
+    }
+    EXPECT_EQ(chests.getEnumerator().size(), static_cast<size_t>(UserChest::PoolSize));
+    EXPECT_EQ(chests.getTableId(21), 0);
+
+    // A freed uid serves again.
+    chests.removeChest(7);
+    ASSERT_TRUE(chests.acquireChest(9, uid, 2, 3));
+    EXPECT_EQ(uid, 7);
+
+    // A stored list longer than the uids loads the first twenty.
+    UserChestData::Data data;
+    for (int i = 0; i < UserChest::PoolSize + 5; ++i) data.chestDatas.push_back({100 + i, 1, 1, false});
+    {
+        Engine::LogCapture capture;
+        chests.setData(&data);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "No free chest uid left"));
+    }
+    ASSERT_EQ(chests.getEnumerator().size(), static_cast<size_t>(UserChest::PoolSize));
+    EXPECT_EQ(chests.getTableId(UserChest::PoolSize), 100 + UserChest::PoolSize - 1);
+}
+
 TEST_F(CollectionModulesTest, MapsLoadByTheirRules) {
     UserMap fresh;
     fresh.initialize();
