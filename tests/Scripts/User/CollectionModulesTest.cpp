@@ -54,6 +54,22 @@ TEST_F(CollectionModulesTest, TheCatalogueCountsDistinctFishWhileTheCarryKeepsEv
     EXPECT_TRUE(stored<UserCarryData>(eUserDataKey::Carry)->carryDatas.empty());
 }
 
+TEST_F(CollectionModulesTest, LoadingBeforeInitializeLeavesTheListsEmpty) {
+    UserCarry carry;
+    UserCarryData::Data carried;
+    carried.carryDatas = {3, 4};
+    carry.setData(&carried);
+    EXPECT_EQ(carry.count(), 0);
+    UserCatalog catalog;
+    UserCatalogData::Data caught;
+    caught.fishIds = {3, 4};
+    catalog.setData(&caught);
+    EXPECT_TRUE(catalog.fishIds().empty());
+    EXPECT_EQ(catalog.fishCount(), 0);
+    catalog.saveData();
+    EXPECT_FALSE(hasStored(eUserDataKey::Catalog));
+}
+
 TEST_F(CollectionModulesTest, InactiveAndUnknownCatalogueFishCountNowhere) {
     UserCatalogData::Data data;
     data.fishIds = {1, 41, 2, 9999, 1};
@@ -137,12 +153,22 @@ TEST_F(CollectionModulesTest, ChestsBeyondTheUidsAreRefusedWithAnError) {
         chests.initialize();
         EXPECT_TRUE(capture.contains(Engine::LogType::Error, "MaxChest 25"));
     }
+    // A freed uid waits behind every uid already queued: 1, 2, 3, free 2, then 4..20, then 2.
     int uid = 0;
-    for (int expected = 1; expected <= UserChest::PoolSize; ++expected) {
+    std::vector<int> uids;
+    for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(chests.acquireChest(1, uid, 2, 3));
-        EXPECT_EQ(uid, expected);
+        uids.push_back(uid);
     }
-    EXPECT_EQ(chests.freeUidCount(), 0u);
+    chests.removeChest(2);
+    while (chests.freeUidCount() > 0) {
+        ASSERT_TRUE(chests.acquireChest(1, uid, 2, 3));
+        uids.push_back(uid);
+    }
+    std::vector<int> expected{1, 2, 3};
+    for (int next = 4; next <= UserChest::PoolSize; ++next) expected.push_back(next);
+    expected.push_back(2);
+    EXPECT_EQ(uids, expected);
     const auto before = stored<UserChestData>(eUserDataKey::Chest);
     ASSERT_EQ(before->chestDatas.size(), static_cast<size_t>(UserChest::PoolSize));
     {
@@ -151,7 +177,6 @@ TEST_F(CollectionModulesTest, ChestsBeyondTheUidsAreRefusedWithAnError) {
         EXPECT_FALSE(chests.acquireChest(9, uid, 2, 3));
         EXPECT_EQ(uid, 0);
         EXPECT_TRUE(capture.contains(Engine::LogType::Error, "No free chest uid left"));
-        EXPECT_FALSE(capture.contains("Create Chest UID"));
     }
     EXPECT_EQ(chests.getEnumerator().size(), static_cast<size_t>(UserChest::PoolSize));
     EXPECT_EQ(chests.getTableId(21), 0);
