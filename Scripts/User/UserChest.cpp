@@ -50,7 +50,7 @@ bool UserChest::acquireChest(int chestId, int& uid, int itemId, int rewardCount)
     if (static_cast<int>(m_chests.size()) >= m_maxChest) return false;
     const int taken = takeUid();
     if (taken == 0) return false;
-    Console::trace("Create Chest UID {0}", taken);
+    Console::trace("Create Chest UID{0}", taken);
     m_chests[taken] = Chest{chestId, taken, itemId, rewardCount, false};
     saveData();
     uid = taken;
@@ -93,7 +93,7 @@ void UserChest::setOpened(int uid, bool isOpen) {
 void UserChest::removeChest(int uid) {
     Console::check(uid > 0, "uid > 0");
     if (uid <= 0) return;
-    Console::trace("Remove Chest UID {0}", uid);
+    Console::trace("Remove Chest UID{0}", uid);
     if (m_chests.erase(uid)) m_uidPool.push_back(uid);
     if (auto* flow = GameServices::gameFlow())
         if (auto* row = flow->currentChestNotificator()) row->removeItem(uid);

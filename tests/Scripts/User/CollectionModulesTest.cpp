@@ -1,3 +1,4 @@
+#include "Corvex/Debug/Console.h"
 #include "Scripts/DataSerialize/Data/UserCarryData.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/Data/UserChestData.h"
@@ -86,11 +87,19 @@ TEST_F(CollectionModulesTest, ChestUidsComeFromTheQueueAndAreRenumberedOnLoad) {
     ASSERT_GE(chests.maxChest(), 4);
     ASSERT_LE(chests.maxChest(), UserChest::PoolSize);
     int uid = 0;
-    for (int expected : {1, 2, 3}) {
-        ASSERT_TRUE(chests.acquireChest(10 + expected, uid, 5, 7));
-        EXPECT_EQ(uid, expected);
+    const int level = Corvex::Console::level();
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Max);
+    {
+        Engine::LogCapture capture;
+        for (int expected : {1, 2, 3}) {
+            ASSERT_TRUE(chests.acquireChest(10 + expected, uid, 5, 7));
+            EXPECT_EQ(uid, expected);
+        }
+        chests.removeChest(2);
+        EXPECT_TRUE(capture.contains("Create Chest UID3"));
+        EXPECT_TRUE(capture.contains("Remove Chest UID2"));
     }
-    chests.removeChest(2);
+    Corvex::Console::setLevel(level);
     EXPECT_EQ(m_log, StandIns::Log{"chestRow.removeItem 2"});
     ASSERT_TRUE(chests.acquireChest(20, uid, 5, 7));
     EXPECT_EQ(uid, 4);
