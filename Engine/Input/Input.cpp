@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 
@@ -161,6 +162,8 @@ void Input::beginFrame() {
                     break;
                 }
                 if (findTouch(s, e.id)) break;  // already down
+                // With multi-touch off a second finger is not seen at all.
+                if (!Application::multiTouchEnabled() && !s.touches.empty()) break;
                 Touch t;
                 t.fingerId = e.id;
                 t.position = e.position;

@@ -138,6 +138,14 @@ void advance(TweenCore& c, float dt) {
     }
 }
 
+void sweep();
+
+// Frees killed tweens once they make up half the list, so killing stays cheap outside updates.
+void sweepIfCrowded() {
+    State& s = state();
+    if (s.dead > 64 && static_cast<size_t>(s.dead) * 2 > s.running.size()) sweep();
+}
+
 void sweep() {
     State& s = state();
     if (s.dead == 0 || s.updating) return;
@@ -179,7 +187,7 @@ int forTarget(std::uint64_t key, Fn fn) {
         fn(*c);
         ++n;
     }
-    sweep();
+    sweepIfCrowded();
     return n;
 }
 
@@ -336,7 +344,7 @@ int TweenManager::killById(int id, bool complete) {
         killCore(*c, complete);
         ++n;
     }
-    sweep();
+    sweepIfCrowded();
     return n;
 }
 
@@ -351,7 +359,7 @@ int TweenManager::killAll(bool complete) {
         killCore(*c, complete);
         ++n;
     }
-    sweep();
+    sweepIfCrowded();
     return n;
 }
 

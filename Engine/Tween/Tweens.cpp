@@ -7,7 +7,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Tween/TweenPathValue.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -206,6 +210,69 @@ Tween Tweens::color(Graphic* g, Color end, float d) {
 
 Tween Tweens::fade(Graphic* g, float end, float d) {
     return make(g, end, d, [](Graphic& x) { return x.alpha(); }, [](Graphic& x, const float& v) { x.setAlpha(v); }, "graphic");
+}
+
+Tween Tweens::color(SpriteRenderer* s, Color end, float d) {
+    return make(s, end, d, [](SpriteRenderer& x) { return x.color(); }, [](SpriteRenderer& x, const Color& v) { x.setColor(v); },
+                "sprite renderer");
+}
+
+Tween Tweens::fade(SpriteRenderer* s, float end, float d) {
+    return make(s, end, d, [](SpriteRenderer& x) { return x.alpha(); }, [](SpriteRenderer& x, const float& v) { x.setAlpha(v); },
+                "sprite renderer");
+}
+
+Tween Tweens::orthoSize(Camera* camera, float end, float d) {
+    return make(camera, end, d, [](Camera& x) { return x.orthographicSize(); },
+                [](Camera& x, const float& v) { x.setOrthographicSize(v); }, "camera");
+}
+
+Tween Tweens::volume(AudioSource* source, float end, float d) {
+    return make(source, end, d, [](AudioSource& x) { return x.volume(); }, [](AudioSource& x, const float& v) { x.setVolume(v); },
+                "audio source");
+}
+
+TweenTarget Tweens::targetOf(const std::shared_ptr<Material>& material) {
+    if (!material) return {};
+    std::weak_ptr<Material> weak = material;
+    TweenTarget t = TweenTarget::ofAddress(material.get());
+    t.alive = [weak] { return !weak.expired(); };
+    return t;
+}
+
+namespace {
+template <class T, class Get, class Set>
+Tween onMaterial(const std::shared_ptr<Material>& m, T end, float d, Get get, Set set) {
+    if (!m) return missing("material");
+    std::weak_ptr<Material> weak = m;
+    auto getter = [weak, get]() -> T {
+        auto p = weak.lock();
+        return p ? get(*p) : T{};
+    };
+    auto setter = [weak, set](const T& v) {
+        if (auto p = weak.lock()) set(*p, v);
+    };
+    return TweenManager::to<T>(getter, setter, end, d, Tweens::targetOf(m));
+}
+}  // namespace
+
+Tween Tweens::materialColor(const std::shared_ptr<Material>& m, const std::string& property, Color end, float d) {
+    return onMaterial<Color>(m, end, d, [property](Material& x) { return x.getColor(property); },
+                             [property](Material& x, const Color& v) { x.setColor(property, v); });
+}
+
+Tween Tweens::materialFade(const std::shared_ptr<Material>& m, const std::string& property, float end, float d) {
+    return onMaterial<float>(m, end, d, [property](Material& x) { return x.getColor(property).a; },
+                             [property](Material& x, const float& v) { x.setColor(property, x.getColor(property).withAlpha(v)); });
+}
+
+Tween Tweens::materialFloat(const std::shared_ptr<Material>& m, const std::string& property, float end, float d) {
+    return onMaterial<float>(m, end, d, [property](Material& x) { return x.getFloat(property); },
+                             [property](Material& x, const float& v) { x.setFloat(property, v); });
+}
+
+int Tweens::kill(const std::shared_ptr<Material>& m, bool complete) {
+    return m ? TweenManager::kill(TweenTarget::ofAddress(m.get()).key, complete) : 0;
 }
 
 Tween Tweens::value(const Component* owner, std::function<float()> getter, std::function<void(float)> setter, float end,

@@ -3,6 +3,8 @@
 // group, an image...), so kill(component) stops them, and a tween whose component is destroyed stops without
 // touching it or calling back. Every tween reads its start when it starts (after its delay).
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Math/Color.h"
@@ -14,11 +16,15 @@
 
 namespace Engine {
 
+class AudioSource;
+class Camera;
 class CanvasGroup;
+class Material;
 class Component;
 class Graphic;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 class Transform;
 
@@ -61,6 +67,21 @@ public:
     // Colour and alpha of an image, a text or any graphic.
     static Tween color(Graphic* g, Color end, float duration);
     static Tween fade(Graphic* g, float endAlpha, float duration);
+    static Tween color(SpriteRenderer* s, Color end, float duration);
+    static Tween fade(SpriteRenderer* s, float endAlpha, float duration);
+
+    static Tween orthoSize(Camera* camera, float end, float duration);
+    static Tween volume(AudioSource* source, float end, float duration);
+    // A colour property of a material by name ("_Color"); keyed by the material, and ending when the last
+    // holder of the material lets it go.
+    static Tween materialColor(const std::shared_ptr<Material>& material, const std::string& property, Color end,
+                               float duration);
+    static Tween materialFade(const std::shared_ptr<Material>& material, const std::string& property, float endAlpha,
+                              float duration);
+    static Tween materialFloat(const std::shared_ptr<Material>& material, const std::string& property, float end,
+                               float duration);
+    static TweenTarget targetOf(const std::shared_ptr<Material>& material);
+    static int kill(const std::shared_ptr<Material>& material, bool complete = false);
 
     // A float, a colour or any value by getter and setter, keyed by `owner` (a material's owner, a camera,
     // an audio source): its destruction stops the tween.

@@ -6,6 +6,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -30,6 +32,19 @@ void Canvas::setScaleFactor(float v) {
 
 void Canvas::setReferencePixelsPerUnit(float v) {
     if (std::isfinite(v) && v > 0.0f) m_referencePixelsPerUnit = v;
+}
+
+Camera* Canvas::worldCamera() const { return m_worldCamera.get(); }
+void Canvas::setWorldCamera(Camera* camera) { m_worldCamera = Ref<Camera>(camera); }
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->m_renderMode) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root->worldCamera();
+        case RenderMode::WorldSpace: return root->worldCamera() ? root->worldCamera() : Camera::main();
+    }
+    return nullptr;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -69,19 +84,39 @@ void Canvas::updateRootPlacement() {
     if (!rt) return;
     const float w = static_cast<float>(std::max(Screen::width(), 0));
     const float h = static_cast<float>(std::max(Screen::height(), 0));
-    if (m_renderMode == RenderMode::ScreenSpaceOverlay) {
-        // World units are screen pixels: the canvas sits centred on the screen, scaled by its factor.
-        Transform* t = transform();
-        t->setLocalRotation(Quaternion::identity());
-        t->setLocalScale({m_scaleFactor, m_scaleFactor, m_scaleFactor});
-        t->setPosition({w * 0.5f, h * 0.5f, 0.0f});
+    const Camera* cam = m_renderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    float pw = w, ph = h;
+    if (cam) {
+        pw = cam->pixelRect().width;
+        ph = cam->pixelRect().height;
     }
     if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->setAnchors(Vector2::zero(), Vector2::zero());
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->setPivot({0.5f, 0.5f});
-    Vector2 size{w / m_scaleFactor, h / m_scaleFactor};
+    Vector2 size{pw / m_scaleFactor, ph / m_scaleFactor};
     Vector2 cur = rt->sizeDelta();
     if (cur.x != size.x || cur.y != size.y) rt->setSizeDelta(size);
-    if (m_renderMode == RenderMode::ScreenSpaceOverlay) transform()->setPosition({w * 0.5f, h * 0.5f, 0.0f});
+    Transform* t = transform();
+    // Writes only what changed, so that the UI's world matrices stay cached between frames.
+    auto place = [t](Vector3 position, Quaternion rotation, float scale) {
+        if (t->rotation() != rotation) t->setRotation(rotation);
+        Vector3 s{scale, scale, scale};
+        Vector3 cur = t->localScale();
+        if (cur.x != s.x || cur.y != s.y || cur.z != s.z) t->setLocalScale(s);
+        Vector3 p = t->position();
+        if (p.x != position.x || p.y != position.y || p.z != position.z) t->setPosition(position);
+    };
+    if (cam) {
+        // Stands `planeDistance` before the camera, facing it, scaled to fill its view.
+        Transform* ct = cam->transform();
+        float halfHeight = cam->orthographic() ? cam->orthographicSize()
+                                               : m_planeDistance * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        float s = size.y > 0.0f ? 2.0f * halfHeight / size.y : 1.0f;
+        if (!std::isfinite(s) || s <= 0.0f) s = 1.0f;
+        place(ct->position() + ct->forward() * m_planeDistance, ct->rotation(), s);
+    } else {
+        // World units are screen pixels: the canvas sits centred on the screen, scaled by its factor.
+        place({w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity(), m_scaleFactor);
+    }
 }
 
 void Canvas::forceUpdateCanvases() {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 
 namespace Engine {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Component {
@@ -16,6 +18,12 @@ public:
 
     RenderMode renderMode() const { return m_renderMode; }
     void setRenderMode(RenderMode m) { m_renderMode = m; }
+    // The camera a screen-space camera canvas stands before, or that looks at a world-space canvas.
+    Camera* worldCamera() const;
+    void setWorldCamera(Camera* camera);
+    // The camera pointers are seen through: none for overlays (and camera canvases without a camera), the world
+    // camera or the main camera for world-space canvases.
+    Camera* eventCamera() const;
     // Distance of a camera canvas in front of its camera.
     float planeDistance() const { return m_planeDistance; }
     void setPlaneDistance(float d);
@@ -54,6 +62,7 @@ private:
     void updateRootPlacement();
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> m_worldCamera;
     float m_planeDistance = 100.0f;
     bool m_overrideSorting = false;
     int m_sortingOrder = 0;

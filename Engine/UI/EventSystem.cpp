@@ -12,6 +12,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/UIDrawOrder.h"
 
 namespace Engine {
@@ -32,18 +33,16 @@ State& state() {
 
 constexpr double kDoubleClickTime = 0.3;
 
-// The world point a screen point stands for on a canvas: overlay canvases use screen pixels as world units.
+// Whether the screen point falls on the graphic's rect (and inside every mask above it), seen through its
+// canvas's event camera.
 bool hitsGraphic(const UIDrawItem& item, Vector2 screen) {
     const RectTransform* rt = item.graphic->rectTransform();
     if (!rt || !item.rootCanvas) return false;
-    if (item.rootCanvas->renderMode() != Canvas::RenderMode::ScreenSpaceOverlay) return false;
-    Vector3 world{screen.x, screen.y, 0.0f};
-    Vector2 local;
-    if (!rt->localPointOnPlane(world, Vector3::forward(), local) || !rt->rect().contains(local)) return false;
-    for (const RectTransform* clip : item.clips) {
-        Vector2 cl;
-        if (!clip->localPointOnPlane(world, Vector3::forward(), cl) || !clip->rect().contains(cl)) return false;
-    }
+    const Camera* cam = item.rootCanvas->eventCamera();
+    if (item.rootCanvas->renderMode() == Canvas::RenderMode::WorldSpace && !cam) return false;
+    if (!RectTransformUtility::rectangleContainsScreenPoint(rt, screen, cam)) return false;
+    for (const RectTransform* clip : item.clips)
+        if (!RectTransformUtility::rectangleContainsScreenPoint(clip, screen, cam)) return false;
     return true;
 }
 
@@ -169,6 +168,7 @@ void EventSystem::install() {
     State& s = state();
     if (s.installed) return;
     s.installed = true;
+    Input::install();
     Frame::addHook(eFramePhase::Input, [] { process(); }, 100, "ui pointer routing");
     Frame::addHook(eFramePhase::AfterLateUpdate, [] { Canvas::forceUpdateCanvases(); }, 0, "ui canvas update");
 }
@@ -183,11 +183,19 @@ void EventSystem::setDragThreshold(float px) {
 std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
     std::vector<RaycastResult> out;
     auto items = UIDrawOrder::collect();
+    // Whether a canvas takes pointers, asked once per canvas.
+    std::vector<std::pair<const Canvas*, bool>> raycasting;
+    auto takesPointers = [&](const Canvas* c) {
+        for (auto& [canvas, yes] : raycasting)
+            if (canvas == c) return yes;
+        bool yes = GraphicRaycaster::raycastsFor(c);
+        raycasting.emplace_back(c, yes);
+        return yes;
+    };
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (!g->raycastTarget() || !GraphicRaycaster::raycastsFor(g->canvas())) continue;
-        if (!CanvasGroup::allowsRaycasts(g->object())) continue;
-        if (!hitsGraphic(*it, screen)) continue;
+        if (!g->raycastTarget() || !hitsGraphic(*it, screen)) continue;
+        if (!takesPointers(g->canvas()) || !CanvasGroup::allowsRaycasts(g->object())) continue;
         out.push_back({Ref<Graphic>(g), Ref<Object>(g->object()), g->depth()});
     }
     return out;

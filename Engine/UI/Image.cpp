@@ -3,16 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    Vector2 before = spriteSize();
+    m_sprite = std::move(sprite);
+    Vector2 after = spriteSize();
+    if (before.x != after.x || before.y != after.y) setLayoutDirty();
+}
+
 void Image::setSprite(std::string name, Vector2 pixelSize) {
-    bool sizeChanged = pixelSize.x != m_spriteSize.x || pixelSize.y != m_spriteSize.y;
-    m_spriteName = std::move(name);
-    m_spriteSize = std::isfinite(pixelSize.x) && std::isfinite(pixelSize.y) ? Vector2::max(pixelSize, Vector2::zero())
-                                                                             : Vector2::zero();
-    if (sizeChanged) setLayoutDirty();
+    if (!std::isfinite(pixelSize.x) || !std::isfinite(pixelSize.y)) pixelSize = Vector2::zero();
+    setSprite(std::make_shared<Sprite>(std::move(name), Vector2::max(pixelSize, Vector2::zero())));
+}
+
+const std::string& Image::spriteName() const {
+    static const std::string none;
+    return m_sprite ? m_sprite->name() : none;
+}
+
+Vector2 Image::spriteSize() const {
+    if (!m_sprite) return Vector2::zero();
+    float ppu = m_sprite->pixelsPerUnit() > 0.0f ? m_sprite->pixelsPerUnit() : 100.0f;
+    const Canvas* c = canvas();
+    float reference = c ? c->referencePixelsPerUnit() : 100.0f;
+    return m_sprite->pixelSize() * (reference / ppu);
 }
 
 void Image::setFillAmount(float v) {
@@ -23,8 +42,9 @@ void Image::setFillAmount(float v) {
 void Image::setNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !hasSprite()) return;
-    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_spriteSize.x);
-    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_spriteSize.y);
+    Vector2 size = spriteSize();
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
 }
 
 }  // namespace Engine

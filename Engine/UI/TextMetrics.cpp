@@ -11,7 +11,7 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-void encode(char32_t c, std::string& out) {
+void appendUtf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -72,6 +72,13 @@ std::vector<char32_t> TextMetrics::decode(std::string_view s) {
     return out;
 }
 
+std::string TextMetrics::encode(std::u32string_view cps) {
+    std::string out;
+    out.reserve(cps.size());
+    for (char32_t c : cps) appendUtf8(c, out);
+    return out;
+}
+
 std::string TextMetrics::stripRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -108,7 +115,7 @@ std::vector<std::string> TextMetrics::breakLines(std::string_view s, float fontS
     float w = 0.0f;
     auto flush = [&](size_t count) {
         std::string text;
-        for (size_t k = 0; k < count; ++k) encode(line[k], text);
+        for (size_t k = 0; k < count; ++k) appendUtf8(line[k], text);
         lines.push_back(std::move(text));
         line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count));
         // A break at a space swallows it.

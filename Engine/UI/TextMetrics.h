@@ -14,6 +14,7 @@ public:
 
     // Code points of UTF-8 text; a broken sequence counts as one replacement character.
     static std::vector<char32_t> decode(std::string_view utf8);
+    static std::string encode(std::u32string_view codePoints);
     // The text without rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends).
     static std::string stripRichText(std::string_view text);
     static float advance(char32_t c, float fontSize);

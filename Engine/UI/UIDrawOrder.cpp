@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Canvas.h"
@@ -14,44 +15,87 @@
 namespace Engine {
 namespace {
 
+enum : unsigned { eCanvas = 1, eGroup = 2, eRectMask = 4, eMask = 8, eGraphic = 16 };
+
+// What a component is to the drawing order, worked out once per concrete type (failed casts are slow and
+// the walk asks for every component of every object).
+unsigned kindOf(Component* c) {
+    struct Entry {
+        const std::type_info* type;
+        unsigned kind;
+    };
+    static std::vector<Entry> cache;
+    const std::type_info& t = typeid(*c);
+    for (const Entry& e : cache)
+        if (*e.type == t) return e.kind;
+    unsigned k = 0;
+    if (dynamic_cast<Canvas*>(c)) k |= eCanvas;
+    if (dynamic_cast<CanvasGroup*>(c)) k |= eGroup;
+    if (dynamic_cast<RectMask2D*>(c)) k |= eRectMask;
+    if (dynamic_cast<Mask*>(c)) k |= eMask;
+    if (dynamic_cast<Graphic*>(c)) k |= eGraphic;
+    cache.push_back({&t, k});
+    return k;
+}
+
 bool clipsChildren(const Object* o) {
-    for (auto* m : o->getComponents<RectMask2D>())
-        if (m->isActiveAndEnabled()) return true;
-    for (auto* m : o->getComponents<Mask>())
-        if (m->isActiveAndEnabled()) return true;
-    return false;
-}
-
-bool hidesOwnGraphic(const Object* o) {
-    for (auto* m : o->getComponents<Mask>())
-        if (m->isActiveAndEnabled() && !m->showMaskGraphic()) return true;
-    return false;
-}
-
-void walk(Object* o, Canvas* sorting, Canvas* root, std::vector<RectTransform*>& clips, std::vector<UIDrawItem>& out) {
-    if (!o->activeInHierarchy()) return;
-    if (Canvas* c = o->getComponent<Canvas>(); c && c != sorting) {
-        // A disabled nested canvas hides its subtree; one that sorts itself is drawn on its own.
-        if (!c->isActiveAndEnabled() || c->overrideSorting()) return;
+    for (int i = 0; i < o->componentCount(); ++i) {
+        Component* c = o->componentAt(i);
+        if ((kindOf(c) & (eRectMask | eMask)) && c->isActiveAndEnabled()) return true;
     }
-    if (!hidesOwnGraphic(o)) {
-        for (auto* g : o->getComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
+    return false;
+}
+
+void walk(Object* o, Canvas* sorting, Canvas* root, Camera* camera, float groupAlpha, std::vector<RectTransform*>& clips,
+          std::vector<UIDrawItem>& out) {
+    if (!o->activeInHierarchy()) return;
+    // One look at the object's components: canvas, groups, masks, graphics.
+    bool clip = false, hideOwn = false, resetAlpha = false;
+    float alpha = 1.0f;
+    Graphic* graphics[4];
+    int graphicCount = 0;
+    for (int i = 0; i < o->componentCount(); ++i) {
+        Component* c = o->componentAt(i);
+        const unsigned kind = kindOf(c);
+        if (!kind) continue;
+        if (kind & eCanvas) {
+            auto* cv = static_cast<Canvas*>(c);
+            // A disabled nested canvas hides its subtree; one that sorts itself is drawn on its own.
+            if (cv != sorting && (!cv->isActiveAndEnabled() || cv->overrideSorting())) return;
+            continue;
+        }
+        if (!c->isActiveAndEnabled()) continue;
+        if (kind & eGroup) {
+            auto* g = static_cast<CanvasGroup*>(c);
+            alpha *= g->alpha();
+            resetAlpha |= g->ignoreParentGroups();
+        } else if (kind & eRectMask) {
+            clip = true;
+        } else if (kind & eMask) {
+            clip = true;
+            hideOwn |= !static_cast<Mask*>(c)->showMaskGraphic();
+        } else if ((kind & eGraphic) && graphicCount < 4) {
+            graphics[graphicCount++] = dynamic_cast<Graphic*>(c);
+        }
+    }
+    groupAlpha = (resetAlpha ? 1.0f : groupAlpha) * alpha;
+    if (!hideOwn) {
+        for (int k = 0; k < graphicCount; ++k) {
             UIDrawItem item;
-            item.graphic = g;
+            item.graphic = graphics[k];
             item.sortingCanvas = sorting;
             item.rootCanvas = root;
-            item.alpha = g->drawAlpha();
-            if (g->maskable() && !clips.empty()) {
+            item.camera = camera;
+            item.alpha = graphics[k]->alpha() * groupAlpha;
+            if (graphics[k]->maskable() && !clips.empty()) {
                 item.clip = clips.back();
                 item.clips = clips;
             }
             out.push_back(std::move(item));
         }
     }
-    bool clip = clipsChildren(o);
     if (clip) clips.push_back(RectTransform::of(o));
-    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, clips, out);
+    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, camera, groupAlpha, clips, out);
     if (clip) clips.pop_back();
 }
 
@@ -88,7 +132,9 @@ std::vector<UIDrawItem> UIDrawOrder::collect() {
     std::vector<UIDrawItem> out;
     for (Canvas* c : sortingRoots()) {
         std::vector<RectTransform*> clips = c->isRootCanvas() ? std::vector<RectTransform*>{} : outerClips(c);
-        walk(c->object(), c, c->rootCanvas(), clips, out);
+        // Groups above a nested sorting root still fade it.
+        float above = c->isRootCanvas() || !c->object()->parent() ? 1.0f : CanvasGroup::effectiveAlpha(c->object()->parent());
+        walk(c->object(), c, c->rootCanvas(), c->eventCamera(), above, clips, out);
     }
     for (size_t i = 0; i < out.size(); ++i) out[i].graphic->m_depth = static_cast<int>(i);
     return out;

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class RectTransform;
@@ -14,6 +15,8 @@ struct UIDrawItem {
     Graphic* graphic = nullptr;
     Canvas* sortingCanvas = nullptr;  // the sorting root it is drawn with
     Canvas* rootCanvas = nullptr;
+    // The camera that shows it; none for overlays, whose world units are screen pixels.
+    Camera* camera = nullptr;
     float alpha = 1.0f;               // colour alpha times canvas-group alpha
     // The innermost mask rect that clips it (nullptr: none) and every mask above it.
     RectTransform* clip = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 
@@ -82,6 +83,35 @@ TEST_F(InputTest, BadIndexesLogAndGiveNeutralResults) {
     Input::injectTouchUp(9, {0, 0});
     Input::beginFrame();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, TwoFingersEachKeepTheirOwnPhase) {
+    Input::injectTouchDown(0, {1, 1});
+    Input::beginFrame();
+    Input::injectTouchDown(1, {9, 9});
+    Input::injectTouchMove(0, {2, 1});
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+    Input::injectTouchCancel(0);
+    Input::beginFrame();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(Input::getMouseButtonUp(0));  // the first finger stood in for the mouse
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
+    EXPECT_TRUE(Input::isPointerHeld());
+
+    // Multi-touch off: a second finger goes unseen, moves and lift included.
+    Application::setMultiTouchEnabled(false);
+    Input::injectTouchDown(2, {5, 5});
+    Input::injectTouchMove(2, {6, 6});
+    Input::beginFrame();
+    Input::injectTouchUp(2, {6, 6});
+    Input::beginFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    Application::setMultiTouchEnabled(true);
 }
 
 TEST_F(InputTest, TypedText) {

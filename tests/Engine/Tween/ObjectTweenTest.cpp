@@ -6,7 +6,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -127,6 +130,37 @@ TEST_F(ObjectTweenTest, PerTweenTimeScaleAndDelayedCalls) {
     sweep.setTimeScale(4.0f);
     Driver::run(60, kFrame);
     EXPECT_NEAR(cam->transform()->position().y, 45.0f, 0.5f);
+}
+
+TEST_F(ObjectTweenTest, CameraSizeVolumeAndMaterialColourByName) {
+    Object* o = Object::create("Rig");
+    auto* cam = o->addComponent<Camera>();
+    auto* audio = o->addComponent<AudioSource>();
+    cam->setOrthographicSize(5.0f);
+    audio->setVolume(1.0f);
+    auto bait = Material::create("Standard", "Bait");
+    bait->setColor("_Color", Color(1, 0, 0, 1));
+    Tweens::orthoSize(cam, 8.0f, 0.3f).setEase(Ease::OutQuart);
+    Tweens::volume(audio, 0.0f, 0.5f).setEase(Ease::Linear);
+    // An endless yoyo to transparent, stopped by killing the material's tweens.
+    Tweens::materialFade(bait, "_Color", 0.0f, 0.3f).setLoops(-1, LoopType::Yoyo).setEase(Ease::Linear);
+    Driver::run(9, kFrame);  // 0.15 s
+    EXPECT_NEAR(bait->getColor("_Color").a, 0.5f, 0.02f);
+    EXPECT_NEAR(audio->volume(), 0.7f, 0.02f);
+    EXPECT_NEAR(cam->orthographicSize(), 5.0f + 3.0f * Easing::evaluate(Ease::OutQuart, 0.5f), 0.05f);
+    Driver::run(30, kFrame);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 8.0f);
+    EXPECT_FLOAT_EQ(audio->volume(), 0.0f);
+    EXPECT_EQ(Tweens::kill(bait), 1);
+    Color left = bait->getColor("_Color");
+    Driver::run(10, kFrame);
+    EXPECT_EQ(bait->getColor("_Color"), left);
+    EXPECT_EQ(left.r, 1.0f);
+    // A material nobody holds any more ends its tweens.
+    Tweens::materialColor(bait, "_Color", Color::blue(), 1.0f);
+    bait.reset();
+    Driver::run(2, kFrame);
+    EXPECT_EQ(TweenManager::activeCount(), 0);
 }
 
 TEST(SmoothDamp, ConvergesWithoutOvershoot) {

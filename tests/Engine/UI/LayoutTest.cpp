@@ -110,6 +110,24 @@ TEST_F(LayoutTest, TextPreferredSizeFollowsItsTextAndTellsListeners) {
     EXPECT_FLOAT_EQ(label->rect().width, 140);
 }
 
+TEST_F(LayoutTest, RowSpreadsSpareWidthOverFlexibleChildren) {
+    Object::destroyImmediate(group);
+    auto* row = box->object()->addComponent<HorizontalLayoutGroup>();
+    row->setChildControlWidth(true);
+    row->setChildControlHeight(false);
+    row->setChildForceExpandWidth(true);
+    row->setSpacing(15);
+    for (RectTransform* r : rows) r->object()->addComponent<LayoutElement>()->setPreferredWidth(50);
+    row->forceLayout();
+    // 300 - 2 * 15 = 270 shared: 50 each plus an equal share of the 120 left.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(rows[i]->rect().width, 90.0f);
+        EXPECT_FLOAT_EQ(topLeft(rows[i]).x, -150.0f + 105.0f * i);
+        EXPECT_FLOAT_EQ(rows[i]->rect().height, 50.0f);  // not controlled: kept
+    }
+    EXPECT_FLOAT_EQ(row->preferredWidth(), 3 * 50 + 2 * 15);
+}
+
 TEST(TextMetrics, BreaksAtSpacesAndSurvivesBrokenText) {
     auto lines = TextMetrics::breakLines("ab cd ef", 10, 20, true);
     EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", "ef"}));

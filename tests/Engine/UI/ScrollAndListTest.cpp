@@ -103,6 +103,46 @@ TEST_F(ScrollAndListTest, ThousandRowsMakeOnlyTheVisibleViews) {
     EXPECT_EQ(content->object()->childCount(), 0);
 }
 
+namespace {
+// Every tenth row is a header made from its own template.
+class Sections : public Rows {
+public:
+    ListRowView* rowView(RecyclingListView& list, int row) override {
+        if (row % 10 != 0) return Rows::rowView(list, row);
+        return list.dequeueRowView(headerTemplate);
+    }
+    Template headerTemplate{"UI/Test/Header", [] {
+        Object* o = Object::create("Header");
+        RectTransform::ensure(o);
+        o->addComponent<Row>();
+        return o;
+    }};
+};
+}  // namespace
+
+TEST_F(ScrollAndListTest, ViewsAreRecycledPerTemplateAndReloadCanStartAtTheEnd) {
+    auto* list = view->object()->addComponent<RecyclingListView>();
+    auto* rows = view->object()->addComponent<Sections>();
+    rows->count = 100;
+    list->setDelegate(rows);
+    list->reloadData(1.0f);
+    std::set<int> shown;
+    for (ListRowView* v : list->activeViews()) shown.insert(v->rowIndex());
+    EXPECT_EQ(*shown.rbegin(), 99);
+    for (int step = 0; step <= 40; ++step) {
+        scroll->setVerticalNormalizedPosition(step / 40.0f);
+        Driver::step();
+        for (ListRowView* v : list->activeViews())
+            EXPECT_EQ(v->templatePath(), v->rowIndex() % 10 == 0 ? "UI/Test/Header" : "UI/Test/Row");
+    }
+    // At most one or two headers are ever in sight, so few header views exist.
+    int headers = 0;
+    for (int i = 0; i < content->object()->childCount(); ++i)
+        if (content->object()->child(i)->name() == "Header") ++headers;
+    EXPECT_LE(headers, 2);
+    EXPECT_LE(list->createdViewCount(), 9);
+}
+
 TEST_F(ScrollAndListTest, NormalisedPositionsAndClampedEdges) {
     content->setSizeDelta({0, 2000});
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // top
