@@ -69,6 +69,8 @@ protected:
         m_port = m_server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop() that comes before the listen loop runs would be missed.
+        while (!m_server.is_running()) std::this_thread::yield();
     }
     void stopServer() {
         {
