@@ -12,15 +12,6 @@
 
 namespace Corvex {
 
-void UIScrollItem::initialize(UIScrollItemCreateData* createData) {
-    if (createData) m_parent = createData->parent;
-}
-
-void UIScrollItem::Dispose(bool disposing) {
-    if (disposing && object() && !object()->isDestroying()) Engine::Object::destroy(object());
-    DisposableBehaviour::Dispose(disposing);
-}
-
 Engine::Object* UIScrollView::instantiateItem(int index) {
     if (index < 0 || index >= itemPrefabCount()) return nullptr;
     Engine::Object* content = m_content.get();
