@@ -91,6 +91,13 @@ public:
         return window;
     }
 
+    // With a default record.
+    template <class W>
+    W* openWindow(const std::string& resPath) {
+        UIWindowCreateData createData;
+        return openWindow<W>(resPath, createData);
+    }
+
     // Asks the top window of the current navigation to close itself; nothing when there is none.
     void closeLastWindow(std::function<void()> closeCallback = nullptr) {
         if (UIWindow* window = getLastWindow()) window->onClose(std::move(closeCallback));

@@ -18,12 +18,18 @@ void Verlet::ForceUpdate(float dt) {
         p->lastPos = p->pos;
         p->pos = p->pos + m_gravity * dt + v;
     }
+    // Sorted once per step into kept buffers: no allocation once they have grown, no type test per pass.
+    m_distances.clear();
+    m_pins.clear();
+    for (auto& c : constraints) {
+        if (!c) continue;
+        if (isDistance(*c)) m_distances.push_back(static_cast<DistanceConstraint*>(c.get()));
+        else if (isPin(*c)) m_pins.push_back(static_cast<PinConstraint*>(c.get()));
+    }
     const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
     for (int pass = 0; pass < kRelaxPasses; ++pass) {
-        for (auto& c : constraints)
-            if (c && isDistance(*c)) c->Relax(dt, stepCoef);
-        for (auto& c : constraints)
-            if (c && isPin(*c)) c->Relax(dt, stepCoef);
+        for (DistanceConstraint* c : m_distances) c->DistanceConstraint::Relax(dt, stepCoef);
+        for (PinConstraint* c : m_pins) c->PinConstraint::Relax(dt, stepCoef);
     }
 }
 

@@ -36,6 +36,8 @@ protected:
 private:
     Engine::Vector3 m_gravity{0.0f, 0.2f, 0.0f};
     float m_friction = 0.99f;
+    std::vector<DistanceConstraint*> m_distances;  // this step's relaxed constraints, in list order
+    std::vector<PinConstraint*> m_pins;
 };
 
 }  // namespace Corvex

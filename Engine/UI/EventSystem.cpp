@@ -24,6 +24,8 @@ struct State {
     float dragThreshold = 10.0f;
     std::map<int, PointerEventData> pointers;
     Ref<Object> selected;
+    bool processing = false;
+    bool resetAsked = false;  // by a handler during a pass: done after it
 };
 
 State& state() {
@@ -216,7 +218,18 @@ void EventSystem::setSelectedGameObject(Object* object) { select(object); }
 
 void EventSystem::process() {
     State& s = state();
-    if (!s.enabled) return;
+    if (!s.enabled || s.processing) return;
+    s.processing = true;
+    struct Done {
+        State& s;
+        ~Done() {
+            s.processing = false;
+            if (s.resetAsked) {
+                s.resetAsked = false;
+                EventSystem::reset();
+            }
+        }
+    } done{s};
     Canvas::forceUpdateCanvases();
     // Fingers first; the mouse only when it is a real one.
     for (const Touch& t : Input::touches()) {
@@ -226,6 +239,7 @@ void EventSystem::process() {
             data.pointerId = t.fingerId;
             data.position = t.position;
         }
+        if (s.resetAsked) break;
         bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         processPointer(data, t.position, t.phase == TouchPhase::Began, released);
         if (released) {
@@ -233,9 +247,9 @@ void EventSystem::process() {
             s.pointers.erase(t.fingerId);
         }
     }
-    if (!Input::mouseFromTouch()) {
+    if (!Input::mouseFromTouch() && !s.resetAsked) {
         Vector2 pos = Input::mousePosition().xy();
-        for (int b = 0; b < 3; ++b) {
+        for (int b = 0; b < 3 && !s.resetAsked; ++b) {
             int id = -1 - b;
             bool pressed = Input::getMouseButtonDown(b), released = Input::getMouseButtonUp(b);
             // Only the left pointer hovers; the others exist while a button is in use.
@@ -254,6 +268,10 @@ void EventSystem::process() {
 
 void EventSystem::reset() {
     State& s = state();
+    if (s.processing) {
+        s.resetAsked = true;
+        return;
+    }
     s.pointers.clear();
     s.selected.reset();
     s.enabled = true;

@@ -1,15 +1,19 @@
 #pragma once
-// A test fixture that starts and ends every test with a fresh engine: no objects, no routines, clocks at 0.
+// A test fixture that starts and ends every test with a fresh engine: no objects, no routines, no tweens,
+// no pending input, clocks at 0.
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Driver.h"
 
 namespace TestSupport {
 
+// Clears every process-wide engine state the tests share.
+void resetEngine();
+
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Driver::reset(); }
-    void TearDown() override { Engine::Driver::reset(); }
+    void SetUp() override { resetEngine(); }
+    void TearDown() override { resetEngine(); }
 };
 
 }  // namespace TestSupport

@@ -63,7 +63,8 @@ protected:
         EngineFixture::TearDown();
     }
 
-    CountingWindow* open(const char* path, Corvex::UIWindowCreateData data = {}) {
+    CountingWindow* open(const char* path) { return manager->openWindow<CountingWindow>(path); }
+    CountingWindow* open(const char* path, Corvex::UIWindowCreateData data) {
         return manager->openWindow<CountingWindow>(path, data);
     }
 
