@@ -59,18 +59,18 @@ std::optional<std::string> AndroidVersionChecker::readStoreVersion(const std::st
         error = "version parts is null or length is 0 ~ 1";
         return std::nullopt;
     }
-    const std::string& piece = parts[1];
-    const size_t first = piece.find("htlgb");
+    const std::string& part = parts[1];
+    const size_t first = part.find("htlgb");
     if (first == std::string::npos) {
         error = "no htlgb in the version part";
         return std::nullopt;
     }
     const size_t start = first + 5;
-    if (piece.size() < start + 100) {
+    if (part.size() < start + 100) {
         error = "fewer than 100 characters after htlgb";
         return std::nullopt;
     }
-    const std::string window = piece.substr(start, 100);
+    const std::string window = part.substr(start, 100);
     const size_t second = window.find("htlgb");
     if (second == std::string::npos || second + 6 > window.size()) {
         error = "no second htlgb in the version part";

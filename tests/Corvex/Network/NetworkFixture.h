@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the server layer tests: records, a manager, a cipher pair and a local HTTP server whose
+// Shared parts of the server layer tests: records, a manager, a cipher pair and a local HTTP server whose
 // answers the frame loop delivers (the HTTP completions run in each frame, as in the game host).
 #include <gtest/gtest.h>
 #include <httplib.h>
