@@ -100,9 +100,6 @@ bool AndroidVersionChecker::isAlreadyCheck(int maxCheckCount, const std::string&
 
 Engine::Routine AndroidVersionChecker::coCheck(Engine::Ref<AndroidVersionChecker> self, int maxCheckCount,
                                                float timeOut, Callback callback) {
-    auto answer = [&callback](bool needUpdate, std::optional<std::string> version) {
-        if (callback) callback(needUpdate, std::move(version));
-    };
     const std::string url = self->storePageUrl() + Engine::Application::identifier() + "&hl=en";
     Console::trace("android client version check httpUrl {0}", url);
 
@@ -110,26 +107,33 @@ Engine::Routine AndroidVersionChecker::coCheck(Engine::Ref<AndroidVersionChecker
     while (www->keepWaiting()) co_await Engine::nextFrame();
     AndroidVersionChecker* checker = self.get();
     if (!checker) co_return;
-
-    if (www->timedOut()) {
-        Console::trace("Version check time out");
-        www->dispose();
-        answer(false, std::nullopt);
-        co_return;
-    }
-    if (!www->error().empty()) {
-        Console::trace("client version check error : {0}", www->error());
-        answer(false, std::nullopt);
-        co_return;
-    }
-    const std::string page = www->text();
+    std::string storeVersion;
+    const bool needUpdate = checker->evaluate(*www, maxCheckCount, storeVersion);
     www.reset();
+    answer(callback, needUpdate, storeVersion);
+}
 
+void AndroidVersionChecker::answer(const Callback& callback, bool needUpdate, const std::string& storeVersion) {
+    if (!callback) return;
+    if (needUpdate) callback(true, storeVersion);
+    else callback(false, std::nullopt);
+}
+
+bool AndroidVersionChecker::evaluate(TimeOutWWW& www, int maxCheckCount, std::string& storeVersionOut) {
+    if (www.timedOut()) {
+        Console::trace("Version check time out");
+        www.dispose();
+        return false;
+    }
+    if (!www.error().empty()) {
+        Console::trace("client version check error : {0}", www.error());
+        return false;
+    }
+    const std::string& page = www.text();
     const std::vector<std::string> parts = SystemHelper::fsplit(page, std::string_view("Current Version"));
     if (parts.size() < 2) {
         Console::trace("version parts is null or length is 0 ~ 1");
-        answer(false, std::nullopt);
-        co_return;
+        return false;
     }
     for (const auto& part : parts) Console::trace("version parts : {0} \n", part);
 
@@ -137,24 +141,20 @@ Engine::Routine AndroidVersionChecker::coCheck(Engine::Ref<AndroidVersionChecker
     std::optional<std::string> storeVersion = readStoreVersion(page, error);
     if (!storeVersion) {
         Console::trace("client version check error : {0}", error);
-        answer(false, std::nullopt);
-        co_return;
+        return false;
     }
     Console::trace("play store version {0}", *storeVersion);
     // The text becomes a key of the store that also holds the save records: only a version text may.
     if (!isValidStoreVersion(*storeVersion)) {
         Console::trace("client version check error : {0}", "not a version text");
-        answer(false, std::nullopt);
-        co_return;
+        return false;
     }
-    if (checker->isAlreadyCheck(maxCheckCount, *storeVersion)) {
-        answer(false, std::nullopt);
-        co_return;
-    }
+    if (isAlreadyCheck(maxCheckCount, *storeVersion)) return false;
     const std::string curVersion = Engine::Application::version();
     Console::trace("client version curVersion {0}", curVersion);
-    if (trim(*storeVersion) == curVersion) answer(false, std::nullopt);
-    else answer(true, *storeVersion);
+    if (trim(*storeVersion) == curVersion) return false;
+    storeVersionOut = *storeVersion;
+    return true;
 }
 
 }  // namespace Corvex

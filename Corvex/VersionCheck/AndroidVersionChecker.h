@@ -16,6 +16,8 @@ class Preferences;
 
 namespace Corvex {
 
+class TimeOutWWW;
+
 class AndroidVersionChecker : public Engine::Component {
 public:
     using Callback = std::function<void(bool needUpdate, std::optional<std::string> storeVersion)>;
@@ -37,6 +39,9 @@ private:
     static Engine::Routine coCheck(Engine::Ref<AndroidVersionChecker> self, int maxCheckCount, float timeOut,
                                    Callback callback);
     bool isAlreadyCheck(int maxCheckCount, const std::string& playStoreVersion);
+    // The answer for a finished download; the store version is set when an update is wanted.
+    bool evaluate(TimeOutWWW& www, int maxCheckCount, std::string& storeVersion);
+    static void answer(const Callback& callback, bool needUpdate, const std::string& storeVersion);
     Engine::Preferences& prefs() const;
 
     std::optional<std::string> m_storePageUrl;
