@@ -125,6 +125,11 @@ void advance(TweenCore& c, float dt) {
         bool last = total >= 0 && c.completedLoops >= total;
         if (!call(c, c.onUpdate)) return;
         if (!call(c, c.onStepComplete)) return;
+        // A callback may have destroyed the target; a long frame must not go on into more loops of it.
+        if (!c.target.isAlive()) {
+            silentKill(c);
+            return;
+        }
         if (last) {
             finish(c);
             return;

@@ -273,3 +273,44 @@ TEST_F(TweenTest, StaleHandlesDoNothing) {
     none.play();
     EXPECT_FALSE(none.isActive());
 }
+
+TEST_F(TweenTest, TargetDestroyedByItsOwnCallbackGetsNoMoreCallsInALongFrame) {
+    struct Case {
+        const char* name;
+        LoopType type;
+        bool onStep;  // destroyed from onStepComplete, else from onUpdate at the first loop end
+    };
+    const Case cases[] = {{"restart, step", LoopType::Restart, true},
+                          {"yoyo, step", LoopType::Yoyo, true},
+                          {"incremental, update", LoopType::Incremental, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenManager::reset();
+        bool alive = true;
+        int afterDeath = 0, completes = 0, kills = 0;
+        TweenTarget target{7, [&] { return alive; }};
+        Tween t = TweenManager::to<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.1f, target);
+        t.setLoops(-1, c.type);
+        auto die = [&] {
+            if (!alive) ++afterDeath;
+            alive = false;
+        };
+        if (c.onStep) {
+            t.onStepComplete(die);
+            t.onUpdate([&] { afterDeath += alive ? 0 : 1; });
+        } else {
+            t.onUpdate([&] {
+                if (value >= 1.0f - 1e-4f) die();
+                else if (!alive) ++afterDeath;
+            });
+        }
+        t.onComplete([&] { ++completes; }).onKill([&] { ++kills; });
+        frames(1, 1.05f);  // ten loops in one frame
+        frames(3, 0.1f);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(afterDeath, 0);
+        EXPECT_EQ(completes, 0);
+        EXPECT_EQ(kills, 0) << "a dead target is not called back, kill included";
+        EXPECT_EQ(TweenManager::activeCount(), 0);
+    }
+}
