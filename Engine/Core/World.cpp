@@ -137,15 +137,25 @@ void World::attach(Object* object, std::unique_ptr<Component> component, std::st
     sync(c);
 }
 
+namespace {
+// "Type.hook on 'name'", or what is left to say when the hook destroyed its own object before it threw.
+std::string hookPlace(const Ref<Component>& self, std::string_view typeName, const char* hookName) {
+    Component* c = self.get();
+    std::string where = std::string(typeName) + "." + hookName;
+    if (c && c->object()) return where + " on '" + c->object()->name() + "'";
+    return where + " on a destroyed object";
+}
+}  // namespace
+
 void World::call(Component* c, void (Component::*hook)(), const char* hookName) {
+    Ref<Component> self(c);
+    std::string_view type = c->typeName();  // names a static string; it outlives the component
     try {
         (c->*hook)();
     } catch (const std::exception& e) {
-        Log::exception(std::string(c->typeName()) + "." + hookName + " on '" + c->m_object->name() +
-                       "' threw: " + e.what());
+        Log::exception(hookPlace(self, type, hookName) + " threw: " + e.what());
     } catch (...) {
-        Log::exception(std::string(c->typeName()) + "." + hookName + " on '" + c->m_object->name() +
-                       "' threw an unknown exception");
+        Log::exception(hookPlace(self, type, hookName) + " threw an unknown exception");
     }
 }
 
@@ -442,14 +452,14 @@ void World::broadcastPause(bool paused) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = w.all.at(i);
         if (!c || !c->m_object->m_activeInHierarchy) continue;
+        Ref<Component> self(c);
+        std::string_view type = c->typeName();
         try {
             c->onApplicationPause(paused);
         } catch (const std::exception& e) {
-            Log::exception(std::string(c->typeName()) + ".onApplicationPause on '" + c->m_object->name() +
-                           "' threw: " + e.what());
+            Log::exception(hookPlace(self, type, "onApplicationPause") + " threw: " + e.what());
         } catch (...) {
-            Log::exception(std::string(c->typeName()) + ".onApplicationPause on '" + c->m_object->name() +
-                           "' threw an unknown exception");
+            Log::exception(hookPlace(self, type, "onApplicationPause") + " threw an unknown exception");
         }
     }
 }

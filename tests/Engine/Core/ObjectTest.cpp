@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -342,4 +344,49 @@ TEST_F(ObjectTest, DelayedDestroyWaitsForGameTime) {
     Time::setTimeScale(1.0f);
     Driver::run(2, 0.1f);
     EXPECT_EQ(spark.get(), nullptr);
+}
+
+namespace {
+// Destroys its own object at once inside the named hook, then throws.
+class SelfDestructThrower : public Component {
+public:
+    explicit SelfDestructThrower(std::string hook) : m_hook(std::move(hook)) {}
+    void start() override { maybe("start"); }
+    void update() override { maybe("update"); }
+    void lateUpdate() override { maybe("lateUpdate"); }
+    void onApplicationPause(bool) override { maybe("onApplicationPause"); }
+
+private:
+    void maybe(const char* hook) {
+        if (m_hook != hook) return;
+        Object::destroyImmediate(object());
+        throw std::runtime_error("line snapped");
+    }
+    std::string m_hook;
+};
+}  // namespace
+
+TEST_F(ObjectTest, HookThatDestroysItsObjectThenThrowsIsLoggedWithoutTouchingIt) {
+    for (const char* hook : {"start", "update", "lateUpdate", "onApplicationPause"}) {
+        SCOPED_TRACE(hook);
+        LogCapture log;
+        g_events.clear();
+        Object* o = Object::create("float");
+        o->addComponent<SelfDestructThrower>(hook);
+        Ref<Object> ref(o);
+        Object::create("after")->addComponent<Recorder>("after");
+        Driver::step();
+        if (std::string(hook) == "onApplicationPause") {
+            Application::setPaused(true);
+            Application::setPaused(false);
+            Driver::step();
+        }
+        EXPECT_EQ(ref.get(), nullptr);
+        EXPECT_EQ(log.count(LogType::Exception), 1);
+        EXPECT_TRUE(log.contains(LogType::Exception, std::string("SelfDestructThrower.") + hook));
+        EXPECT_TRUE(log.contains(LogType::Exception, "line snapped"));
+        EXPECT_TRUE(log.contains(LogType::Exception, "destroyed object"));
+        EXPECT_GE(std::count(g_events.begin(), g_events.end(), "after.update"), 1) << "the frame went on";
+        Object::destroyImmediate(Object::find("after"));
+    }
 }
