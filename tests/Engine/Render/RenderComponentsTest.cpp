@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,4 +259,22 @@ TEST_F(RenderComponents, FirstLightAndBlurOnTheCameraImage) {
     blur->setEnabled(false);
     SoftwareRenderer::renderFrame();
     EXPECT_EQ(SoftwareRenderer::frameBuffer().pixel(100, 50).r, 0);
+}
+
+TEST_F(RenderComponents, CameraRectRefusesNonFiniteValuesAndHugeRectsDrawSafely) {
+    Camera* cam = makeCamera({0, 0, -10}, 5);
+    cam->setBackgroundColor(Color::white());
+    auto* blur = cam->object()->addComponent<BoxBlur>();
+    blur->blurMaterial = Material::create("BoxBlur");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    LogCapture log;
+    for (Rect bad : {Rect(nan, 0, 1, 1), Rect(0, 0, inf, 1), Rect(0, -inf, 1, 1), Rect(0, 0, 1, nan)}) {
+        cam->setRect(bad);
+        EXPECT_EQ(cam->rect(), Rect(0, 0, 1, 1));
+    }
+    EXPECT_EQ(log.count(LogType::Error), 4);
+    cam->setRect(Rect(-1e12f, -1e12f, 2e12f, 2e12f));
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(SoftwareRenderer::frameBuffer().width(), 200);
 }
