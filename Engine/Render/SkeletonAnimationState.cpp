@@ -191,30 +191,24 @@ void SkeletonAnimationState::update(float deltaTime) {
 }
 
 void SkeletonAnimationState::deliver(std::vector<Notice>& notices) {
-    for (const Notice& n : notices) {
-        // Listeners may add or remove listeners; a copy is walked.
-        switch (n.kind) {
-            case Notice::eKind::Start: {
-                auto ls = m_start;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::Complete: {
-                auto ls = m_complete;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::End: {
-                auto ls = m_end;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::Event: {
-                auto ls = m_events;
-                for (auto& [id, l] : ls) l(n.entry, n.event);
-                break;
-            }
+    // A listener may destroy the skeleton's object at once; nothing of this state is read after that.
+    auto alive = m_life.watch();
+    auto each = [&](auto listeners, auto&& call) {  // a copy: listeners may add or remove listeners
+        for (auto& [id, l] : listeners) {
+            call(l);
+            if (!*alive) return false;
         }
+        return true;
+    };
+    for (const Notice& n : notices) {
+        bool going = true;
+        switch (n.kind) {
+            case Notice::eKind::Start: going = each(m_start, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::Complete: going = each(m_complete, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::End: going = each(m_end, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::Event: going = each(m_events, [&](auto& l) { l(n.entry, n.event); }); break;
+        }
+        if (!going) return;
     }
 }
 

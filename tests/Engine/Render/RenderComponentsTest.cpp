@@ -278,3 +278,51 @@ TEST_F(RenderComponents, CameraRectRefusesNonFiniteValuesAndHugeRectsDrawSafely)
     SoftwareRenderer::renderFrame();
     EXPECT_EQ(SoftwareRenderer::frameBuffer().width(), 200);
 }
+
+TEST_F(RenderComponents, ListenersMayDestroyTheSkeletonOrAnimatorObjectAtOnce) {
+    // One long step holds the event and the completion: the first listener destroys the object.
+    for (const char* killer : {"event", "complete"}) {
+        SCOPED_TRACE(killer);
+        Object* crew = Object::create("Crew");
+        auto* skel = crew->addComponent<SkeletonAnimation>();
+        skel->setSkeletonData(crewData());
+        Ref<Object> ref(crew);
+        std::vector<std::string> heard;
+        auto die = [&](const char* what) {
+            heard.push_back(what);
+            if (std::string(what) == killer) Object::destroyImmediate(ref.get());
+        };
+        skel->state().addEventListener([&](const auto&, const SkeletonEventKey&) { die("event"); });
+        skel->state().addEventListener([&](const auto&, const SkeletonEventKey&) { heard.push_back("event2"); });
+        skel->state().addCompleteListener([&](const auto&) { die("complete"); });
+        skel->setAnimation(0, "casting", false);
+        skel->state().update(1.0f);
+        EXPECT_EQ(ref.get(), nullptr);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), killer) << "nothing more is heard from a destroyed skeleton";
+        Driver::step(0.02f);
+    }
+
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationEvent first, second;
+    first.functionName = "first";
+    first.time = 0.2f;
+    second.functionName = "second";
+    second.time = 0.4f;
+    controller->states = {{"Play", {"Comic", 1.0f, false, {first, second}}, 1.0f, "Idle"},
+                          {"Idle", {"Idle", 1.0f, true, {}}, 1.0f, ""}};
+    Object* cartoon = Object::create("Cartoon");
+    auto* animator = cartoon->addComponent<Animator>();
+    animator->setController(controller);
+    Ref<Object> ref(cartoon);
+    std::vector<std::string> calls;
+    animator->setEventHandler("first", [&](const AnimationEvent&) {
+        calls.push_back("first");
+        Object::destroyImmediate(ref.get());
+    });
+    animator->setEventHandler("second", [&](const AnimationEvent&) { calls.push_back("second"); });
+    animator->play("Play", 0, 0.0f);
+    animator->advance(2.0f);  // both events and the end of the clip in one step
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
