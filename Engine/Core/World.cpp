@@ -199,10 +199,13 @@ void World::refreshActive(Object* object) {
         for (auto& ch : o->m_children) walk(ch.get(), now);
     };
     walk(object, object->m_parent ? object->m_parent->m_activeInHierarchy : true);
+    // A hook may destroy its object (or another one here) at once: the object is looked up again each time.
     for (auto& ref : changed) {
-        Object* o = ref.get();
-        if (!o) continue;
-        for (size_t i = 0; i < o->m_components.size(); ++i) sync(o->m_components[i].get());
+        for (size_t i = 0;; ++i) {
+            Object* o = ref.get();
+            if (!o || i >= o->m_components.size()) break;
+            sync(o->m_components[i].get());
+        }
     }
 }
 
@@ -268,15 +271,16 @@ void World::destroyNow(Object* object) {
         preorder(object, subtree);
         bool pending = false;
         for (auto& r : subtree) {
-            if (Object* o = r.get()) {
+            // A hook may destroy an object of the subtree at once; it is looked up again each time.
+            for (size_t i = 0;; ++i) {
+                Object* o = r.get();
+                if (!o || i >= o->m_components.size()) break;
                 o->m_destroying = true;
-                for (size_t i = 0; i < o->m_components.size(); ++i) {
-                    Component* c = o->m_components[i].get();
-                    if (!c->m_tornDown) {
-                        pending = true;
-                        tearDownHooks(c);
-                        if (!self.get()) return;  // a hook destroyed it already
-                    }
+                Component* c = o->m_components[i].get();
+                if (!c->m_tornDown) {
+                    pending = true;
+                    tearDownHooks(c);
+                    if (!self.get()) return;  // a hook destroyed it already
                 }
             }
         }
@@ -379,9 +383,9 @@ void World::notifyParentChanged(Object* object) {
     std::vector<Ref<Object>> subtree;
     preorder(object, subtree);
     for (auto& r : subtree) {
-        Object* o = r.get();
-        if (!o || !o->m_activeInHierarchy) continue;
-        for (size_t i = 0; i < o->m_components.size(); ++i) {
+        for (size_t i = 0;; ++i) {
+            Object* o = r.get();
+            if (!o || !o->m_activeInHierarchy || i >= o->m_components.size()) break;
             Component* c = o->m_components[i].get();
             if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformParentChanged, "onTransformParentChanged");
         }

@@ -390,3 +390,61 @@ TEST_F(ObjectTest, HookThatDestroysItsObjectThenThrowsIsLoggedWithoutTouchingIt)
         Object::destroyImmediate(Object::find("after"));
     }
 }
+
+namespace {
+// Destroys `victim` at once from the named hook; the components after it on the same object still exist.
+class Wrecker : public Component {
+public:
+    Wrecker(std::string hook, Ref<Object>* victim) : m_hook(std::move(hook)), m_victim(victim) {}
+    void onEnable() override { maybe("onEnable"); }
+    void onDisable() override { maybe("onDisable"); }
+    void onDestroy() override { maybe("onDestroy"); }
+    void onTransformParentChanged() override { maybe("onTransformParentChanged"); }
+
+private:
+    void maybe(const char* hook) {
+        if (m_hook == hook && m_victim->get()) Object::destroyImmediate(m_victim->get());
+    }
+    std::string m_hook;
+    Ref<Object>* m_victim;
+};
+}  // namespace
+
+TEST_F(ObjectTest, HookMayDestroyItsOwnOrAChildObjectAtOnceDuringActivationAndDestruction) {
+    struct Case {
+        const char* hook;
+        bool childIsVictim;  // else the object holding the hook
+        std::function<void(Object* parent, Object* child)> act;
+    };
+    const Case cases[] = {
+        {"onDisable", false, [](Object* p, Object*) { p->setActive(false); }},
+        {"onDisable", true, [](Object* p, Object*) { p->setActive(false); }},
+        {"onEnable", false, [](Object* p, Object*) { p->setActive(false); p->setActive(true); }},
+        {"onEnable", true, [](Object* p, Object*) { p->setActive(false); p->setActive(true); }},
+        {"onDestroy", true, [](Object* p, Object*) { Object::destroyImmediate(p); }},
+        {"onDestroy", true, [](Object* p, Object*) { Object::destroy(p); Driver::step(); }},
+        {"onTransformParentChanged", false, [](Object* p, Object*) { p->setParent(Object::create("dock")); }},
+        {"onTransformParentChanged", true, [](Object* p, Object*) { p->setParent(Object::create("dock")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + (c.childIsVictim ? " kills the child" : " kills its own object"));
+        g_events.clear();
+        Object* parent = Object::create("parent");
+        Object* child = Object::create("child", parent);
+        Ref<Object> victim;  // armed once the components are in place
+        Ref<Object> parentRef(parent), childRef(child);
+        // The hook sits where the victim's destruction frees what the loop walks next.
+        Object* holder = c.childIsVictim ? child : parent;
+        holder->addComponent<Wrecker>(c.hook, &victim);
+        holder->addComponent<Recorder>("after");
+        holder->addComponent<Marker>();
+        victim = Ref<Object>(c.childIsVictim ? child : parent);
+        g_events.clear();
+        c.act(parent, child);
+        EXPECT_EQ(victim.get(), nullptr);
+        EXPECT_EQ(childRef.get(), nullptr) << "a child goes with its parent";
+        Driver::step();
+        if (Object* p = parentRef.get()) Object::destroyImmediate(p);
+        Object::destroyImmediate(Object::find("dock"));
+    }
+}
