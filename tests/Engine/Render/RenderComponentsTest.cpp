@@ -326,3 +326,25 @@ TEST_F(RenderComponents, ListenersMayDestroyTheSkeletonOrAnimatorObjectAtOnce) {
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"first"});
 }
+
+TEST_F(RenderComponents, HugeEmissionRatesFillUpToTheLimitInOneFrame) {
+    struct Case {
+        float rate;
+        int max;
+        int expected;  // after one 0.02 s frame
+    };
+    const Case cases[] = {{1e30f, 50, 50}, {std::numeric_limits<float>::max(), 80, 80}, {1000.0f, 500, 20},
+                          {1e6f, 100000, 20000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        auto* ps = Object::create("Spray")->addComponent<ParticleSystem>();
+        ps->setStartLifetime(5.0f);
+        ps->setMaxParticles(c.max);
+        ps->setEmissionRateOverTime(c.rate);
+        Driver::step(0.02f);
+        EXPECT_EQ(ps->particleCount(), c.expected);
+        Driver::step(0.02f);
+        EXPECT_LE(ps->particleCount(), c.max);
+        Object::destroyImmediate(ps->object());
+    }
+}
