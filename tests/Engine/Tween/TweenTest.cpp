@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -312,5 +313,40 @@ TEST_F(TweenTest, TargetDestroyedByItsOwnCallbackGetsNoMoreCallsInALongFrame) {
         EXPECT_EQ(completes, 0);
         EXPECT_EQ(kills, 0) << "a dead target is not called back, kill included";
         EXPECT_EQ(TweenManager::activeCount(), 0);
+    }
+}
+
+TEST_F(TweenTest, VeryShortLoopsInALongFrameEndAndKeepTheirCount) {
+    struct Case {
+        const char* name;
+        float duration;
+        int loops;
+        LoopType type;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"endless, shorter than a float step", 1e-9f, -1, LoopType::Restart, false},
+        {"endless yoyo", 1e-6f, -1, LoopType::Yoyo, false},
+        {"counted, more than a frame can call back", 1e-7f, 5000, LoopType::Restart, true},
+        {"counted incremental", 1e-6f, 3000, LoopType::Incremental, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenManager::reset();
+        value = 0.0f;
+        int steps = 0, completes = 0;
+        floatTween(1.0f, c.duration)
+            .setLoops(c.loops, c.type)
+            .onStepComplete([&] { ++steps; })
+            .onComplete([&] { ++completes; });
+        frames(2, 0.5f);
+        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(completes, c.completes ? 1 : 0);
+        EXPECT_GE(steps, 1);
+        if (c.completes) {
+            EXPECT_LE(steps, c.loops);
+            const float end = c.type == LoopType::Incremental ? static_cast<float>(c.loops) : 1.0f;
+            EXPECT_NEAR(value, end, 1e-3f * end) << "a counted tween still ends on its last loop's end";
+        }
     }
 }
