@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Mathf.h"
 
 namespace Engine {
 
@@ -154,8 +155,9 @@ void SkeletonAnimationState::advance(Track& t, float dt, std::vector<Notice>& no
         float len = e->animationEnd;
         if (until > from) {
             if (e->loop && len > 0.0f) {
-                int before = static_cast<int>(std::floor((from + kTimeEpsilon) / len));
-                int after = static_cast<int>(std::floor((until + kTimeEpsilon) / len));
+                // Saturating: a tiny clip length from a template must not overflow the cycle count.
+                int before = Mathf::floorToInt((from + kTimeEpsilon) / len);
+                int after = Mathf::floorToInt((until + kTimeEpsilon) / len);
                 for (int c = before; c < after && c - before < 10000; ++c) {
                     ++e->completions;
                     notices.push_back({Notice::eKind::Complete, e, {}});
