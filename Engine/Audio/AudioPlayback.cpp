@@ -109,6 +109,8 @@ void AudioPlayback::advance(float seconds) {
         if (m_loop) {
             m_position = std::fmod(m_position, length);
             if (m_position < 0.0) m_position += length;
+            // A hair below zero plus the length rounds to the length itself, one past the last sample.
+            if (m_position >= length) m_position = 0.0;
         } else {
             // The end of the clip: the source stops and rewinds.
             m_state = eState::Stopped;

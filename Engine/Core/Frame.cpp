@@ -66,12 +66,17 @@ void runHooks(eFramePhase p) {
     auto& s = frame();
     s.phase = p;
     ++s.running;
-    // Only hooks present when the phase began; ids grow, so later additions are past `lastId`.
-    int lastId = s.nextId;
-    for (size_t i = 0; i < s.hooks.size(); ++i) {
-        if (s.hooks[i].phase != p || s.hooks[i].removed || s.hooks[i].id >= lastId) continue;
-        Frame::Hook fn = s.hooks[i].hook;  // the entry may move while it runs
-        guarded(fn, s.hooks[i].name.empty() ? std::string("frame hook") : "frame hook " + s.hooks[i].name);
+    // Only hooks present when the phase began, each once: a hook may add hooks (which shifts the sorted list)
+    // or remove them, so the phase's hooks are taken by id first and looked up again before each call.
+    std::vector<int> ids;
+    for (const HookEntry& h : s.hooks)
+        if (h.phase == p && !h.removed) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(s.hooks.begin(), s.hooks.end(), [id](const HookEntry& h) { return h.id == id; });
+        if (it == s.hooks.end() || it->removed) continue;
+        Frame::Hook fn = it->hook;  // the entry may move while it runs
+        std::string what = it->name.empty() ? std::string("frame hook") : "frame hook " + it->name;
+        guarded(fn, what);
     }
     --s.running;
     if (s.running == 0 && s.removedAny) {

@@ -137,15 +137,25 @@ void World::attach(Object* object, std::unique_ptr<Component> component, std::st
     sync(c);
 }
 
+namespace {
+// "Type.hook on 'name'", or what is left to say when the hook destroyed its own object before it threw.
+std::string hookPlace(const Ref<Component>& self, std::string_view typeName, const char* hookName) {
+    Component* c = self.get();
+    std::string where = std::string(typeName) + "." + hookName;
+    if (c && c->object()) return where + " on '" + c->object()->name() + "'";
+    return where + " on a destroyed object";
+}
+}  // namespace
+
 void World::call(Component* c, void (Component::*hook)(), const char* hookName) {
+    Ref<Component> self(c);
+    std::string_view type = c->typeName();  // names a static string; it outlives the component
     try {
         (c->*hook)();
     } catch (const std::exception& e) {
-        Log::exception(std::string(c->typeName()) + "." + hookName + " on '" + c->m_object->name() +
-                       "' threw: " + e.what());
+        Log::exception(hookPlace(self, type, hookName) + " threw: " + e.what());
     } catch (...) {
-        Log::exception(std::string(c->typeName()) + "." + hookName + " on '" + c->m_object->name() +
-                       "' threw an unknown exception");
+        Log::exception(hookPlace(self, type, hookName) + " threw an unknown exception");
     }
 }
 
@@ -189,10 +199,13 @@ void World::refreshActive(Object* object) {
         for (auto& ch : o->m_children) walk(ch.get(), now);
     };
     walk(object, object->m_parent ? object->m_parent->m_activeInHierarchy : true);
+    // A hook may destroy its object (or another one here) at once: the object is looked up again each time.
     for (auto& ref : changed) {
-        Object* o = ref.get();
-        if (!o) continue;
-        for (size_t i = 0; i < o->m_components.size(); ++i) sync(o->m_components[i].get());
+        for (size_t i = 0;; ++i) {
+            Object* o = ref.get();
+            if (!o || i >= o->m_components.size()) break;
+            sync(o->m_components[i].get());
+        }
     }
 }
 
@@ -258,15 +271,16 @@ void World::destroyNow(Object* object) {
         preorder(object, subtree);
         bool pending = false;
         for (auto& r : subtree) {
-            if (Object* o = r.get()) {
+            // A hook may destroy an object of the subtree at once; it is looked up again each time.
+            for (size_t i = 0;; ++i) {
+                Object* o = r.get();
+                if (!o || i >= o->m_components.size()) break;
                 o->m_destroying = true;
-                for (size_t i = 0; i < o->m_components.size(); ++i) {
-                    Component* c = o->m_components[i].get();
-                    if (!c->m_tornDown) {
-                        pending = true;
-                        tearDownHooks(c);
-                        if (!self.get()) return;  // a hook destroyed it already
-                    }
+                Component* c = o->m_components[i].get();
+                if (!c->m_tornDown) {
+                    pending = true;
+                    tearDownHooks(c);
+                    if (!self.get()) return;  // a hook destroyed it already
                 }
             }
         }
@@ -369,9 +383,9 @@ void World::notifyParentChanged(Object* object) {
     std::vector<Ref<Object>> subtree;
     preorder(object, subtree);
     for (auto& r : subtree) {
-        Object* o = r.get();
-        if (!o || !o->m_activeInHierarchy) continue;
-        for (size_t i = 0; i < o->m_components.size(); ++i) {
+        for (size_t i = 0;; ++i) {
+            Object* o = r.get();
+            if (!o || !o->m_activeInHierarchy || i >= o->m_components.size()) break;
             Component* c = o->m_components[i].get();
             if (c->m_awoken && !c->m_tornDown) call(c, &Component::onTransformParentChanged, "onTransformParentChanged");
         }
@@ -442,14 +456,14 @@ void World::broadcastPause(bool paused) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = w.all.at(i);
         if (!c || !c->m_object->m_activeInHierarchy) continue;
+        Ref<Component> self(c);
+        std::string_view type = c->typeName();
         try {
             c->onApplicationPause(paused);
         } catch (const std::exception& e) {
-            Log::exception(std::string(c->typeName()) + ".onApplicationPause on '" + c->m_object->name() +
-                           "' threw: " + e.what());
+            Log::exception(hookPlace(self, type, "onApplicationPause") + " threw: " + e.what());
         } catch (...) {
-            Log::exception(std::string(c->typeName()) + ".onApplicationPause on '" + c->m_object->name() +
-                           "' threw an unknown exception");
+            Log::exception(hookPlace(self, type, "onApplicationPause") + " threw an unknown exception");
         }
     }
 }

@@ -59,8 +59,8 @@ std::string Color::toHtmlRGBA() const {
 }
 
 Color Color::hsvToRgb(float h, float s, float v) {
-    h = Mathf::repeat(h, 1.0f) * 6.0f;
-    const int sector = std::min(5, static_cast<int>(h));
+    h = std::isfinite(h) ? Mathf::repeat(h, 1.0f) * 6.0f : 0.0f;
+    const int sector = std::clamp(Mathf::toIntSaturated(h), 0, 5);
     const float f = h - static_cast<float>(sector);
     const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
     switch (sector) {

@@ -53,7 +53,7 @@ void AnimatorPlayback::update(float deltaTime) {
     }
     m_time = to;
     float length = state->clip.length;
-    fireEvents(static_cast<float>(from), static_cast<float>(to));
+    if (!fireEvents(static_cast<float>(from), static_cast<float>(to))) return;
     // An event may have played another state; only an untouched one moves on to its next state.
     if (m_state == state && !state->clip.loop && to >= length && !state->next.empty()) {
         if (const AnimatorStateData* next = m_controller->findState(state->next)) {
@@ -63,10 +63,10 @@ void AnimatorPlayback::update(float deltaTime) {
     }
 }
 
-void AnimatorPlayback::fireEvents(float from, float to) {
+bool AnimatorPlayback::fireEvents(float from, float to) {
     const AnimatorStateData* state = m_state;
     const AnimationClipData& clip = state->clip;
-    if (clip.events.empty() || !m_sink) return;
+    if (clip.events.empty() || !m_sink) return true;
     std::vector<const AnimationEvent*> events;
     for (const AnimationEvent& e : clip.events) events.push_back(&e);
     std::stable_sort(events.begin(), events.end(), [](auto* a, auto* b) { return a->time < b->time; });
@@ -88,7 +88,12 @@ void AnimatorPlayback::fireEvents(float from, float to) {
     }
     // Copies: a handler may replace the controller.
     EventSink sink = m_sink;
-    for (const AnimationEvent& e : due) sink(e);
+    auto alive = m_life.watch();  // a handler may destroy the animator's object at once
+    for (const AnimationEvent& e : due) {
+        sink(e);
+        if (!*alive) return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

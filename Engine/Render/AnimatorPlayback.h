@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Engine/Render/AnimatorController.h"
+#include "Engine/Render/LifeToken.h"
 
 namespace Engine {
 
@@ -30,13 +31,15 @@ public:
     void update(float deltaTime);
 
 private:
-    void fireEvents(float fromSeconds, float toSeconds);
+    // False when a handler destroyed this playback (its owner) meanwhile.
+    bool fireEvents(float fromSeconds, float toSeconds);
 
     std::shared_ptr<const AnimatorController> m_controller;
     const AnimatorStateData* m_state = nullptr;
     double m_time = 0.0;  // seconds into the state, loops included
     float m_speed = 1.0f;
     EventSink m_sink;
+    LifeToken m_life;
 };
 
 }  // namespace Engine

@@ -51,6 +51,14 @@ void Camera::setAspect(float aspect) {
     m_aspect = aspect;
 }
 
+void Camera::setRect(Rect r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+        Log::error("Camera.rect: not a finite rectangle, ignored");
+        return;
+    }
+    m_rect = r;
+}
+
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return Rect(m_rect.x * w, m_rect.y * h, m_rect.width * w, m_rect.height * h);

@@ -44,7 +44,7 @@ public:
     void setCullingMask(int mask) { m_cullingMask = mask; }
     // Part of the screen it draws to, 0..1.
     Rect rect() const { return m_rect; }
-    void setRect(Rect r) { m_rect = r; }
+    void setRect(Rect r);
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Math/Mathf.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxSide = 16384;
+constexpr float kFarOff = 1.0e6f;  // pixels; anything further is off every buffer
 
 uint8_t toByte(float v) {
     if (!(v > 0.0f)) return 0;  // NaN too
@@ -239,9 +241,10 @@ void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color t
 void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize, Color color, eTextHAlign hAlign,
                            eTextVAlign vAlign, bool wrap, bool bold) {
     if (text.empty() || fontSize <= 0 || !(color.a > 0.0f)) return;
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height)) return;
     FontRasterizer& font = bold ? FontRasterizer::sharedBold() : FontRasterizer::shared();
     if (!font.ensureLoaded()) return;
-    int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+    int wrapWidth = wrap ? std::max(1, Mathf::floorToInt(rect.width)) : 0;
     std::vector<TextLine> lines = font.layout(text, fontSize, wrapWidth);
     int lineHeight = font.lineHeight(fontSize);
     int ascender = font.ascender(fontSize);
@@ -254,8 +257,9 @@ void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize
         float penX = rect.xMin();
         if (hAlign == eTextHAlign::Center) penX = rect.xMin() + (rect.width - static_cast<float>(line.width)) * 0.5f;
         if (hAlign == eTextHAlign::Right) penX = rect.xMax() - static_cast<float>(line.width);
-        int baseline = static_cast<int>(std::lround(top)) - ascender - static_cast<int>(li) * lineHeight;
-        int pen = static_cast<int>(std::lround(penX));
+        // Far off the buffer is as good as just off it, and keeps the pen sums inside an int.
+        int baseline = Mathf::roundToInt(std::clamp(top, -kFarOff, kFarOff)) - ascender - static_cast<int>(li) * lineHeight;
+        int pen = Mathf::roundToInt(std::clamp(penX, -kFarOff, kFarOff));
         for (char32_t c : line.text) {
             const GlyphBitmap* g = font.glyph(c, fontSize);
             if (!g) {

@@ -102,10 +102,15 @@ void ParticleSystem::step(float dt) {
     if (m_emitting) {
         m_time += dt;
         if (m_emissionEnabled) {
+            // Whole particles at once: at a huge rate, taking them one by one would never catch up.
             m_emitCarry += m_rate * dt;
-            while (m_emitCarry >= 1.0f) {
-                m_emitCarry -= 1.0f;
-                spawn();
+            if (!std::isfinite(m_emitCarry)) m_emitCarry = static_cast<float>(m_maxParticles);
+            if (m_emitCarry >= 1.0f) {
+                const float whole = std::floor(m_emitCarry);
+                m_emitCarry -= whole;
+                const int room = std::max(0, m_maxParticles - static_cast<int>(m_particles.size()));
+                const int n = whole >= static_cast<float>(room) ? room : static_cast<int>(whole);
+                for (int i = 0; i < n; ++i) spawn();
             }
         }
         if (m_time >= m_duration) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Mathf.h"
 
 namespace Engine {
 
@@ -154,8 +155,9 @@ void SkeletonAnimationState::advance(Track& t, float dt, std::vector<Notice>& no
         float len = e->animationEnd;
         if (until > from) {
             if (e->loop && len > 0.0f) {
-                int before = static_cast<int>(std::floor((from + kTimeEpsilon) / len));
-                int after = static_cast<int>(std::floor((until + kTimeEpsilon) / len));
+                // Saturating: a tiny clip length from a template must not overflow the cycle count.
+                int before = Mathf::floorToInt((from + kTimeEpsilon) / len);
+                int after = Mathf::floorToInt((until + kTimeEpsilon) / len);
                 for (int c = before; c < after && c - before < 10000; ++c) {
                     ++e->completions;
                     notices.push_back({Notice::eKind::Complete, e, {}});
@@ -191,30 +193,24 @@ void SkeletonAnimationState::update(float deltaTime) {
 }
 
 void SkeletonAnimationState::deliver(std::vector<Notice>& notices) {
-    for (const Notice& n : notices) {
-        // Listeners may add or remove listeners; a copy is walked.
-        switch (n.kind) {
-            case Notice::eKind::Start: {
-                auto ls = m_start;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::Complete: {
-                auto ls = m_complete;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::End: {
-                auto ls = m_end;
-                for (auto& [id, l] : ls) l(n.entry);
-                break;
-            }
-            case Notice::eKind::Event: {
-                auto ls = m_events;
-                for (auto& [id, l] : ls) l(n.entry, n.event);
-                break;
-            }
+    // A listener may destroy the skeleton's object at once; nothing of this state is read after that.
+    auto alive = m_life.watch();
+    auto each = [&](auto listeners, auto&& call) {  // a copy: listeners may add or remove listeners
+        for (auto& [id, l] : listeners) {
+            call(l);
+            if (!*alive) return false;
         }
+        return true;
+    };
+    for (const Notice& n : notices) {
+        bool going = true;
+        switch (n.kind) {
+            case Notice::eKind::Start: going = each(m_start, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::Complete: going = each(m_complete, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::End: going = each(m_end, [&](auto& l) { l(n.entry); }); break;
+            case Notice::eKind::Event: going = each(m_events, [&](auto& l) { l(n.entry, n.event); }); break;
+        }
+        if (!going) return;
     }
 }
 

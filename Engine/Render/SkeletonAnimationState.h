@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Render/SkeletonData.h"
+#include "Engine/Render/LifeToken.h"
 
 namespace Engine {
 
@@ -83,6 +84,7 @@ private:
     std::vector<std::pair<int, TrackListener>> m_start, m_complete, m_end;
     std::vector<std::pair<int, EventListener>> m_events;
     std::vector<Notice> m_pendingNotices;
+    LifeToken m_life;
 };
 
 }  // namespace Engine

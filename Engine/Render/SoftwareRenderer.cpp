@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -98,8 +99,10 @@ void SoftwareRenderer::renderCamera(Camera& camera, FrameBuffer& fb) {
         FrameBuffer out(fb.width(), fb.height());
         effect->renderImage(fb, out);
         // Only the camera's part of the screen takes the result.
-        for (int y = std::max(0, static_cast<int>(rect.yMin())); y < std::min(fb.height(), static_cast<int>(rect.yMax())); ++y) {
-            for (int x = std::max(0, static_cast<int>(rect.xMin())); x < std::min(fb.width(), static_cast<int>(rect.xMax())); ++x) {
+        const int y0 = std::max(0, Mathf::toIntSaturated(rect.yMin())), y1 = std::min(fb.height(), Mathf::toIntSaturated(rect.yMax()));
+        const int x0 = std::max(0, Mathf::toIntSaturated(rect.xMin())), x1 = std::min(fb.width(), Mathf::toIntSaturated(rect.xMax()));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
                 fb.setPixel(x, y, out.pixel(x, y));
             }
         }

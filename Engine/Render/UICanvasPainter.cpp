@@ -123,19 +123,20 @@ void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& 
     Rect r = boundsOf(corners);
     Rect local = text.rectTransform() ? text.rectTransform()->rect() : r;
     float scale = local.height > 0.0f ? r.height / local.height : 1.0f;
-    int size = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
+    if (!std::isfinite(scale) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+    int size = Mathf::roundToInt(static_cast<float>(text.fontSize()) * scale);
     if (size <= 0) return;
     bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
     std::string shown = text.displayText();
     if (text.resizeTextForBestFit()) {
         // The largest size within the limits whose lines fit the rect.
-        int hi = static_cast<int>(std::lround(static_cast<float>(text.resizeTextMaxSize()) * scale));
-        int lo = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.resizeTextMinSize()) * scale)));
+        int hi = Mathf::roundToInt(static_cast<float>(text.resizeTextMaxSize()) * scale);
+        int lo = std::max(1, Mathf::roundToInt(static_cast<float>(text.resizeTextMinSize()) * scale));
         bool boldFit = text.fontStyle() == Text::FontStyle::Bold || text.fontStyle() == Text::FontStyle::BoldAndItalic;
         FontRasterizer& font = boldFit ? FontRasterizer::sharedBold() : FontRasterizer::shared();
         size = std::max(lo, hi);
         while (size > lo) {
-            Vector2 need = font.measure(shown, size, wrap ? std::max(1, static_cast<int>(r.width)) : 0);
+            Vector2 need = font.measure(shown, size, wrap ? std::max(1, Mathf::toIntSaturated(r.width)) : 0);
             if (need.x <= r.width + 0.5f && need.y <= r.height + 0.5f) break;
             --size;
         }

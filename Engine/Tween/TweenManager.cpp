@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,9 @@ State& state() {
     static State s;
     return s;
 }
+
+// Loop ends called back one by one in a frame; more are skipped in one go.
+constexpr int kLoopsPerFrame = 1000;
 
 // A throwing callback is logged and ends its tween; the rest of the frame goes on.
 bool call(TweenCore& c, const TweenCallback& cb) {
@@ -113,7 +117,7 @@ void advance(TweenCore& c, float dt) {
     if (!c.started && !startCore(c)) return;
     c.position += d;
     const int total = maxLoops(c);
-    for (;;) {
+    for (int rounds = 1;; ++rounds) {
         if (c.duration > 0.0f && c.position < c.duration) {
             applyAt(c, c.completedLoops, c.position);
             call(c, c.onUpdate);
@@ -125,6 +129,11 @@ void advance(TweenCore& c, float dt) {
         bool last = total >= 0 && c.completedLoops >= total;
         if (!call(c, c.onUpdate)) return;
         if (!call(c, c.onStepComplete)) return;
+        // A callback may have destroyed the target; a long frame must not go on into more loops of it.
+        if (!c.target.isAlive()) {
+            silentKill(c);
+            return;
+        }
         if (last) {
             finish(c);
             return;
@@ -134,6 +143,20 @@ void advance(TweenCore& c, float dt) {
             // A zero-length endless tween steps one loop a frame.
             c.position = 0.0f;
             return;
+        }
+        if (rounds >= kLoopsPerFrame && c.position >= c.duration) {
+            // A very short loop in a long frame (where the subtraction may not even change the position): the
+            // whole loops left are skipped, counted but not called back, up to the last one of a finite tween.
+            const double left = std::floor(static_cast<double>(c.position) / static_cast<double>(c.duration));
+            const int room = total >= 0 ? std::max(0, total - c.completedLoops - 1)
+                                        : std::numeric_limits<int>::max() - c.completedLoops - 1;
+            if (left >= static_cast<double>(room)) {
+                c.completedLoops += room;
+                c.position = total >= 0 ? c.duration : std::fmod(c.position, c.duration);
+            } else {
+                c.completedLoops += static_cast<int>(left);
+                c.position = std::fmod(c.position, c.duration);
+            }
         }
     }
 }

@@ -51,14 +51,19 @@ bool hitsGraphic(const UIDrawItem& item, Vector2 screen) {
 template <class T, class F>
 void send(Object* target, F&& call) {
     if (!target) return;
-    for (int i = 0; i < target->componentCount(); ++i) {
+    // A handler may destroy its object (or a whole panel) at once; stop as soon as it is gone.
+    Ref<Object> alive(target);
+    for (int i = 0; alive.get() && i < target->componentCount(); ++i) {
         Component* c = target->componentAt(i);
         if (!c->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<T*>(c)) {
+            std::string name = target->name();
             try {
                 call(*h);
             } catch (const std::exception& e) {
-                Log::exception(std::string("UI event handler failed on ") + target->name() + ": " + e.what());
+                Log::exception("UI event handler failed on " + name + ": " + e.what());
+            } catch (...) {
+                Log::exception("UI event handler failed on " + name + " with an unknown exception");
             }
         }
     }
@@ -76,7 +81,8 @@ Object* handlerObject(Object* object) {
 void updateEnter(PointerEventData& data, Object* hit) {
     Object* old = data.pointerEnter.get();
     if (old == hit) return;
-    // Exit the old chain up to the common ancestor, enter the new one.
+    // Exit the old chain up to the common ancestor, enter the new one. Both chains are taken before any
+    // handler runs, since a handler may destroy objects on them.
     Object* common = nullptr;
     for (Object* a = old; a && !common; a = a->parent())
         for (Object* b = hit; b; b = b->parent())
@@ -84,13 +90,14 @@ void updateEnter(PointerEventData& data, Object* hit) {
                 common = a;
                 break;
             }
-    for (Object* a = old; a && a != common; a = a->parent())
-        send<IPointerExitHandler>(a, [&](IPointerExitHandler& h) { h.onPointerExit(data); });
+    std::vector<Ref<Object>> exits, enters;
+    for (Object* a = old; a && a != common; a = a->parent()) exits.emplace_back(a);
+    for (Object* b = hit; b && b != common; b = b->parent()) enters.emplace_back(b);
     data.pointerEnter = Ref<Object>(hit);
-    std::vector<Object*> chain;
-    for (Object* b = hit; b && b != common; b = b->parent()) chain.push_back(b);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        send<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.onPointerEnter(data); });
+    for (auto& r : exits)
+        send<IPointerExitHandler>(r.get(), [&](IPointerExitHandler& h) { h.onPointerExit(data); });
+    for (auto it = enters.rbegin(); it != enters.rend(); ++it)
+        send<IPointerEnterHandler>(it->get(), [&](IPointerEnterHandler& h) { h.onPointerEnter(data); });
 }
 
 void select(Object* object) {
@@ -98,46 +105,51 @@ void select(Object* object) {
     Object* current = s.selected.get();
     if (current == object) return;
     s.selected = Ref<Object>(object);
+    Ref<Object> next(object);
     send<IDeselectHandler>(current, [](IDeselectHandler& h) { h.onDeselect(); });
-    send<ISelectHandler>(object, [](ISelectHandler& h) { h.onSelect(); });
+    send<ISelectHandler>(next.get(), [](ISelectHandler& h) { h.onSelect(); });
 }
 
+// Handlers run in the middle of this and may destroy anything, so objects are held as Refs and read again
+// after every call out.
 void processPointer(PointerEventData& data, Vector2 position, bool pressed, bool released) {
     data.delta = position - data.position;
     data.position = position;
     data.used = false;
     auto hits = EventSystem::raycastAll(position);
-    Object* hit = hits.empty() ? nullptr : hits.front().object.get();
+    Ref<Object> hit = hits.empty() ? Ref<Object>() : hits.front().object;
     data.hitGraphic = hits.empty() ? Ref<Graphic>() : hits.front().graphic;
-    if (data.button == PointerButton::Left) updateEnter(data, hit);
+    if (data.button == PointerButton::Left) updateEnter(data, hit.get());
 
     if (pressed) {
         data.eligibleForClick = true;
         data.delta = Vector2::zero();
         data.dragging = false;
         data.pressPosition = position;
-        Object* press = handlerObject<IPointerDownHandler>(hit);
-        if (press) send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.onPointerDown(data); });
-        Object* click = handlerObject<IPointerClickHandler>(hit);
-        if (!press) press = click;
+        Ref<Object> press(handlerObject<IPointerDownHandler>(hit.get()));
+        if (press) send<IPointerDownHandler>(press.get(), [&](IPointerDownHandler& h) { h.onPointerDown(data); });
+        Object* click = handlerObject<IPointerClickHandler>(hit.get());
+        if (!press) press = Ref<Object>(click);
         double now = Time::unscaledTime();
-        if (press && press == data.pointerPress.get() && now - data.clickTime < kDoubleClickTime) ++data.clickCount;
-        else data.clickCount = 1;
+        if (press.get() && press.get() == data.pointerPress.get() && now - data.clickTime < kDoubleClickTime)
+            ++data.clickCount;
+        else
+            data.clickCount = 1;
         data.clickTime = now;
-        data.pointerPress = Ref<Object>(press);
-        data.rawPointerPress = Ref<Object>(hit);
-        data.pointerDrag = Ref<Object>(handlerObject<IDragHandler>(hit));
+        data.pointerPress = press;
+        data.rawPointerPress = hit;
+        data.pointerDrag = Ref<Object>(handlerObject<IDragHandler>(hit.get()));
         // A press elsewhere ends an edit in progress.
-        if (state().selected.get() && state().selected.get() != press) select(nullptr);
+        if (state().selected.get() && state().selected.get() != press.get()) select(nullptr);
     }
 
     // Drag: starts once the pointer moved far enough from where it was pressed.
-    if (Object* drag = data.pointerDrag.get(); drag && !pressed) {
+    if (data.pointerDrag.get() && !pressed) {
         const float t = state().dragThreshold;
         if (!data.dragging && (position - data.pressPosition).sqrMagnitude() >= t * t) {
-            send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.onBeginDrag(data); });
+            send<IBeginDragHandler>(data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.onBeginDrag(data); });
             data.dragging = true;
-            if (Object* press = data.pointerPress.get(); press && press != drag) {
+            if (Object* press = data.pointerPress.get(); press && press != data.pointerDrag.get()) {
                 send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.onPointerUp(data); });
                 data.eligibleForClick = false;
                 data.pointerPress.reset();
@@ -149,13 +161,15 @@ void processPointer(PointerEventData& data, Vector2 position, bool pressed, bool
     }
 
     if (released) {
-        Object* press = data.pointerPress.get();
-        send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.onPointerUp(data); });
-        Object* click = handlerObject<IPointerClickHandler>(hit);
-        if (press && press == click && data.eligibleForClick)
-            send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
-        if (data.dragging && data.pointerDrag.get())
-            send<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.onEndDrag(data); });
+        // Handlers still see the press and drag they end; the pointer is cleared after them.
+        Ref<Object> press = data.pointerPress;
+        Ref<Object> drag = data.pointerDrag;
+        send<IPointerUpHandler>(press.get(), [&](IPointerUpHandler& h) { h.onPointerUp(data); });
+        Object* click = handlerObject<IPointerClickHandler>(hit.get());
+        if (press.get() && press.get() == click && data.eligibleForClick)
+            send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.onPointerClick(data); });
+        if (data.dragging && drag.get())
+            send<IEndDragHandler>(drag.get(), [&](IEndDragHandler& h) { h.onEndDrag(data); });
         data.eligibleForClick = false;
         data.pointerPress.reset();
         data.rawPointerPress.reset();

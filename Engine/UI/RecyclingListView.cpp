@@ -169,14 +169,19 @@ void RecyclingListView::refreshVisible(bool force) {
         if (row < first || row > last || !view.get()) gone.push_back(row);
     for (int row : gone) recycle(row);
     if (!d) return;
-    for (int row = first; row <= last; ++row) {
+    // The delegate and the rows' hooks may reload or clear the list, or destroy views, while rows are made;
+    // every pass over the rows reads the list's state again.
+    for (int row = first; row <= last && row < rowCount(); ++row) {
         if (m_active.count(row)) continue;
-        ListRowView* view = d->rowView(*this, row);
-        if (!view) continue;
-        view->m_rowIndex = row;
-        if (!view->object()->activeSelf()) view->object()->setActive(true);
-        placeView(view, row);
-        m_active[row] = Ref<ListRowView>(view);
+        d = delegate();
+        if (!d) return;
+        Ref<ListRowView> ref(d->rowView(*this, row));
+        if (!ref.get() || row >= rowCount() || m_active.count(row)) continue;
+        ref->m_rowIndex = row;
+        if (!ref->object()->activeSelf()) ref->object()->setActive(true);
+        if (!ref.get()) continue;
+        placeView(ref.get(), row);
+        m_active[row] = ref;
     }
 }
 
@@ -226,7 +231,11 @@ void RecyclingListView::jumpToRow(int row) {
 }
 
 void RecyclingListView::refreshActiveRowViews() {
-    for (ListRowView* v : activeViews()) v->refreshRowView();
+    // A refresh may destroy other rows' views.
+    std::vector<Ref<ListRowView>> views;
+    for (ListRowView* v : activeViews()) views.emplace_back(v);
+    for (auto& r : views)
+        if (ListRowView* v = r.get()) v->refreshRowView();
 }
 
 void RecyclingListView::clearRecycled() {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Render/LifeToken.h"
+
 namespace Engine {
 
 template <class... Args>
@@ -33,11 +35,14 @@ public:
     int listenerCount() const { return static_cast<int>(m_entries.size()); }
 
     void invoke(Args... args) {
-        // A copy of the ids: listeners may add or remove listeners (or destroy the widget's object later).
+        // A copy of the ids: listeners may add or remove listeners, or destroy the widget's object at once
+        // (which ends the raise).
         std::vector<int> ids;
         ids.reserve(m_entries.size());
         for (const Entry& e : m_entries) ids.push_back(e.id);
+        auto alive = m_life.watch();
         for (int id : ids) {
+            if (!*alive) return;
             auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
             if (it == m_entries.end()) continue;
             Listener l = it->fn;
@@ -52,6 +57,7 @@ private:
     };
     std::vector<Entry> m_entries;
     int m_nextId = 0;
+    LifeToken m_life;
 };
 
 }  // namespace Engine

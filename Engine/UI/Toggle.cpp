@@ -39,7 +39,9 @@ void Toggle::set(bool on, bool notify) {
     }
     if (on == m_isOn) return;
     m_isOn = on;
+    Ref<Toggle> self(this);  // the others' listeners may destroy this one at once
     if (on && g) g->notifyOn(this);
+    if (!self.get()) return;
     showGraphic();
     if (notify) m_onValueChanged.invoke(on);
 }

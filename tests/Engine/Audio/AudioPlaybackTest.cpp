@@ -36,6 +36,24 @@ TEST(AudioPlayback, LoopingSourceWrapsItsSamplePosition) {
     EXPECT_NEAR(source.timeSamples(), 400, 1);
 }
 
+TEST(AudioPlayback, LoopingBackwardsStaysInsideTheClip) {
+    // Played backwards, a step smaller than a sample from the start wraps to the end, never one past it.
+    for (float step : {1e-20f, 1e-9f, 0.25f, 1.0f}) {
+        SCOPED_TRACE(step);
+        AudioPlayback source;
+        source.setClip(oneSecond());
+        source.setLoop(true);
+        source.setPitch(-1.0f);
+        source.play();
+        for (int i = 0; i < 5; ++i) {
+            source.advance(step);
+            EXPECT_GE(source.timeSamples(), 0);
+            EXPECT_LT(source.timeSamples(), 1000);
+        }
+        EXPECT_TRUE(source.isPlaying());
+    }
+}
+
 TEST(AudioPlayback, NonLoopingSourceStopsAtTheEnd) {
     AudioPlayback source;
     source.setClip(oneSecond());

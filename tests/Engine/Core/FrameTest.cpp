@@ -136,3 +136,48 @@ TEST_F(FrameTest, TimeAndSettings) {
     EXPECT_FALSE(Application::quitRequested());
     EXPECT_EQ(Driver::runUntilQuit(7), 7);
 }
+
+TEST_F(FrameTest, HookAddedOrRemovedByAHookNeitherRepeatsNorSkipsTheOthers) {
+    struct Case {
+        const char* name;
+        int addedOrder;  // order of the hook the first one adds
+        eFramePhase addedPhase;
+        bool removeNext;  // the first hook also removes the one after it
+    };
+    const Case cases[] = {
+        {"added before it in another phase", -50, eFramePhase::FixedStep, false},
+        {"added before it in the same phase", -50, eFramePhase::Input, false},
+        {"added after it", 500, eFramePhase::Input, false},
+        {"the next removed", -50, eFramePhase::Render, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_order.clear();
+        int added = 0, third = 0;
+        bool first = true;
+        hook(eFramePhase::Input, "other", 0);
+        third = Frame::addHook(eFramePhase::Input, [] { g_order.push_back("third"); }, 200);
+        m_hooks.push_back(third);
+        m_hooks.push_back(Frame::addHook(
+            eFramePhase::Input,
+            [&, c] {
+                g_order.push_back("adder");
+                if (!first) return;
+                first = false;
+                const char* label = c.addedPhase == eFramePhase::Input ? "added" : "elsewhere";
+                added = Frame::addHook(c.addedPhase, [label] { g_order.push_back(label); }, c.addedOrder);
+                m_hooks.push_back(added);
+                if (c.removeNext) Frame::removeHook(third);
+            },
+            100));
+        Driver::step();
+        std::vector<std::string> inputs;
+        for (auto& e : g_order)
+            if (e == "other" || e == "adder" || e == "third" || e == "added") inputs.push_back(e);
+        std::vector<std::string> expect = {"other", "adder"};
+        if (!c.removeNext) expect.push_back("third");
+        EXPECT_EQ(inputs, expect) << "each hook once; a hook added during its phase waits for the next one";
+        for (int id : m_hooks) Frame::removeHook(id);
+        m_hooks.clear();
+    }
+}

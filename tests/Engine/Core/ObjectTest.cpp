@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -342,4 +344,107 @@ TEST_F(ObjectTest, DelayedDestroyWaitsForGameTime) {
     Time::setTimeScale(1.0f);
     Driver::run(2, 0.1f);
     EXPECT_EQ(spark.get(), nullptr);
+}
+
+namespace {
+// Destroys its own object at once inside the named hook, then throws.
+class SelfDestructThrower : public Component {
+public:
+    explicit SelfDestructThrower(std::string hook) : m_hook(std::move(hook)) {}
+    void start() override { maybe("start"); }
+    void update() override { maybe("update"); }
+    void lateUpdate() override { maybe("lateUpdate"); }
+    void onApplicationPause(bool) override { maybe("onApplicationPause"); }
+
+private:
+    void maybe(const char* hook) {
+        if (m_hook != hook) return;
+        Object::destroyImmediate(object());
+        throw std::runtime_error("line snapped");
+    }
+    std::string m_hook;
+};
+}  // namespace
+
+TEST_F(ObjectTest, HookThatDestroysItsObjectThenThrowsIsLoggedWithoutTouchingIt) {
+    for (const char* hook : {"start", "update", "lateUpdate", "onApplicationPause"}) {
+        SCOPED_TRACE(hook);
+        LogCapture log;
+        g_events.clear();
+        Object* o = Object::create("float");
+        o->addComponent<SelfDestructThrower>(hook);
+        Ref<Object> ref(o);
+        Object::create("after")->addComponent<Recorder>("after");
+        Driver::step();
+        if (std::string(hook) == "onApplicationPause") {
+            Application::setPaused(true);
+            Application::setPaused(false);
+            Driver::step();
+        }
+        EXPECT_EQ(ref.get(), nullptr);
+        EXPECT_EQ(log.count(LogType::Exception), 1);
+        EXPECT_TRUE(log.contains(LogType::Exception, std::string("SelfDestructThrower.") + hook));
+        EXPECT_TRUE(log.contains(LogType::Exception, "line snapped"));
+        EXPECT_TRUE(log.contains(LogType::Exception, "destroyed object"));
+        EXPECT_GE(std::count(g_events.begin(), g_events.end(), "after.update"), 1) << "the frame went on";
+        Object::destroyImmediate(Object::find("after"));
+    }
+}
+
+namespace {
+// Destroys `victim` at once from the named hook; the components after it on the same object still exist.
+class Wrecker : public Component {
+public:
+    Wrecker(std::string hook, Ref<Object>* victim) : m_hook(std::move(hook)), m_victim(victim) {}
+    void onEnable() override { maybe("onEnable"); }
+    void onDisable() override { maybe("onDisable"); }
+    void onDestroy() override { maybe("onDestroy"); }
+    void onTransformParentChanged() override { maybe("onTransformParentChanged"); }
+
+private:
+    void maybe(const char* hook) {
+        if (m_hook == hook && m_victim->get()) Object::destroyImmediate(m_victim->get());
+    }
+    std::string m_hook;
+    Ref<Object>* m_victim;
+};
+}  // namespace
+
+TEST_F(ObjectTest, HookMayDestroyItsOwnOrAChildObjectAtOnceDuringActivationAndDestruction) {
+    struct Case {
+        const char* hook;
+        bool childIsVictim;  // else the object holding the hook
+        std::function<void(Object* parent, Object* child)> act;
+    };
+    const Case cases[] = {
+        {"onDisable", false, [](Object* p, Object*) { p->setActive(false); }},
+        {"onDisable", true, [](Object* p, Object*) { p->setActive(false); }},
+        {"onEnable", false, [](Object* p, Object*) { p->setActive(false); p->setActive(true); }},
+        {"onEnable", true, [](Object* p, Object*) { p->setActive(false); p->setActive(true); }},
+        {"onDestroy", true, [](Object* p, Object*) { Object::destroyImmediate(p); }},
+        {"onDestroy", true, [](Object* p, Object*) { Object::destroy(p); Driver::step(); }},
+        {"onTransformParentChanged", false, [](Object* p, Object*) { p->setParent(Object::create("dock")); }},
+        {"onTransformParentChanged", true, [](Object* p, Object*) { p->setParent(Object::create("dock")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + (c.childIsVictim ? " kills the child" : " kills its own object"));
+        g_events.clear();
+        Object* parent = Object::create("parent");
+        Object* child = Object::create("child", parent);
+        Ref<Object> victim;  // armed once the components are in place
+        Ref<Object> parentRef(parent), childRef(child);
+        // The hook sits where the victim's destruction frees what the loop walks next.
+        Object* holder = c.childIsVictim ? child : parent;
+        holder->addComponent<Wrecker>(c.hook, &victim);
+        holder->addComponent<Recorder>("after");
+        holder->addComponent<Marker>();
+        victim = Ref<Object>(c.childIsVictim ? child : parent);
+        g_events.clear();
+        c.act(parent, child);
+        EXPECT_EQ(victim.get(), nullptr);
+        EXPECT_EQ(childRef.get(), nullptr) << "a child goes with its parent";
+        Driver::step();
+        if (Object* p = parentRef.get()) Object::destroyImmediate(p);
+        Object::destroyImmediate(Object::find("dock"));
+    }
 }

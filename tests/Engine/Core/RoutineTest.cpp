@@ -163,6 +163,9 @@ TEST_F(RoutineTest, StopsWithItsHost) {
         EXPECT_FALSE(handle.running()) << k.what;
         EXPECT_FALSE(nested.running()) << k.what;
         EXPECT_EQ(RoutineRunner::count(), 0u) << k.what;
+        // The frames are freed, the awaited child's included: nothing holds the routines' arguments.
+        EXPECT_EQ(steps.use_count(), 1) << k.what;
+        EXPECT_EQ(out.use_count(), 1) << k.what;
     }
 }
 

@@ -113,6 +113,27 @@ TEST(ColorTest, HtmlTextsRoundTrip) {
     EXPECT_FALSE(Color::fromHtml("123").has_value());
 }
 
+TEST(ColorTest, HsvSectorsAndNonFiniteHue) {
+    struct Case {
+        float h;
+        Color expect;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.0f, Color(1, 0, 0)},       {1.0f / 3.0f, Color(0, 1, 0)}, {2.0f / 3.0f, Color(0, 0, 1)},
+        {1.0f, Color(1, 0, 0)},       {-1.0f / 3.0f, Color(0, 0, 1)}, {nan, Color(1, 0, 0)},
+        {inf, Color(1, 0, 0)},        {-inf, Color(1, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        Color got = Color::hsvToRgb(c.h, 1.0f, 1.0f);
+        EXPECT_NEAR(got.r, c.expect.r, 1e-4f);
+        EXPECT_NEAR(got.g, c.expect.g, 1e-4f);
+        EXPECT_NEAR(got.b, c.expect.b, 1e-4f);
+    }
+}
+
 TEST(RandomTest, RangesKeepTheirBoundsAndRepeatWithASeed) {
     Random::seed(42);
     int first[8];

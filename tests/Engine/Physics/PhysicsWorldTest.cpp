@@ -137,6 +137,45 @@ TEST(PhysicsBody, ForceModesChangeVelocityAsExpected) {
     }
 }
 
+TEST(PhysicsBody, DragGravityForceAtPositionAndKinematicBodiesOverOneStep) {
+    struct Case {
+        const char* name;
+        float drag;
+        bool gravity;
+        bool kinematic;
+        bool atPosition;
+        Vector3 expected;  // velocity after one step, mass 2, starting at (4, 0, 0), force (10, 0, 0)
+    };
+    const float keep = 1.0f - 0.5f * kStep;  // drag 0.5 takes this share of the speed per step
+    const Case cases[] = {
+        {"plain", 0.0f, false, false, false, {4.0f + 5.0f * kStep, 0, 0}},
+        {"drag", 0.5f, false, false, false, {(4.0f + 5.0f * kStep) * keep, 0, 0}},
+        {"gravity", 0.0f, true, false, false, {4.0f + 5.0f * kStep, -9.81f * kStep, 0}},
+        {"force at a point of a point mass", 0.0f, false, false, true, {4.0f + 5.0f * kStep, 0, 0}},
+        {"kinematic", 0.5f, true, true, false, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointMassWorld world;
+        PhysicsBody body;
+        body.setMass(2.0f);
+        body.setDrag(c.drag);
+        body.setUseGravity(c.gravity);
+        world.addBody(body);
+        body.setVelocity({4, 0, 0});
+        body.setKinematic(c.kinematic);
+        if (c.atPosition) body.addForceAtPosition({10, 0, 0}, {0, 3, 0});
+        else body.addForce({10, 0, 0});
+        Vector3 start = body.position();
+        run(world, 1);
+        EXPECT_NEAR(body.velocity().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(body.velocity().y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(body.velocity().z, c.expected.z, 1e-4f);
+        // Position moves by the new velocity over the step.
+        EXPECT_NEAR((body.position() - start).x, c.expected.x * kStep, 1e-5f);
+    }
+}
+
 TEST(PhysicsBody, RelativeForceFollowsRotationAndBadNumbersAreRefused) {
     PointMassWorld world;
     PhysicsBody body;

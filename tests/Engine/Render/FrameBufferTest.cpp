@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,4 +176,26 @@ TEST(FrameBuffer, BoldTextUsesTheBoldFaceWithHeavierStrokes) {
         return countPixels(fb, Rect(0, 0, 200, 50), notBlack);
     };
     EXPECT_GT(inkOf(true), inkOf(false) * 11 / 10);
+}
+
+TEST(FrameBuffer, NonFiniteOrFarAwayRectanglesDrawNothingAndStaySafe) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Rect cases[] = {
+        Rect(nan, 0, 50, 20),   Rect(0, nan, 50, 20),    Rect(0, 0, nan, 20),  Rect(0, 0, 50, nan),
+        Rect(0, 0, inf, 20),    Rect(-inf, 0, inf, 20),  Rect(1e30f, 0, 50, 20), Rect(-1e30f, -1e30f, 50, 20),
+        Rect(0, 1e30f, 50, 20), Rect(0, -3e9f, 50, 20),
+    };
+    FrameBuffer fb(64, 32);
+    for (const Rect& r : cases) {
+        SCOPED_TRACE(testing::Message() << r.x << "," << r.y << " " << r.width << "x" << r.height);
+        fb.clear(Color::black());
+        for (bool wrap : {false, true}) {
+            fb.drawText("far 멀리", r, 16, Color::white(), eTextHAlign::Center, eTextVAlign::Middle, wrap);
+            fb.drawText("far 멀리", r, 16, Color::white(), eTextHAlign::Right, eTextVAlign::Bottom, wrap);
+        }
+        fb.fillRect(r, Color::white());
+        fb.drawSprite(r, nullptr, Color::white(), "sprite", false, false);
+        EXPECT_EQ(countPixels(fb, Rect(0, 0, 64, 32), notBlack), 0);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,4 +259,92 @@ TEST_F(RenderComponents, FirstLightAndBlurOnTheCameraImage) {
     blur->setEnabled(false);
     SoftwareRenderer::renderFrame();
     EXPECT_EQ(SoftwareRenderer::frameBuffer().pixel(100, 50).r, 0);
+}
+
+TEST_F(RenderComponents, CameraRectRefusesNonFiniteValuesAndHugeRectsDrawSafely) {
+    Camera* cam = makeCamera({0, 0, -10}, 5);
+    cam->setBackgroundColor(Color::white());
+    auto* blur = cam->object()->addComponent<BoxBlur>();
+    blur->blurMaterial = Material::create("BoxBlur");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    LogCapture log;
+    for (Rect bad : {Rect(nan, 0, 1, 1), Rect(0, 0, inf, 1), Rect(0, -inf, 1, 1), Rect(0, 0, 1, nan)}) {
+        cam->setRect(bad);
+        EXPECT_EQ(cam->rect(), Rect(0, 0, 1, 1));
+    }
+    EXPECT_EQ(log.count(LogType::Error), 4);
+    cam->setRect(Rect(-1e12f, -1e12f, 2e12f, 2e12f));
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(SoftwareRenderer::frameBuffer().width(), 200);
+}
+
+TEST_F(RenderComponents, ListenersMayDestroyTheSkeletonOrAnimatorObjectAtOnce) {
+    // One long step holds the event and the completion: the first listener destroys the object.
+    for (const char* killer : {"event", "complete"}) {
+        SCOPED_TRACE(killer);
+        Object* crew = Object::create("Crew");
+        auto* skel = crew->addComponent<SkeletonAnimation>();
+        skel->setSkeletonData(crewData());
+        Ref<Object> ref(crew);
+        std::vector<std::string> heard;
+        auto die = [&](const char* what) {
+            heard.push_back(what);
+            if (std::string(what) == killer) Object::destroyImmediate(ref.get());
+        };
+        skel->state().addEventListener([&](const auto&, const SkeletonEventKey&) { die("event"); });
+        skel->state().addEventListener([&](const auto&, const SkeletonEventKey&) { heard.push_back("event2"); });
+        skel->state().addCompleteListener([&](const auto&) { die("complete"); });
+        skel->setAnimation(0, "casting", false);
+        skel->state().update(1.0f);
+        EXPECT_EQ(ref.get(), nullptr);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), killer) << "nothing more is heard from a destroyed skeleton";
+        Driver::step(0.02f);
+    }
+
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationEvent first, second;
+    first.functionName = "first";
+    first.time = 0.2f;
+    second.functionName = "second";
+    second.time = 0.4f;
+    controller->states = {{"Play", {"Comic", 1.0f, false, {first, second}}, 1.0f, "Idle"},
+                          {"Idle", {"Idle", 1.0f, true, {}}, 1.0f, ""}};
+    Object* cartoon = Object::create("Cartoon");
+    auto* animator = cartoon->addComponent<Animator>();
+    animator->setController(controller);
+    Ref<Object> ref(cartoon);
+    std::vector<std::string> calls;
+    animator->setEventHandler("first", [&](const AnimationEvent&) {
+        calls.push_back("first");
+        Object::destroyImmediate(ref.get());
+    });
+    animator->setEventHandler("second", [&](const AnimationEvent&) { calls.push_back("second"); });
+    animator->play("Play", 0, 0.0f);
+    animator->advance(2.0f);  // both events and the end of the clip in one step
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
+
+TEST_F(RenderComponents, HugeEmissionRatesFillUpToTheLimitInOneFrame) {
+    struct Case {
+        float rate;
+        int max;
+        int expected;  // after one 0.02 s frame
+    };
+    const Case cases[] = {{1e30f, 50, 50}, {std::numeric_limits<float>::max(), 80, 80}, {1000.0f, 500, 20},
+                          {1e6f, 100000, 20000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        auto* ps = Object::create("Spray")->addComponent<ParticleSystem>();
+        ps->setStartLifetime(5.0f);
+        ps->setMaxParticles(c.max);
+        ps->setEmissionRateOverTime(c.rate);
+        Driver::step(0.02f);
+        EXPECT_EQ(ps->particleCount(), c.expected);
+        Driver::step(0.02f);
+        EXPECT_LE(ps->particleCount(), c.max);
+        Object::destroyImmediate(ps->object());
+    }
 }

@@ -133,3 +133,25 @@ TEST(SkeletonData, BonePositionsFollowTheirParents) {
     data->bones.push_back({"b", "a", {1, 0}, 0});
     EXPECT_FALSE(data->boneSkeletonPosition("a"));
 }
+
+TEST(SkeletonAnimationState, TinyLoopingClipsInLongStepsCountSafely) {
+    struct Case {
+        float length;
+        float step;
+    };
+    const Case cases[] = {{1e-12f, 1000.0f}, {1e-9f, 5.0f}, {1e-3f, 1e6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        auto data = std::make_shared<SkeletonData>();
+        data->animations = {{"flutter", c.length, {}}};
+        SkeletonAnimationState state(data);
+        Journal j(state);
+        state.setAnimation(0, "flutter", true);
+        state.update(c.step);
+        state.update(c.step);
+        int completes = j.count("complete:flutter");
+        EXPECT_GE(completes, 2);
+        EXPECT_LE(completes, 2 * 10000) << "completion notices per step are bounded";
+        EXPECT_EQ(state.current(0)->animationName, "flutter");
+    }
+}

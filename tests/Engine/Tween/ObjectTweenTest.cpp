@@ -180,6 +180,11 @@ TEST(SmoothDamp, ConvergesWithoutOvershoot) {
             float next = Mathf::smoothDamp(v, c.to, vel, c.smoothTime, c.maxSpeed, c.dt);
             EXPECT_LE((next - c.to) * dir, 1e-4f) << "overshoot at step " << i;
             EXPECT_GE((next - v) * dir, -1e-5f) << "moved backwards at step " << i;
+            if (std::isfinite(c.maxSpeed)) {
+                // The speed limit holds: steps never go faster than it, and the velocity reported matches.
+                EXPECT_LE(std::fabs(next - v), c.maxSpeed * c.dt * 1.02f) << "too fast at step " << i;
+                EXPECT_LE(std::fabs(vel), c.maxSpeed * 1.02f) << "velocity above the limit at step " << i;
+            }
             v = next;
         }
         EXPECT_NEAR(v, c.to, 1e-3f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -272,4 +273,80 @@ TEST_F(TweenTest, StaleHandlesDoNothing) {
     Tween none;
     none.play();
     EXPECT_FALSE(none.isActive());
+}
+
+TEST_F(TweenTest, TargetDestroyedByItsOwnCallbackGetsNoMoreCallsInALongFrame) {
+    struct Case {
+        const char* name;
+        LoopType type;
+        bool onStep;  // destroyed from onStepComplete, else from onUpdate at the first loop end
+    };
+    const Case cases[] = {{"restart, step", LoopType::Restart, true},
+                          {"yoyo, step", LoopType::Yoyo, true},
+                          {"incremental, update", LoopType::Incremental, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenManager::reset();
+        bool alive = true;
+        int afterDeath = 0, completes = 0, kills = 0;
+        TweenTarget target{7, [&] { return alive; }};
+        Tween t = TweenManager::to<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.1f, target);
+        t.setLoops(-1, c.type);
+        auto die = [&] {
+            if (!alive) ++afterDeath;
+            alive = false;
+        };
+        if (c.onStep) {
+            t.onStepComplete(die);
+            t.onUpdate([&] { afterDeath += alive ? 0 : 1; });
+        } else {
+            t.onUpdate([&] {
+                if (value >= 1.0f - 1e-4f) die();
+                else if (!alive) ++afterDeath;
+            });
+        }
+        t.onComplete([&] { ++completes; }).onKill([&] { ++kills; });
+        frames(1, 1.05f);  // ten loops in one frame
+        frames(3, 0.1f);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(afterDeath, 0);
+        EXPECT_EQ(completes, 0);
+        EXPECT_EQ(kills, 0) << "a dead target is not called back, kill included";
+        EXPECT_EQ(TweenManager::activeCount(), 0);
+    }
+}
+
+TEST_F(TweenTest, VeryShortLoopsInALongFrameEndAndKeepTheirCount) {
+    struct Case {
+        const char* name;
+        float duration;
+        int loops;
+        LoopType type;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"endless, shorter than a float step", 1e-9f, -1, LoopType::Restart, false},
+        {"endless yoyo", 1e-6f, -1, LoopType::Yoyo, false},
+        {"counted, more than a frame can call back", 1e-7f, 5000, LoopType::Restart, true},
+        {"counted incremental", 1e-6f, 3000, LoopType::Incremental, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenManager::reset();
+        value = 0.0f;
+        int steps = 0, completes = 0;
+        floatTween(1.0f, c.duration)
+            .setLoops(c.loops, c.type)
+            .onStepComplete([&] { ++steps; })
+            .onComplete([&] { ++completes; });
+        frames(2, 0.5f);
+        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(completes, c.completes ? 1 : 0);
+        EXPECT_GE(steps, 1);
+        if (c.completes) {
+            EXPECT_LE(steps, c.loops);
+            const float end = c.type == LoopType::Incremental ? static_cast<float>(c.loops) : 1.0f;
+            EXPECT_NEAR(value, end, 1e-3f * end) << "a counted tween still ends on its last loop's end";
+        }
+    }
 }

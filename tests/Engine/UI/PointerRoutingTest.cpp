@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,4 +154,88 @@ TEST_F(PointerRoutingTest, ButtonListenersAddRemoveReplace) {
     EXPECT_EQ(extra, 11);
     EXPECT_EQ(overButton->onClick().listenerCount(), 1);
     EXPECT_EQ(clicks, std::vector<std::string>{"Over"});  // replaced after the first press
+}
+
+namespace {
+
+// Destroys `victim` at once when the named event reaches it; counts every event that reaches it.
+class Demolisher : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+public:
+    void onPointerDown(PointerEventData&) override { seen("down"); }
+    void onPointerUp(PointerEventData&) override { seen("up"); }
+    void onPointerClick(PointerEventData&) override { seen("click"); }
+    void onPointerEnter(PointerEventData&) override { seen("enter"); }
+    void onPointerExit(PointerEventData&) override { seen("exit"); }
+    void onBeginDrag(PointerEventData&) override { seen("beginDrag"); }
+    void onDrag(PointerEventData&) override { seen("drag"); }
+    void onEndDrag(PointerEventData&) override { seen("endDrag"); }
+
+    std::string trigger;
+    Ref<Object> victim;
+    std::vector<std::string>* log = nullptr;
+
+private:
+    void seen(const char* event) {
+        log->push_back(event);
+        if (trigger == event) Object::destroyImmediate(victim.get());
+    }
+};
+
+}  // namespace
+
+TEST_F(PointerRoutingTest, HandlerMayDestroyItsObjectOrItsPanelAtAnyEvent) {
+    const char* events[] = {"enter", "down", "up", "click", "exit", "beginDrag", "drag", "endDrag"};
+    for (bool dragging : {false, true}) {
+        for (const char* event : events) {
+            for (bool panel : {false, true}) {
+                SCOPED_TRACE(std::string(event) + (dragging ? " while dragging" : " on a tap") +
+                             (panel ? ", panel" : ", own object"));
+                TearDown();
+                SetUp();
+                std::vector<std::string> log, after;
+                auto* d = over->object()->addComponent<Demolisher>();
+                d->trigger = event;
+                d->victim = Ref<Object>(panel ? group->object() : over->object());
+                d->log = &log;
+                // A second handler behind it on the same object must not be reached through a dead object.
+                auto* second = over->object()->addComponent<Demolisher>();
+                second->log = &after;
+                Ref<Object> overRef(over->object());
+
+                Input::injectTouchDown(0, screenAt({100, 0}));
+                Driver::step();
+                if (dragging) {
+                    Input::injectTouchMove(0, screenAt({100, 40}));
+                    Driver::step();
+                    Input::injectTouchMove(0, screenAt({100, 60}));
+                    Driver::step();
+                }
+                Input::injectTouchUp(0, screenAt({100, dragging ? 60.0f : 0.0f}));
+                Driver::step();
+                Driver::step();
+
+                bool fired = std::find(log.begin(), log.end(), event) != log.end();
+                if (fired) {
+                    EXPECT_EQ(overRef.get(), nullptr);
+                    EXPECT_EQ(log.back(), event) << "nothing reaches a destroyed object";
+                    EXPECT_LE(after.size(), log.size() - 1);
+                } else {
+                    EXPECT_NE(overRef.get(), nullptr);
+                }
+                // The rest of the screen still answers.
+                tap(screenAt({-150, 0}));
+                ASSERT_FALSE(clicks.empty());
+                EXPECT_EQ(clicks.back(), "Under");
+                EXPECT_LE(std::count(clicks.begin(), clicks.end(), "Over"), 1);
+            }
+        }
+    }
 }

@@ -197,3 +197,88 @@ TEST_F(ScrollAndListTest, DraggingScrollsAndCancelsTheClickUnderTheFinger) {
     tap(screenAt({0, 150 + y}));
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+
+// Rows whose delegate changes the list while a row is asked for.
+class ShrinkingRows : public Rows {
+public:
+    ListRowView* rowView(RecyclingListView& list, int row) override {
+        ListRowView* v = Rows::rowView(list, row);
+        if (row == shrinkAt && !shrunk) {
+            shrunk = true;
+            count = shrinkTo;
+            if (clear) list.clearAll();
+            else list.reloadData();
+        }
+        return v;
+    }
+    int shrinkAt = 3;
+    int shrinkTo = 2;
+    bool clear = false;
+    bool shrunk = false;
+};
+
+// A row whose refresh destroys every other row's view at once.
+class GreedyRow : public Row {
+public:
+    void refreshRowView() override {
+        ++refreshes;
+        RecyclingListView* list = object()->getComponentInParent<RecyclingListView>(true);
+        if (!list) return;
+        for (ListRowView* v : list->activeViews())
+            if (v != this) Object::destroyImmediate(v->object());
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollAndListTest, DelegateMayReloadOrClearTheListWhileARowIsMade) {
+    struct Case {
+        const char* name;
+        int shrinkTo;
+        bool clear;
+    };
+    const Case cases[] = {{"reload shorter", 2, false}, {"reload empty", 0, false}, {"clear", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* list = view->object()->addComponent<RecyclingListView>();
+        auto* rows = view->object()->addComponent<ShrinkingRows>();
+        rows->shrinkTo = c.shrinkTo;
+        rows->clear = c.clear;
+        list->setDelegate(rows);
+        list->reloadData();
+        EXPECT_TRUE(rows->shrunk);
+        if (!c.clear) {
+            EXPECT_EQ(list->rowCount(), c.shrinkTo);
+        }
+        EXPECT_LE(list->activeViewCount(), list->rowCount());
+        for (ListRowView* v : list->activeViews()) {
+            EXPECT_GE(v->rowIndex(), 0);
+            EXPECT_LT(v->rowIndex(), list->rowCount());
+        }
+        Driver::step();
+        list->reloadData();
+        EXPECT_EQ(list->activeViewCount(), std::min(c.shrinkTo, 5)) << "a later reload shows the rows in sight";
+    }
+}
+
+TEST_F(ScrollAndListTest, RefreshThatDestroysOtherRowsStopsAtTheDeadOnes) {
+    auto* list = view->object()->addComponent<RecyclingListView>();
+    auto* rows = view->object()->addComponent<Rows>();
+    rows->rowTemplate = Template{"UI/Test/GreedyRow", [] {
+        Object* o = Object::create("GreedyRow");
+        RectTransform::ensure(o);
+        o->addComponent<GreedyRow>();
+        return o;
+    }};
+    list->setDelegate(rows);
+    list->reloadData();
+    ASSERT_GT(list->activeViewCount(), 1);
+    list->refreshActiveRowViews();
+    auto views = list->activeViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(static_cast<GreedyRow*>(views.front())->refreshes, 1);
+}

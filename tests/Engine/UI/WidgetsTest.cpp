@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Driver.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
@@ -79,4 +80,40 @@ TEST_F(WidgetsTest, InputFieldTakesTypedTextWithinItsRulesAndEndsOnReturn) {
     Driver::step();
     tap(screenAt({0, 600}));
     EXPECT_EQ(ends, (std::vector<std::string>{"닉네임ab", "42"}));
+}
+
+TEST_F(WidgetsTest, ListenerThatDestroysItsWidgetAtOnceEndsTheRaise) {
+    // Button: the first listener closes the popup holding it; the second never runs on a dead button.
+    RectTransform* popup = rect(canvasObject, "Popup", {0, 0}, {400, 400});
+    auto* button = popup->object()->addComponent<Button>();
+    Ref<Object> popupRef(popup->object());
+    std::vector<std::string> heard;
+    button->onClick().addListener([&] {
+        heard.push_back("close");
+        Object::destroyImmediate(popupRef.get());
+    });
+    button->onClick().addListener([&] { heard.push_back("second"); });
+    tap(screenAt({0, 0}));
+    EXPECT_EQ(popupRef.get(), nullptr);
+    EXPECT_EQ(heard, std::vector<std::string>{"close"});
+
+    // Toggle group: switching one on tells the other, whose listener destroys the one being switched on.
+    auto* group = Object::create("Group", canvasObject)->addComponent<ToggleGroup>();
+    RectTransform* a = rect(canvasObject, "A", {-300, 0}, {200, 200});
+    RectTransform* b = rect(canvasObject, "B", {300, 0}, {200, 200});
+    auto* ta = a->object()->addComponent<Toggle>();
+    auto* tb = b->object()->addComponent<Toggle>();
+    ta->setGroup(group);
+    tb->setGroup(group);
+    ta->setIsOnWithoutNotify(true);
+    Ref<Object> bRef(b->object());
+    ta->onValueChanged().addListener([&](bool on) {
+        if (!on) Object::destroyImmediate(bRef.get());
+    });
+    int bHeard = 0;
+    tb->onValueChanged().addListener([&](bool) { ++bHeard; });
+    tap(screenAt({300, 0}));
+    EXPECT_EQ(bRef.get(), nullptr);
+    EXPECT_EQ(bHeard, 0);
+    EXPECT_FALSE(ta->isOn());
 }
