@@ -1,0 +1,40 @@
+#pragma once
+// Placing UI elements: canvas positions from viewport and screen points, re-parenting (optionally stretched
+// over the parent), bringing to the front, and the size a text needs.
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+
+namespace Engine {
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace Corvex {
+
+class CanvasHelper {
+public:
+    // ((vx - 0.5) * width, (vy - 0.5) * height, 0) of the canvas rect's size.
+    static Engine::Vector3 viewportToCanvasPosition(const Engine::RectTransform* canvasRect, Engine::Vector3 viewportPosition);
+    static Engine::Vector3 ScreenToCanvasPosition(const Engine::RectTransform* canvasRect, Engine::Vector3 screenPosition);
+
+    // Attaches child under parent keeping its world placement, then applies the resets and, when
+    // isFullScreen, stretches it over the parent.
+    static void setParent(Engine::Transform* parent, Engine::Transform* child, bool isFullScreen = false,
+                          bool resetLocalPosition = true, bool resetLocalScale = true, bool resetLocalRotation = true);
+    static void setParent(Engine::Object* parent, Engine::Object* child, bool isFullScreen = false,
+                          bool resetLocalPosition = true, bool resetLocalScale = true, bool resetLocalRotation = true) {
+        setParent(parent ? parent->transform() : nullptr, child ? child->transform() : nullptr, isFullScreen,
+                  resetLocalPosition, resetLocalScale, resetLocalRotation);
+    }
+    // Anchors (0,0)-(1,1) with zero offsets.
+    static void setFullScreen(Engine::RectTransform* obj);
+    // Makes child the last child of parent (drawn over its siblings) at local position zero and scale one.
+    static void setFront(Engine::Transform* parent, Engine::Transform* child);
+
+    // (margin.x + min(preferred width, rect width), margin.y + min(preferred height, rect height)).
+    static Engine::Vector2 getTextPreferredSize(const Engine::Text* text, const std::string& str, Engine::Vector3 margin);
+};
+
+}  // namespace Corvex

@@ -1,0 +1,39 @@
+#pragma once
+// Plain scene objects: re-parenting with resets, a layer over a whole hierarchy, a named child component and
+// a tall-screen test.
+#include <string_view>
+
+#include "Corvex/Debug/Console.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+
+namespace Corvex {
+
+class SceneObjectHelper {
+public:
+    // A null parent moves the child to the scene root.
+    static void setParent(Engine::Transform* parent, Engine::Transform* child, bool isResetLocalPosition = true,
+                          bool isResetLocalScale = true, bool isResetLocalRotation = true);
+    static void setParent(Engine::Object* parent, Engine::Object* child, bool isResetLocalPosition = true,
+                          bool isResetLocalScale = true, bool isResetLocalRotation = true) {
+        setParent(parent ? parent->transform() : nullptr, child ? child->transform() : nullptr, isResetLocalPosition,
+                  isResetLocalScale, isResetLocalRotation);
+    }
+    // The object and, depth first in child order, every descendant.
+    static void setLayer(Engine::Object* object, int layer);
+
+    // The first T on the object or below it, inactive ones included, whose object's name is exactly goName.
+    template <class T>
+    static T* GetComponentInChildren(const Engine::Object* object, std::string_view goName) {
+        Console::check(object != nullptr, "obj is null");
+        if (!object) return nullptr;
+        for (T* c : object->getComponentsInChildren<T>(true))
+            if (c->object()->name() == goName) return c;
+        return nullptr;
+    }
+
+    // Width / height < 0.5: a portrait screen taller than 2:1.
+    static bool isIphoneX();
+};
+
+}  // namespace Corvex

@@ -1,0 +1,70 @@
+#include "Corvex/Helper/SystemRandom.h"
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <stdexcept>
+
+namespace Corvex {
+
+namespace {
+
+// 100-ns ticks since 0001-01-01 of the local wall clock.
+int64_t localTicks() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    int64_t offsetSeconds = local.tm_gmtoff;
+    int64_t unixTicks = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
+    constexpr int64_t kEpochTicks = 621355968000000000LL;
+    return kEpochTicks + unixTicks + offsetSeconds * 10000000LL;
+}
+
+std::mt19937*& generator() {
+    static std::mt19937* g = nullptr;
+    return g;
+}
+
+// Bound times 1e6, truncated toward zero and held inside the int range (no overflow, NaN gives 0).
+int scaledBound(float bound) {
+    float scaled = bound * 1e6f;
+    if (std::isnan(scaled)) return 0;
+    if (scaled >= 2147483647.0f) return INT_MAX;
+    if (scaled <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(scaled);
+}
+
+}  // namespace
+
+std::mt19937& SystemRandom::getRandom() {
+    auto*& g = generator();
+    if (!g) {
+        uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(localTicks()) & 0xFFFFFFFFu);
+        g = new std::mt19937(low + 1u);
+    }
+    return *g;
+}
+
+void SystemRandom::seed(int seed) { getRandom().seed(static_cast<uint32_t>(seed)); }
+
+int SystemRandom::range(int min, int max) {
+    if (min > max) throw std::out_of_range("SystemRandom.range: min is greater than max");
+    if (min == max) return min;
+    std::uniform_int_distribution<int64_t> dist(min, static_cast<int64_t>(max) - 1);
+    return static_cast<int>(dist(getRandom()));
+}
+
+int SystemRandom::value() {
+    std::uniform_int_distribution<int> dist(0, INT_MAX - 1);
+    return dist(getRandom());
+}
+
+float SystemRandom::range(float min, float max) {
+    return static_cast<float>(range(scaledBound(min), scaledBound(max))) / 1e6f;
+}
+
+}  // namespace Corvex

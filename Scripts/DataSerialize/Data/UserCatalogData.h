@@ -1,0 +1,17 @@
+#pragma once
+// The stored record of UserCatalog, kept under the key Catalog.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Codec/Json.h"
+#include "Scripts/DataSerialize/DataSerializerData.h"
+
+class UserCatalogData : public DataSerializerDataOf<UserCatalogData> {
+public:
+    struct Data : Corvex::SerializeData {
+        std::vector<int32_t> fishIds;
+        TIDECREST_JSON_FIELDS(Data, fishIds)
+    };
+};

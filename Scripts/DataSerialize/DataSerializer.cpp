@@ -1,0 +1,106 @@
+#include "Scripts/DataSerialize/DataSerializer.h"
+
+#include <exception>
+
+#include "Corvex/AES/AES.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Preferences.h"
+
+DataSerializer::DataSerializer() : DataSerializer(Engine::Preferences::shared(), GameCipherKey::get()) {}
+
+DataSerializer::DataSerializer(Engine::Preferences& preferences, CipherKeyPair keys)
+    : m_preferences(preferences), m_keys(std::move(keys)) {}
+
+DataSerializer::~DataSerializer() { Dispose(); }
+
+void DataSerializer::Dispose() { m_serializeDatas.clear(); }
+
+std::shared_ptr<Corvex::SerializeData> DataSerializer::getRecord(const std::string& key) const {
+    auto it = m_serializeDatas.find(key);
+    if (it == m_serializeDatas.end() || !it->second) return nullptr;
+    return it->second->getData();
+}
+
+bool DataSerializer::hasHolder(const std::string& key) const {
+    auto it = m_serializeDatas.find(key);
+    return it != m_serializeDatas.end() && it->second;
+}
+
+void DataSerializer::createHolder(const std::string& key, const HolderFactory& factory) {
+    auto holder = factory();
+    holder->initialize();
+    m_serializeDatas[key] = std::move(holder);
+}
+
+void DataSerializer::checkHolder(const std::string& key, const HolderFactory& factory) {
+    if (!hasHolder(key)) createHolder(key, factory);
+}
+
+bool DataSerializer::setRecord(const std::string& key, std::shared_ptr<Corvex::SerializeData> data,
+                               const HolderFactory& factory) {
+    checkHolder(key, factory);
+    m_serializeDatas[key]->setData(std::move(data));
+    return writeData(key);
+}
+
+bool DataSerializer::writeData(const std::string& key) {
+    try {
+        auto it = m_serializeDatas.find(key);
+        const std::string json = (it != m_serializeDatas.end() && it->second) ? it->second->toJson() : "null";
+        const std::string stored = Corvex::AES::Encode(json, m_keys.iv, m_keys.key);
+        // The cipher answers "" for a pair it cannot use; storing that would lose the record.
+        if (stored.empty()) {
+            Engine::Log::error("Save of " + key + " failed: the save key pair cannot encrypt");
+            return false;
+        }
+        m_preferences.setString(key, stored);
+        if (!m_preferences.flush()) {
+            Engine::Log::error("Save of " + key + " failed: the preferences store could not be written");
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log::exception("Save of " + key + " failed: " + e.what());
+        return false;
+    }
+}
+
+std::optional<std::string> DataSerializer::decryptStored(const std::string& stored, const CipherKeyPair& keys,
+                                                         std::string& error) {
+    if (stored.empty()) return std::string();
+    std::string json = Corvex::AES::Decode(stored, keys.iv, keys.key);
+    // A stored text that decrypts to nothing is damaged or under another key pair, not an empty record.
+    if (json.empty()) {
+        error = "not a record under the save key pair (bad Base64, wrong key or padding)";
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool DataSerializer::readRecord(const std::string& key, const HolderFactory& factory) {
+    try {
+        if (!m_preferences.hasKey(key)) {
+            checkHolder(key, factory);
+            return true;
+        }
+        std::string error;
+        auto json = decryptStored(m_preferences.getString(key), m_keys, error);
+        if (!json) {
+            Engine::Log::exception("Load of " + key + " failed: " + error + "; the stored text is kept");
+            return false;
+        }
+        std::shared_ptr<Corvex::SerializeData> record;
+        if (!json->empty()) {
+            auto probe = factory();
+            if (auto parsed = probe->parse(*json, record); !parsed) {
+                Engine::Log::exception("Load of " + key + " failed: " + parsed.error + "; the stored text is kept");
+                return false;
+            }
+        }
+        setRecord(key, std::move(record), factory);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log::exception("Load of " + key + " failed: " + e.what());
+        return false;
+    }
+}

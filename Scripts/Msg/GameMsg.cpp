@@ -1,0 +1,159 @@
+#include "Scripts/Msg/GameMsg.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Game/Services/IFishingPlay.h"
+#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/User/PlatformCalls.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserBoat.h"
+#include "Scripts/User/UserCostume.h"
+#include "Scripts/User/UserCrew.h"
+#include "Scripts/User/UserEventMap.h"
+#include "Scripts/User/UserFishLine.h"
+#include "Scripts/User/UserReel.h"
+#include "Scripts/User/UserRod.h"
+
+namespace {
+IFishingGame* fishingGame() {
+    auto* flow = GameServices::gameFlow();
+    return flow ? flow->currentFishingGame() : nullptr;
+}
+
+// The controller of the current fishing game's own player, or none.
+IPlayerController* controller() {
+    auto* game = fishingGame();
+    return game ? game->getPlayerController() : nullptr;
+}
+
+IPlayerHook* hook() {
+    auto* c = controller();
+    return c ? c->playerHook() : nullptr;
+}
+
+IMainPanelUI* hud() {
+    auto* game = fishingGame();
+    return game ? game->ui() : nullptr;
+}
+}  // namespace
+
+MsgUpdatePlayerItemEffect::MsgUpdatePlayerItemEffect(eAbilityType type) {
+    if (auto* c = controller()) c->updateEquipItemEffect(type);
+}
+
+MsgUpdatePlayerEquipItem::MsgUpdatePlayerEquipItem(eAbilityType type, int itemId) {
+    if (auto* c = controller()) c->updateEquipItem(type, itemId);
+}
+
+MsgUpdatePlayerItem::MsgUpdatePlayerItem(int itemId, int itemCount) {
+    if (auto* c = controller()) c->updateItem(itemId, itemCount);
+}
+
+MsgResetPlayerHangedFish::MsgResetPlayerHangedFish() {
+    auto* h = hook();
+    if (!h) return;
+    auto* fish = h->hangedFish();
+    if (!fish) return;
+    auto* flow = GameServices::gameFlow();
+    const eGameType type = flow ? flow->gameType() : eGameType::None;
+    if (type == eGameType::SingleEventMap) {
+        User::instance().userEventMap().addFish(fish->uid());
+        fish->reset();
+    } else if (type == eGameType::Single) {
+        fish->reserveRespawn();
+    }
+    h->unhang();
+}
+
+MsgResetPVPPlayerHangedFish::MsgResetPVPPlayerHangedFish(ePlayer playerType) {
+    auto* flow = GameServices::gameFlow();
+    auto* game = fishingGame();
+    if (!flow || !game || !game->isNetworkGamePlayer()) return;
+    auto room = flow->localPVPRoom();
+    if (!room) return;
+    const std::string& userId = playerType == ePlayer::Opponent ? room->opponentUserId : room->ownUserId;
+    auto* c = game->getPlayerController(userId);
+    auto* h = c ? c->playerHook() : nullptr;
+    if (!h) return;
+    auto* fish = h->hangedFish();
+    if (!fish) return;
+    if (playerType == ePlayer::Opponent) flow->pushPool(fish->object());
+    else fish->reset();
+    h->unhang();
+}
+
+MsgChangePlayerBaitColor::MsgChangePlayerBaitColor(eSizeType type) {
+    if (auto* h = hook()) h->setColorBySizeType(type);
+}
+
+MsgPopDisappearEffect::MsgPopDisappearEffect(Engine::Transform* target, bool playSE) {
+    if (!target) return;
+    if (auto* flow = GameServices::gameFlow()) {
+        if (auto* effect = flow->popPool(ePool::DisappearEffect)) {
+            effect->transform()->setParent(target);
+            effect->transform()->setPosition(target->position());
+        }
+    }
+    if (playSE) PlatformCalls::playSound({kSound, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3});
+}
+
+MsgChangeSingleGameState::MsgChangeSingleGameState(int state, const std::vector<std::any>& args) {
+    if (auto* game = fishingGame()) game->setSingleGameState(state, args);
+}
+
+MsgUpdatePlayerMoveLimit::MsgUpdatePlayerMoveLimit() {
+    if (auto* c = controller()) c->updateMoveLimit();
+}
+
+MsgChangePlayerState::MsgChangePlayerState(int state, const std::vector<std::any>& args) {
+    if (auto* c = controller()) c->setStateCase(state, args);
+}
+
+MsgApplyChangePlayerBoat::MsgApplyChangePlayerBoat() {
+    if (auto* c = controller()) c->changeBoat(User::instance().userBoat().equipId());
+}
+
+MsgApplyChangePlayerCrew::MsgApplyChangePlayerCrew() {
+    if (auto* c = controller()) c->changeCrew(User::instance().userCrew().equipId());
+}
+
+MsgApplyChangePlayerCostume::MsgApplyChangePlayerCostume() {
+    if (auto* c = controller()) c->changeCostume(User::instance().userCostume().equipId());
+}
+
+MsgApplyPlayerPower::MsgApplyPlayerPower() {
+    if (auto* c = controller()) c->setPower(User::instance().userRod().power());
+}
+
+MsgApplyPlayerLength::MsgApplyPlayerLength() {
+    auto* c = controller();
+    if (!c) return;
+    const float length = User::instance().userFishLine().length();
+    const float percent = User::instance().userReel().lengthPercent();
+    c->setLength(length + length * percent);
+}
+
+MsgUISetActiveMainPanel::MsgUISetActiveMainPanel(bool active, bool useFade) {
+    if (fishingGame()) {
+        if (auto* ui = hud()) ui->setActiveMainPanel(active, useFade);
+        return;
+    }
+    auto* flow = GameServices::gameFlow();
+    if (!flow) return;
+    if (auto* aquarium = flow->currentSceneUI(eScene::Aquarium)) aquarium->setActiveMainPanel(active, useFade);
+    else if (auto* hatchery = flow->currentSceneUI(eScene::Hatchery)) hatchery->setActiveMainPanel(active, useFade);
+}
+
+MsgUISetActiveByMovePanel::MsgUISetActiveByMovePanel(bool active, bool useFade) {
+    if (auto* ui = hud()) ui->setActiveMainPanelByMove(active, useFade);
+}
+
+MsgUISetActiveByFishingPanel::MsgUISetActiveByFishingPanel(bool active, bool useFade) {
+    if (auto* ui = hud()) ui->setActiveMainPanelByFishing(active, useFade);
+}
+
+MsgUICheckAndShowFishMarkers::MsgUICheckAndShowFishMarkers() {
+    if (auto* game = fishingGame()) game->checkAndShowFishMarkers();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The player module of the catalogue: every fish id ever caught (or raised), once each in order of first
+// catch, with how many of them are active fish and decorations out of the table's totals.
+#include <vector>
+
+#include "Scripts/User/UserBase.h"
+
+class UserCatalog : public UserBase {
+public:
+    int fishCount = 0;
+    int decoCount = 0;
+    int maxFishCount = 0;
+    int maxDecoCount = 0;
+
+    const std::vector<int>& fishIds() const { return m_fishIds; }
+
+    void initialize() override;
+    void setData(const Corvex::SerializeData* record) override;
+    void saveData() override;
+
+    // A new id is kept, counted, saved and reported to analytics; a known one changes nothing.
+    void addFish(int fishId);
+    bool containFish(int fishId) const;
+    void calcFishCount();
+
+private:
+    std::vector<int> m_fishIds;
+};

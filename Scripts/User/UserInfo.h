@@ -1,0 +1,80 @@
+#pragma once
+// The player module of general switches, one-time markers and the caught-fish total, plus a few values
+// that live only while the app runs. Every stored property's setter saves.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Scripts/User/UserBase.h"
+
+class UserInfo : public UserBase {
+public:
+    bool isActiveBgm() const { return m_isActiveBgm; }
+    void setIsActiveBgm(bool value);  // also switches the music channel
+    bool isActiveSE() const { return m_isActiveSE; }
+    void setIsActiveSE(bool value);  // also switches the effect channel
+    bool isActiveVibration() const { return m_isActiveVibration; }
+    void setIsActiveVibration(bool value) { setFlag(m_isActiveVibration, value); }
+    bool isAskReview() const { return m_isAskReview; }
+    void setIsAskReview(bool value) { setFlag(m_isAskReview, value); }
+    bool isNoAds() const { return m_isNoAds; }
+    void setIsNoAds(bool value) { setFlag(m_isNoAds, value); }
+    bool isShowCartoon() const { return m_isShowCartoon; }
+    void setIsShowCartoon(bool value) { setFlag(m_isShowCartoon, value); }
+    bool isGetNewbiePackage() const { return m_isGetNewbiePackage; }
+    void setIsGetNewbiePackage(bool value) { setFlag(m_isGetNewbiePackage, value); }
+    bool isShowedNewbiePackage() const { return m_isShowedNewbiePackage; }
+    void setIsShowedNewbiePackage(bool value) { setFlag(m_isShowedNewbiePackage, value); }
+    bool isGetGraywhalePackage() const { return m_isGetGraywhalePackage; }
+    void setIsGetGraywhalePackage(bool value) { setFlag(m_isGetGraywhalePackage, value); }
+    bool isGetLeviathanPackage() const { return m_isGetLeviathanPackage; }
+    void setIsGetLeviathanPackage(bool value) { setFlag(m_isGetLeviathanPackage, value); }
+    bool isGetNewUserPackage() const { return m_isGetNewUserPackage; }
+    void setIsGetNewUserPackage(bool value) { setFlag(m_isGetNewUserPackage, value); }
+    bool isShowedNewUserPackage() const { return m_isShowedNewUserPackage; }
+    void setIsShowedNewUserPackage(bool value) { setFlag(m_isShowedNewUserPackage, value); }
+    bool isShowedFirstPVP() const { return m_isShowedFirstPVP; }
+    void setIsShowedFirstPVP(bool value) { setFlag(m_isShowedFirstPVP, value); }
+    bool isShowedHatcheryEvent() const { return m_isShowedHatcheryEvent; }
+    void setIsShowedHatcheryEvent(bool value) { setFlag(m_isShowedHatcheryEvent, value); }
+    int64_t caughtFishCount() const { return m_caughtFishCount; }
+    const std::optional<std::string>& moregameOpenTriggerTime() const { return m_moregameOpenTriggerTime; }
+    void setMoregameOpenTriggerTime(std::optional<std::string> value);
+
+    // This run only; never stored.
+    int curAquariumId() const { return m_curAquariumId; }
+    void setCurAquariumId(int id) { m_curAquariumId = id; }
+    bool isShowedOneShotNewbiePackage = false;
+    bool isShowedMoveGuide = false;
+    bool canOpenMoreGameWindow = false;
+    bool inHouseAdGranted = false;
+    int fishingSuccessCount = 0;
+
+    void initialize() override;
+    void setData(const Corvex::SerializeData* record) override;
+    void saveData() override;
+
+    // One more fish; the total stops at the largest value.
+    void addCaughtFishCount();
+
+private:
+    void setFlag(bool& field, bool value);
+
+    bool m_isActiveBgm = true;
+    bool m_isActiveSE = true;
+    bool m_isActiveVibration = true;
+    bool m_isAskReview = false;
+    bool m_isNoAds = false;
+    bool m_isShowCartoon = false;
+    bool m_isGetNewbiePackage = false;
+    bool m_isShowedNewbiePackage = false;
+    bool m_isGetGraywhalePackage = false;
+    bool m_isGetLeviathanPackage = false;
+    bool m_isGetNewUserPackage = false;
+    bool m_isShowedNewUserPackage = false;
+    bool m_isShowedFirstPVP = false;
+    bool m_isShowedHatcheryEvent = false;
+    int64_t m_caughtFishCount = 0;
+    std::optional<std::string> m_moregameOpenTriggerTime;
+    int m_curAquariumId = 1;
+};
