@@ -1,12 +1,55 @@
-# Copies authored content that the game reads as plain resources (settings) into the resource folder.
-# Encrypted tables are written by `tidecrest-data pack` once the tool has that verb.
+# Authored content into the resource folder: settings are copied as they are; the data tables are packed by
+# `tidecrest-data pack` into encrypted assets with the build's key file.
+set(_default_keys ${CMAKE_SOURCE_DIR}/Content/Settings/CipherKey.json)
+if(DEFINED ENV{TIDECREST_KEYS} AND NOT "$ENV{TIDECREST_KEYS}" STREQUAL "")
+  set(_default_keys $ENV{TIDECREST_KEYS})
+endif()
+set(TIDECREST_KEYS ${_default_keys} CACHE FILEPATH "Key file (Base64 AES key and iv) the tables are packed with")
+set(TIDECREST_DATA_DIR ${CMAKE_SOURCE_DIR}/Content/Data CACHE PATH "Plain data tables to pack")
+
+# Addresses and ids that differ between builds.
+set(TIDECREST_FACEBOOK_URL "https://tidecrest.example/community" CACHE STRING "Social page address")
+set(TIDECREST_DISCORD_URL_EN "https://tidecrest.example/chat/en" CACHE STRING "Player chat address, English")
+set(TIDECREST_DISCORD_URL_KR "https://tidecrest.example/chat/kr" CACHE STRING "Player chat address, Korean")
+set(TIDECREST_DISCORD_URL_JP "https://tidecrest.example/chat/jp" CACHE STRING "Player chat address, Japanese")
+set(TIDECREST_AD_TEST_DEVICE_ID "00000000000000000000000000000000" CACHE STRING "Ad network test device id")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/Scripts/Constant/GameConstants.cpp PROPERTIES COMPILE_DEFINITIONS
+  "TIDECREST_FACEBOOK_URL=\"${TIDECREST_FACEBOOK_URL}\";TIDECREST_DISCORD_URL_EN=\"${TIDECREST_DISCORD_URL_EN}\";TIDECREST_DISCORD_URL_KR=\"${TIDECREST_DISCORD_URL_KR}\";TIDECREST_DISCORD_URL_JP=\"${TIDECREST_DISCORD_URL_JP}\";TIDECREST_AD_TEST_DEVICE_ID=\"${TIDECREST_AD_TEST_DEVICE_ID}\"")
+
 file(GLOB_RECURSE CONTENT_SETTINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Content/Settings/*.json)
 set(copied)
 foreach(src IN LISTS CONTENT_SETTINGS)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/Content ${src})
+  if(rel STREQUAL "Settings/CipherKey.json")
+    continue()  # the key file the tables were packed with goes in its place, below
+  endif()
   set(dst ${TIDECREST_RESOURCE_DIR}/${rel})
   add_custom_command(OUTPUT ${dst} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${dst} DEPENDS ${src})
   list(APPEND copied ${dst})
 endforeach()
+
+# The game reads the same pair at start-up.
+set(key_dst ${TIDECREST_RESOURCE_DIR}/Settings/CipherKey.json)
+add_custom_command(OUTPUT ${key_dst} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TIDECREST_KEYS} ${key_dst}
+  DEPENDS ${TIDECREST_KEYS})
+list(APPEND copied ${key_dst})
+
+file(GLOB CONTENT_TABLES CONFIGURE_DEPENDS ${TIDECREST_DATA_DIR}/Table/*.json)
+if(CONTENT_TABLES)
+  set(packed)
+  foreach(src IN LISTS CONTENT_TABLES)
+    get_filename_component(name ${src} NAME_WE)
+    list(APPEND packed ${TIDECREST_RESOURCE_DIR}/Table/${name}.txt)
+  endforeach()
+  add_custom_command(OUTPUT ${packed}
+    COMMAND tidecrest-data pack ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR} --keys ${TIDECREST_KEYS}
+    DEPENDS tidecrest-data ${CONTENT_TABLES} ${TIDECREST_KEYS}
+    COMMENT "Packing the data tables"
+    VERBATIM)
+  list(APPEND copied ${packed})
+else()
+  message(STATUS "No data tables in ${TIDECREST_DATA_DIR}; the resource folder gets none")
+endif()
+
 add_custom_target(content ALL DEPENDS ${copied})
 file(MAKE_DIRECTORY ${TIDECREST_RESOURCE_DIR})

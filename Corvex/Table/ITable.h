@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/AsyncOperation.h"
+
 namespace Corvex {
 
 class TableRow;
@@ -14,6 +16,11 @@ public:
 
     // JSON form: the text resource at filePath, decrypted first when both iv and key are given.
     virtual void load(const std::string& filePath, const std::string& cryptoIv, const std::string& cryptoKey) = 0;
+    // The same over frames: the rows and loadDone are in when the operation completes. The table must outlive
+    // the operation. A failure is logged (there is no caller to throw to) and loadFailed() turns true.
+    virtual Engine::AsyncOperation loadAsync(const std::string& filePath, const std::string& cryptoIv,
+                                             const std::string& cryptoKey) = 0;
+    virtual bool loadFailed() const = 0;
     // nullptr (with an error line) when the id is absent.
     virtual const TableRow* getRow(int row) const = 0;
     virtual bool existRow(int row) const = 0;

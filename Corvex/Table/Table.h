@@ -43,9 +43,39 @@ public:
         Console::check(!filePath.empty(), "filePath is empty");
         auto text = TableSource::loadText(filePath);
         Console::check(text.has_value(), "Failed load table, not found {0}", filePath);
-        if (!text) throw TableNotFoundError("Failed load table, not found " + filePath);
-        loadText(*text, cryptoIv, cryptoKey);
+        if (!text) {
+            m_loadFailed = true;
+            throw TableNotFoundError("Failed load table, not found " + filePath);
+        }
+        try {
+            loadText(*text, cryptoIv, cryptoKey);
+        } catch (...) {
+            m_loadFailed = true;
+            throw;
+        }
     }
+
+    Engine::AsyncOperation loadAsync(const std::string& filePath, const std::string& cryptoIv,
+                                     const std::string& cryptoKey) override {
+        Console::check(!filePath.empty(), "filePath is empty");
+        auto request = TableSource::loadTextAsync(filePath);
+        request.onCompleted([this, filePath, cryptoIv, cryptoKey](const Engine::AsyncOperation& op) {
+            auto asset = std::static_pointer_cast<Engine::TextAsset>(op.result());
+            Console::check(asset != nullptr, "Failed load table, not found {0}", filePath);
+            if (!asset) {
+                m_loadFailed = true;
+                return;
+            }
+            try {
+                loadText(asset->text, cryptoIv, cryptoKey);
+            } catch (const std::exception& e) {
+                m_loadFailed = true;
+                Console::exception(e);
+            }
+        });
+        return request;
+    }
+    bool loadFailed() const override { return m_loadFailed; }
 
     // The load of a text in hand (what load does after reading the resource).
     void loadText(std::string text, const std::string& cryptoIv, const std::string& cryptoKey) {
@@ -62,18 +92,23 @@ public:
     template <class R, class V>
     void load(const std::string& filePath) {
         Console::check(!filePath.empty(), "filePath is empty");
-        auto text = TableSource::loadText(filePath);
-        R asset{};
-        bool found = text.has_value() && Engine::Json::readLenient(*text, asset).ok;
-        Console::check(found, "Failed load table, not found {0}", filePath);
-        if (!found) throw TableNotFoundError("Failed load table, not found " + filePath);
-        for (const V& v : asset.rows) {
-            T row{};
-            static_cast<TableRow&>(row).initialize(static_cast<const TableRowAsset&>(v));
-            row.id = v.id;
-            addRow(std::move(row));
-        }
-        loadDone();
+        if (!loadAsset<R, V>(TableSource::loadText(filePath), filePath))
+            throw TableNotFoundError("Failed load table, not found " + filePath);
+    }
+    template <class R, class V>
+    Engine::AsyncOperation loadAsync(const std::string& filePath) {
+        Console::check(!filePath.empty(), "filePath is empty");
+        auto request = TableSource::loadTextAsync(filePath);
+        request.onCompleted([this, filePath](const Engine::AsyncOperation& op) {
+            auto asset = std::static_pointer_cast<Engine::TextAsset>(op.result());
+            try {
+                loadAsset<R, V>(asset ? std::optional<std::string>(asset->text) : std::nullopt, filePath);
+            } catch (const std::exception& e) {
+                m_loadFailed = true;
+                Console::exception(e);
+            }
+        });
+        return request;
     }
 
     const T* getRow(int row) const override {
@@ -194,6 +229,26 @@ private:
         return parsed;
     }
 
+    // False (after the assertion) when the asset is not there or is not an asset of R.
+    template <class R, class V>
+    bool loadAsset(const std::optional<std::string>& text, const std::string& filePath) {
+        R asset{};
+        bool found = text.has_value() && Engine::Json::readLenient(*text, asset).ok;
+        Console::check(found, "Failed load table, not found {0}", filePath);
+        if (!found) {
+            m_loadFailed = true;
+            return false;
+        }
+        for (const V& v : asset.rows) {
+            T row{};
+            static_cast<TableRow&>(row).initialize(static_cast<const TableRowAsset&>(v));
+            row.id = v.id;
+            addRow(std::move(row));
+        }
+        loadDone();
+        return true;
+    }
+
     void addRow(T&& row) {
         int id = row.id;
         if (m_index.count(id)) throw DuplicateKeyError(id);
@@ -202,6 +257,7 @@ private:
     }
 
     std::unordered_map<int, size_t> m_index;
+    bool m_loadFailed = false;
 };
 
 }  // namespace Corvex

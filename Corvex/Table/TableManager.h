@@ -74,6 +74,23 @@ protected:
         table->load(filePath, cryptoIv, cryptoKey);
         add(key, std::move(table));
     }
+    // Over frames: the table registers (and the callback runs) once its own load completed; a table whose load
+    // failed is not registered.
+    template <class B>
+    Engine::AsyncOperation loadAsync(int key, const std::string& filePath, const std::string& cryptoIv,
+                                     const std::string& cryptoKey) {
+        auto table = std::make_shared<B>();
+        Engine::AsyncOperation op = table->loadAsync(filePath, cryptoIv, cryptoKey);
+        op.onCompleted([this, key, table](const Engine::AsyncOperation&) {
+            if (table->loadFailed()) return;
+            try {
+                add(key, table);
+            } catch (const std::exception& e) {
+                Console::exception(e);
+            }
+        });
+        return op;
+    }
     // Settings-asset form.
     template <class B, class R, class V>
     void load(int key, const std::string& filePath) {
@@ -82,8 +99,23 @@ protected:
         add(key, std::move(table));
     }
 
+    template <class B, class R, class V>
+    Engine::AsyncOperation loadAsync(int key, const std::string& filePath) {
+        auto table = std::make_shared<B>();
+        Engine::AsyncOperation op = table->template loadAsync<R, V>(filePath);
+        op.onCompleted([this, key, table](const Engine::AsyncOperation&) {
+            if (table->loadFailed()) return;
+            try {
+                add(key, table);
+            } catch (const std::exception& e) {
+                Console::exception(e);
+            }
+        });
+        return op;
+    }
+
     // Registers a table already filled (a second table under one key throws DuplicateKeyError).
-    void add(int key, std::unique_ptr<ITable> table) {
+    void add(int key, std::shared_ptr<ITable> table) {
         if (m_tables.count(key)) throw DuplicateKeyError(key);
         m_tables.emplace(key, std::move(table));
         if (m_loadingCallback) m_loadingCallback();
@@ -95,7 +127,7 @@ protected:
         return *it->second;
     }
 
-    std::map<int, std::unique_ptr<ITable>> m_tables;
+    std::map<int, std::shared_ptr<ITable>> m_tables;
     LoadingCallback m_loadingCallback;
 };
 

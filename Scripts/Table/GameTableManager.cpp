@@ -89,6 +89,22 @@ void GameTableManager::loadWith(const CipherKeyPair& keys) {
     m_isLoaded = true;
 }
 
+bool GameTableManager::loadEach(const CipherKeyPair& keys,
+                                const std::function<void(const TableInfo&, const std::string&)>& onFailure) {
+    m_keys = keys;
+    bool all = true;
+    for (const auto& info : tables()) {
+        try {
+            loadTable(info.key);
+        } catch (const std::exception& e) {
+            all = false;
+            if (onFailure) onFailure(info, e.what());
+        }
+    }
+    m_isLoaded = all;
+    return all;
+}
+
 void GameTableManager::loadTableForEditor() {
     if (m_isTableForEditorLoaded) return;
     m_isTableForEditorLoaded = true;

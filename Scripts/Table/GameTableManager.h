@@ -30,6 +30,9 @@ public:
 
     // Loads every table with this pair (an empty pair reads plain JSON). load() uses the game's pair.
     void loadWith(const CipherKeyPair& keys);
+    // Tools: loads every table it can, reporting each that throws (missing asset, duplicate id) and going on.
+    // True when all 51 are in.
+    bool loadEach(const CipherKeyPair& keys, const std::function<void(const TableInfo&, const std::string&)>& onFailure);
     // Fish, Chest and Resource, once.
     void loadTableForEditor();
     bool isLoaded() const { return m_isLoaded; }

@@ -1,7 +1,9 @@
 #include "Scripts/User/UserCurrency.h"
 
+#include <exception>
 #include <limits>
 
+#include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Scripts/DataSerialize/Data/UserCurrencyData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
@@ -30,8 +32,14 @@ T subSaturated(T a, T b) {
 
 void UserCurrency::initialize() {
     UserBase::initialize();
-    m_gold = GameTableManager::instance().getCommonIntValue(eCommon::DefaultGold);
     m_pvpPoint = 0;
+    try {
+        m_gold = GameTableManager::instance().getCommonIntValue(eCommon::DefaultGold);
+    } catch (const std::exception& e) {
+        // Tables come up before the player; without them the wallet starts empty rather than stopping.
+        Corvex::Console::exception(e);
+        m_gold = 0;
+    }
 }
 
 void UserCurrency::setData(const Corvex::SerializeData* record) {

@@ -284,3 +284,35 @@ TEST(TableRowAsset, CellReadersConvertAdvanceAndLogFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+class AsyncManager : public Corvex::TableManager<AsyncManager> {
+public:
+    Engine::AsyncOperation start(int key, const std::string& path) {
+        return loadAsync<PlainTable>(key, path, "", "");
+    }
+};
+
+TEST_F(TableFixture, AsynchronousLoadsRegisterOnlyWhatLoaded) {
+    m_files["A"] = R"([{"id":3},{"id":1}])";
+    m_files["Dup"] = R"([{"id":1},{"id":1}])";
+    AsyncManager manager;
+    int callbacks = 0;
+    manager.initialize([&] { ++callbacks; });
+    Engine::LogCapture log;
+    auto good = manager.start(1, "A");
+    auto dup = manager.start(2, "Dup");
+    auto missing = manager.start(3, "Nowhere");
+    EXPECT_TRUE(good.isDone());
+    EXPECT_TRUE(dup.isDone());
+    EXPECT_TRUE(missing.isDone());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(manager.tableCount(), 1);
+    EXPECT_EQ(manager.getTable<PlainTable>(1)->getSortIds(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(manager.getTable<PlainTable>(1)->loadDoneCount, 1);
+    EXPECT_TRUE(log.contains("An item with the same key has already been added. Key: 1"));
+    EXPECT_TRUE(log.contains("Failed load table, not found Nowhere"));
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// tidecrest-data pack / unpack / validate, run as the build and the developers run them.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Corvex/AES/AES.h"
+#include "Engine/Codec/Json.h"
+#include "Engine/Core/Paths.h"
+#include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "tests/support/TestSupport.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spit(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+fs::path binaryDir() {
+    const char* bin = std::getenv("TIDECREST_BINARY_DIR");
+    return bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
+}
+
+// The sample data set: the repository's, or the one TIDECREST_TEST_DATA names.
+fs::path sampleData() {
+    if (const char* named = std::getenv("TIDECREST_TEST_DATA"); named && *named) return named;
+    return fs::path(TestSupport::sourceDir()) / "Content" / "Data";
+}
+
+class DataToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_tool = (binaryDir() / "tidecrest-data").string();
+        ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
+        m_dir = TestSupport::makeTempDir("datatool");
+        m_keys = (fs::path(m_dir) / "keys.json").string();
+        spit(m_keys, R"({"key":"YD3rEBXKcb4rc67whX13gR81LAc7YQjXLZgQowkU3/Q=","iv":"AAECAwQFBgcICQoLDA0ODw=="})");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    ToolRun run(std::vector<std::string> args) {
+        std::string outPath = m_dir + "/out", errPath = m_dir + "/err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        args.insert(args.begin(), m_tool);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ToolRun result;
+        pid_t pid;
+        if (posix_spawn(&pid, m_tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = slurp(outPath);
+        result.err = slurp(errPath);
+        return result;
+    }
+
+    // A source folder of 51 tables, each one row with only its id.
+    fs::path minimalSource() {
+        fs::path src = fs::path(m_dir) / "src";
+        for (const auto& info : GameTableManager::tables())
+            spit(src / "Table" / (std::string(info.name) + "Table.json"), "[{\"id\": 1}]\n");
+        return src;
+    }
+
+    std::string m_tool;
+    std::string m_dir;
+    std::string m_keys;
+};
+
+TEST_F(DataToolTest, PackWritesEveryTableEncryptedAndUnpackGivesItBack) {
+    fs::path src = minimalSource();
+    spit(src / "Table" / "RodTable.json", "[{\"id\": 1, \"level\": 1, \"power\": 2.5, \"nextId\": 0}]\n");
+    fs::path out = fs::path(m_dir) / "Resources";
+    ToolRun packed = run({"pack", src.string(), out.string(), "--keys", m_keys});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    int assets = 0;
+    for (const auto& entry : fs::directory_iterator(out / "Table")) assets += entry.path().extension() == ".txt";
+    EXPECT_EQ(assets, 51);
+    std::string cipher = slurp(out / "Table" / "RodTable.txt");
+    EXPECT_EQ(cipher.find("power"), std::string::npos);
+
+    ToolRun unpacked = run({"unpack", (out / "Table" / "RodTable.txt").string(), "--keys", m_keys});
+    ASSERT_EQ(unpacked.status, 0) << unpacked.err;
+    EXPECT_EQ(unpacked.out, slurp(src / "Table" / "RodTable.json"));
+
+    // Another pair cannot read it, and the pair is never printed.
+    std::string other = (fs::path(m_dir) / "other.json").string();
+    spit(other, R"({"key":"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=","iv":"AAECAwQFBgcICQoLDA0ODw=="})");
+    ToolRun wrong = run({"unpack", (out / "Table" / "RodTable.txt").string(), "--keys", other});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err.find("AAECAwQFBgcICQoLDA0ODxAR"), std::string::npos);
+}
+
+TEST_F(DataToolTest, PackRefusesTablesThatDoNotReadAndWritesNothing) {
+    fs::path src = minimalSource();
+    spit(src / "Table" / "FishTable.json", R"([{"id": 1, "wings": true}])");
+    fs::remove(src / "Table" / "CoinTable.json");
+    fs::remove(src / "Table" / "SeasonPassTable.json");
+    fs::path out = fs::path(m_dir) / "Resources";
+    ToolRun packed = run({"pack", src.string(), out.string(), "--keys", m_keys});
+    EXPECT_EQ(packed.status, 1);
+    EXPECT_NE(packed.err.find("wings"), std::string::npos) << packed.err;
+    EXPECT_NE(packed.err.find("Table/SeasonPassTable"), std::string::npos) << packed.err;
+    EXPECT_FALSE(fs::exists(out / "Table"));
+    ToolRun noKeys = run({"pack", src.string(), out.string(), "--keys", m_dir + "/none.json"});
+    EXPECT_EQ(noKeys.status, 1);
+}
+
+TEST_F(DataToolTest, ValidatePassesOnTheSampleDataAndNamesTheBrokenRows) {
+    fs::path sample = sampleData();
+    if (!fs::exists(sample / "Table" / "FishTable.json")) GTEST_SKIP() << "no sample data at " << sample;
+    ToolRun ok = run({"validate", sample.string(), "--keys", m_keys});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+
+    fs::path copy = fs::path(m_dir) / "broken";
+    fs::copy(sample, copy, fs::copy_options::recursive);
+    Engine::Json::Value fish;
+    ASSERT_TRUE(Engine::Json::parse(slurp(copy / "Table" / "FishTable.json"), fish));
+    int brokenFish = fish[0]["id"].get<int>();
+    fish[0]["habitatMapIds"] = Engine::Json::Value::array({777});
+    spit(copy / "Table" / "FishTable.json", fish.dump());
+    Engine::Json::Value rods;
+    ASSERT_TRUE(Engine::Json::parse(slurp(copy / "Table" / "RodTable.json"), rods));
+    int brokenRod = rods[0]["id"].get<int>();
+    rods[0]["nextId"] = 9999;
+    spit(copy / "Table" / "RodTable.json", rods.dump());
+
+    ToolRun bad = run({"validate", copy.string(), "--keys", m_keys});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("FishTable row " + std::to_string(brokenFish) + ": habitatMapIds 777 is not a Map row"),
+              std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("RodTable row " + std::to_string(brokenRod) + ": nextId 9999 is not a Rod row"),
+              std::string::npos)
+        << bad.err;
+}
+
+TEST_F(DataToolTest, ValidateListsEmptyTablesAndMissingNamedRows) {
+    fs::path src = minimalSource();
+    spit(src / "Table" / "BuffTable.json", "[]");
+    ToolRun r = run({"validate", src.string(), "--keys", m_keys});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("BuffTable: has no rows"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ResourceTable: eResource 10000 has no row"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("TutorialTable: eTutorial 1400 has no row"), std::string::npos) << r.err;
+}
+
+// After a build with the sample data, the resource folder holds every table, readable with the build's key.
+TEST(BuiltResources, HoldEveryTableDecryptingToAJsonArray) {
+    fs::path resources = binaryDir() / "Resources";
+    if (!fs::exists(sampleData() / "Table" / "FishTable.json") || !fs::exists(resources / "Table"))
+        GTEST_SKIP() << "this build packed no data";
+    auto keys = GameCipherKey::readFile((resources / "Settings" / "CipherKey.json").string());
+    ASSERT_TRUE(keys);
+    for (const auto& info : GameTableManager::tables()) {
+        fs::path asset = resources / (GameTableManager::assetPath(info.name) + ".txt");
+        ASSERT_TRUE(fs::exists(asset)) << asset;
+        std::string plain = Corvex::AES::Decode(slurp(asset), keys->iv, keys->key);
+        Engine::Json::Value json;
+        ASSERT_TRUE(Engine::Json::parse(plain, json)) << asset;
+        EXPECT_TRUE(json.is_array()) << asset;
+        EXPECT_FALSE(json.empty()) << asset;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Runs the built tidecrest-data saves over a save written the way the game writes it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Corvex/AES/AES.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Storage/Preferences.h"
+#include "tests/support/SaveStoreFixture.h"
+#include "tests/support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class SavesCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("TIDECREST_BINARY_DIR");
+        fs::path dir = bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
+        m_tool = (dir / "tidecrest-data").string();
+        ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
+        m_dir = TestSupport::makeTempDir("saves-tool");
+        m_data = m_dir + "/data";
+        fs::create_directories(m_data);
+        const auto keys = TestSupport::testKeys();
+        std::ofstream(m_dir + "/keys.json") << R"({"key":")" << keys.key << R"(","iv":")" << keys.iv << R"("})";
+
+        Engine::Preferences store(m_data + "/prefs.db");
+        store.setString("Currency", Corvex::AES::Encode(R"({"gold":42,"pvpPoint":1})", keys.iv, keys.key));
+        store.setString("Info", Corvex::AES::Encode(R"({"isActiveBgm":false})", keys.iv, keys.key));
+        store.setString("Rod", "damaged");
+        store.setString("SomethingElse", "not a record");
+        ASSERT_TRUE(store.flush());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    ToolRun run(std::vector<std::string> args) {
+        std::string outPath = m_dir + "/out", errPath = m_dir + "/err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        args.insert(args.begin(), m_tool);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ToolRun result;
+        pid_t pid;
+        if (posix_spawn(&pid, m_tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = slurp(outPath);
+        result.err = slurp(errPath);
+        return result;
+    }
+
+    std::string m_tool;
+    std::string m_dir;
+    std::string m_data;
+};
+
+TEST_F(SavesCommandTest, PrintsEveryStoredRecordDecryptedAndNamesTheDamagedOnes) {
+    ToolRun all = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/keys.json"});
+    EXPECT_EQ(all.out, "Info\t{\"isActiveBgm\":false}\nCurrency\t{\"gold\":42,\"pvpPoint\":1}\n");
+    EXPECT_EQ(all.status, 1);
+    EXPECT_NE(all.err.find("Rod is damaged"), std::string::npos) << all.err;
+}
+
+TEST_F(SavesCommandTest, OneRecordByKey) {
+    ToolRun one = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/keys.json", "--key", "Currency"});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, "Currency\t{\"gold\":42,\"pvpPoint\":1}\n");
+
+    for (const char* key : {"Nope", "Map"}) {
+        ToolRun missing = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/keys.json", "--key", key});
+        EXPECT_EQ(missing.status, 1) << key;
+        EXPECT_TRUE(missing.out.empty()) << key;
+        EXPECT_FALSE(missing.err.empty()) << key;
+    }
+}
+
+TEST_F(SavesCommandTest, NoSaveOrNoKeysIsAnError) {
+    ToolRun empty = run({"saves", "--data-dir", m_dir + "/nowhere", "--keys", m_dir + "/keys.json"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("no save"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_dir + "/nowhere/prefs.db"));
+    ToolRun noKeys = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/missing.json"});
+    EXPECT_EQ(noKeys.status, 1);
+    EXPECT_TRUE(noKeys.out.empty());
+}
+
+}  // namespace

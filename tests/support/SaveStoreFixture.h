@@ -1,0 +1,70 @@
+#pragma once
+// A fresh save store for one test: the shared preferences store on a temporary file, the tests' own
+// cipher pair, an empty event bus and an empty record of platform calls. The game tables are read once
+// from Content/Data as plain JSON.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Corvex/EventBus/EventManager.h"
+#include "Corvex/Table/TableSource.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Scripts/User/PlatformCalls.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace TestSupport {
+
+// The tests' own pair, never the build's.
+inline CipherKeyPair testKeys() {
+    return {"q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=", "ABEiM0RVZneImaq7zN3u/w=="};
+}
+
+inline void loadGameTablesOnce() {
+    static bool loaded = [] {
+        Corvex::TableSource::setLoader([](const std::string& path) -> std::optional<std::string> {
+            // "Table/CommonTable" -> Content/Data/Table/CommonTable.json
+            std::ifstream in(sourceDir() + "/Content/Data/" + path + ".json", std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        });
+        GameTableManager::instance().loadWith(CipherKeyPair{});
+        Corvex::TableSource::setLoader({});
+        return true;
+    }();
+    (void)loaded;
+}
+
+class SaveStoreFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_dir = makeTempDir("saves");
+        m_storePath = m_dir + "/prefs.db";
+        Engine::Preferences::resetShared(m_storePath);
+        GameCipherKey::set(testKeys());
+        Corvex::Events::EventManager::RemoveAllListener();
+        PlatformCalls::clearRecord();
+    }
+    void TearDown() override {
+        Engine::Preferences::resetShared();
+        GameCipherKey::reset();
+        Corvex::Events::EventManager::RemoveAllListener();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+        EngineFixture::TearDown();
+    }
+
+    Engine::Preferences& store() { return Engine::Preferences::shared(); }
+
+    std::string m_dir;
+    std::string m_storePath;
+};
+
+}  // namespace TestSupport
