@@ -4,6 +4,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/MathHelper.h"
+#include "Engine/Core/Transform.h"
 
 namespace Corvex {
 
@@ -43,6 +44,12 @@ Vector3 HelperTrajectory::gravity() {
 }
 
 const std::vector<Vector3>& HelperTrajectory::pathPointsList() { return pathPoints(); }
+
+Vector3 HelperTrajectory::GetVelocityWithAngleAndTarget(const Engine::Transform& initialTransform,
+                                                        Vector3 destinationPos, float angle) {
+    return GetVelocityWithAngleAndTarget(initialTransform.position(), initialTransform.forward(), destinationPos,
+                                         angle);
+}
 
 Vector3 HelperTrajectory::GetVelocityWithAngleAndTarget(Vector3 position, Vector3 forward, Vector3 destinationPos,
                                                         float angle) {

@@ -7,6 +7,10 @@
 
 #include "Engine/Math/Vector3.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Corvex {
 
 class HelperTrajectory {
@@ -20,8 +24,11 @@ public:
     // The latest path made by GetTrajectoryPath.
     static const std::vector<Engine::Vector3>& pathPointsList();
 
-    // Launch velocity along `forward` (the caller has already turned and pitched it by `angle`) that carries a
-    // body from `position` to `destinationPos`.
+    // Launch velocity along the transform's forward axis (the caller has already turned and pitched it by
+    // `angle`) that carries a body from its position to `destinationPos`.
+    static Engine::Vector3 GetVelocityWithAngleAndTarget(const Engine::Transform& initialTransform,
+                                                         Engine::Vector3 destinationPos, float angle);
+    // The same from a position and forward axis in hand.
     static Engine::Vector3 GetVelocityWithAngleAndTarget(Engine::Vector3 position, Engine::Vector3 forward,
                                                          Engine::Vector3 destinationPos, float angle);
     static float GetAngle(float initialVelocity, Engine::Vector3 initialPosition, Engine::Vector3 targetPosition,

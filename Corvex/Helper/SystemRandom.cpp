@@ -1,28 +1,15 @@
 #include "Corvex/Helper/SystemRandom.h"
 
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <stdexcept>
+
+#include "Engine/Time/DeviceClock.h"
 
 namespace Corvex {
 
 namespace {
-
-// 100-ns ticks since 0001-01-01 of the local wall clock.
-int64_t localTicks() {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    int64_t offsetSeconds = local.tm_gmtoff;
-    int64_t unixTicks = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
-    constexpr int64_t kEpochTicks = 621355968000000000LL;
-    return kEpochTicks + unixTicks + offsetSeconds * 10000000LL;
-}
 
 std::mt19937*& generator() {
     static std::mt19937* g = nullptr;
@@ -43,7 +30,8 @@ int scaledBound(float bound) {
 std::mt19937& SystemRandom::getRandom() {
     auto*& g = generator();
     if (!g) {
-        uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(localTicks()) & 0xFFFFFFFFu);
+        // Seeded once, from the low bits of the local clock at first use.
+        uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(Engine::DeviceClock::now().ticks()) & 0xFFFFFFFFu);
         g = new std::mt19937(low + 1u);
     }
     return *g;

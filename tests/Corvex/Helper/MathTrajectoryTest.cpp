@@ -6,7 +6,10 @@
 #include "Corvex/Helper/MathHelper.h"
 #include "Corvex/Type/Int2.h"
 #include "Corvex/Type/MinMax.h"
+#include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/Random.h"
 
 namespace {
@@ -103,6 +106,14 @@ TEST_F(TrajectoryTest, ReachableTargetsGiveTheBallisticAnswers) {
     EXPECT_NEAR(HelperTrajectory::TimeToReachApex(v, 45.0f), std::sqrt(2.0f) / 2.0f, 1e-4);
     EXPECT_NEAR(HelperTrajectory::TimeToReachTarget(v, 45.0f, 0, 0), std::sqrt(2.0f), 1e-4);
     EXPECT_NEAR(HelperTrajectory::GetMaxRange(v, 45.0f, 0, 0), 10.0f, 1e-3);
+
+    // From a transform turned toward the target and pitched up.
+    Engine::Driver::reset();
+    auto* launcher = Engine::Object::create("Launcher");
+    launcher->transform()->setPosition({0, 0, 0});
+    launcher->transform()->setRotation(Engine::Quaternion::lookRotation(Vector3(1, 1, 0)));
+    EXPECT_EQ(HelperTrajectory::GetVelocityWithAngleAndTarget(*launcher->transform(), {10, 0, 0}, 45.0f), v);
+    Engine::Driver::reset();
 }
 
 TEST_F(TrajectoryTest, UnreachableTargetsStayFiniteAndWarn) {

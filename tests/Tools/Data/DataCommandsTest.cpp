@@ -42,10 +42,7 @@ void spit(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-fs::path binaryDir() {
-    const char* bin = std::getenv("TIDECREST_BINARY_DIR");
-    return bin ? fs::path(bin) : fs::path(Engine::Paths::executableDir()).parent_path();
-}
+fs::path binaryDir() { return fs::path(TestSupport::binaryDir()); }
 
 // The sample data set: the repository's, or the one TIDECREST_TEST_DATA names.
 fs::path sampleData() {
