@@ -4,10 +4,42 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
 namespace Corvex {
+
+Engine::Vector2 CanvasHelper::worldToCanvasPosition(const Engine::Camera* camera, const Engine::RectTransform* canvasRect,
+                                                    Engine::Vector3 worldPosition) {
+    Console::check(camera != nullptr, "camera is null");
+    Console::check(canvasRect != nullptr, "canvasRect is null");
+    if (!camera || !canvasRect) return {};
+    Engine::Vector3 v = camera->worldToViewportPoint(worldPosition);
+    Engine::Vector2 size = canvasRect->sizeDelta();
+    Engine::Vector2 pivot = canvasRect->pivot();
+    return {v.x * size.x - size.x * pivot.x, v.y * size.y - size.y * pivot.y};
+}
+
+void CanvasHelper::worldToCanvasPosition(const Engine::Camera* camera, const Engine::RectTransform* canvasRect,
+                                         Engine::Vector3 worldPosition, Engine::RectTransform* setObject) {
+    Console::check(setObject != nullptr, "setObject is null");
+    if (!setObject) return;
+    setObject->setAnchoredPosition(worldToCanvasPosition(camera, canvasRect, worldPosition));
+}
+
+Engine::Vector3 CanvasHelper::mouseToScreenSpacePosition(const Engine::Canvas* canvas, const Engine::Camera* camera) {
+    Console::check(canvas != nullptr, "canvas is null");
+    if (!canvas) return {};
+    if (!camera) camera = Engine::Camera::main();
+    Console::check(camera != nullptr, "camera is null");
+    if (!camera) return {};
+    Engine::Vector3 pointer = Engine::Input::mousePosition();
+    pointer.z = canvas->planeDistance();
+    return camera->screenToWorldPoint(pointer);
+}
 
 Engine::Vector3 CanvasHelper::viewportToCanvasPosition(const Engine::RectTransform* canvasRect,
                                                        Engine::Vector3 viewportPosition) {

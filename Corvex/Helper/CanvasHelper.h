@@ -7,6 +7,8 @@
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {
+class Camera;
+class Canvas;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -15,6 +17,17 @@ namespace Corvex {
 
 class CanvasHelper {
 public:
+    // The world point's place relative to the canvas pivot: (v.x * W - W * px, v.y * H - H * py) for the
+    // camera's viewport point v, canvas size (W, H) and pivot (px, py).
+    static Engine::Vector2 worldToCanvasPosition(const Engine::Camera* camera, const Engine::RectTransform* canvasRect,
+                                                 Engine::Vector3 worldPosition);
+    // Sets setObject's anchored position to that place.
+    static void worldToCanvasPosition(const Engine::Camera* camera, const Engine::RectTransform* canvasRect,
+                                      Engine::Vector3 worldPosition, Engine::RectTransform* setObject);
+    // The world point under the pointer at the canvas's plane distance, through `camera` (the canvas's
+    // camera; our canvases do not carry one, so the caller names it, or the main camera is taken).
+    static Engine::Vector3 mouseToScreenSpacePosition(const Engine::Canvas* canvas, const Engine::Camera* camera = nullptr);
+
     // ((vx - 0.5) * width, (vy - 0.5) * height, 0) of the canvas rect's size.
     static Engine::Vector3 viewportToCanvasPosition(const Engine::RectTransform* canvasRect, Engine::Vector3 viewportPosition);
     static Engine::Vector3 ScreenToCanvasPosition(const Engine::RectTransform* canvasRect, Engine::Vector3 screenPosition);

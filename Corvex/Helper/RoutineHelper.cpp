@@ -6,7 +6,10 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/SystemHelper.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Time/DateTime.h"
 
 namespace Corvex {
@@ -178,6 +181,39 @@ Engine::Routine RoutineHelper::coCoolTime(int64_t coolTime, std::function<void(b
         co_await Engine::waitForSeconds(1.0);
     }
     if (callback) callback(true, 0);
+}
+
+Engine::Routine RoutineHelper::coCameraShake(int shakeCount, float shakeWeight, float shakeSpeed,
+                                             std::function<void()> callback) {
+    Engine::Camera* camera = Engine::Camera::main();
+    Engine::Ref<Engine::Transform> cameraTransform(camera ? camera->transform() : nullptr);
+    Console::check(!cameraTransform.empty(), "main camera is null");
+    if (cameraTransform.empty()) co_return;
+    const Engine::Vector3 start = cameraTransform->position();
+    for (int i = 0; i < shakeCount; ++i) {
+        Engine::Transform* t = cameraTransform.get();
+        if (!t) co_return;  // the camera went away mid-shake
+        float r1 = Engine::Random::range(-1.0f, 1.0f);
+        float r2 = Engine::Random::range(-1.0f, 1.0f);
+        float r3 = std::clamp(Engine::Random::range(0.0f, 1.0f), 0.0f, 1.0f);
+        Engine::Vector3 right = t->right() * r1;
+        Engine::Vector3 offset = (right + (t->up() * r2 - right) * r3) * shakeWeight;
+        Engine::Vector3 target = start + offset;
+        Engine::Vector3 from = t->position();
+        // Without speed the move is a jump; an endless move would never give the camera back.
+        float duration = shakeSpeed > 0 ? offset.magnitude() / shakeSpeed : 0.0f;
+        float elapsed = 0;
+        if (!(duration > 0)) t->setPosition(target);
+        while (elapsed < duration) {
+            elapsed += Engine::Time::smoothDeltaTime();
+            float k = std::clamp(elapsed / duration, 0.0f, 1.0f);
+            if (Engine::Transform* live = cameraTransform.get()) live->setPosition(from + (target - from) * k);
+            else co_return;
+            co_await Engine::nextFrame();
+        }
+    }
+    if (Engine::Transform* t = cameraTransform.get()) t->setPosition(start);
+    if (callback) callback();
 }
 
 }  // namespace Corvex

@@ -47,6 +47,10 @@ public:
     // Ticks down once a second of game time to the moment `coolTime` (device clock ticks): (false, seconds
     // left) until they reach 0 or less, then (true, 0) a second later.
     static Engine::Routine coCoolTime(int64_t coolTime, std::function<void(bool done, int remaining)> callback);
+    // Moves the main camera to `shakeCount` random points around where it stood, `shakeWeight` world units
+    // at most along its right and up axes, at `shakeSpeed` units a second; then puts it back and calls back.
+    static Engine::Routine coCameraShake(int shakeCount, float shakeWeight, float shakeSpeed,
+                                         std::function<void()> callback);
 };
 
 }  // namespace Corvex

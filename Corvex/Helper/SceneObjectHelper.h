@@ -1,11 +1,20 @@
 #pragma once
 // Plain scene objects: re-parenting with resets, a layer over a whole hierarchy, a named child component and
 // a tall-screen test.
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
+
+namespace Engine {
+class Camera;
+class Component;
+class Sprite;
+}  // namespace Engine
 
 namespace Corvex {
 
@@ -32,8 +41,15 @@ public:
         return nullptr;
     }
 
+    // Vertical field of view times the aspect ratio (a plain product, in degrees).
+    static float getHorizontalFov(const Engine::Camera* camera);
     // Width / height < 0.5: a portrait screen taller than 2:1.
     static bool isIphoneX();
+
+    // Fetches a PNG picture on a routine of `host` and calls back with a sprite of the whole picture (pivot at
+    // its centre), or null after logging the request's error. An empty url calls back with null at once.
+    using SpriteCallback = std::function<void(std::shared_ptr<Engine::Sprite>)>;
+    static void downloadTexture(Engine::Component* host, const std::string& url, SpriteCallback callback);
 };
 
 }  // namespace Corvex

@@ -2,7 +2,9 @@
 
 #include "Corvex/Helper/CanvasHelper.h"
 #include "Corvex/Helper/SceneObjectHelper.h"
+#include "Corvex/Helper/RoutineHelper.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/RectTransform.h"
@@ -140,6 +142,166 @@ TEST_F(CanvasHelperTest, TallScreen) {
         Engine::Screen::setSize(c.w, c.h);
         EXPECT_EQ(SceneObjectHelper::isIphoneX(), c.tall) << c.w << "x" << c.h;
     }
+}
+
+}  // namespace
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "Engine/Codec/Png.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/UI/Canvas.h"
+
+namespace {
+
+class CameraHelperTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Screen::setSize(800, 400);
+        auto* obj = Engine::Object::create("Main Camera");
+        obj->setTag("MainCamera");
+        camera = obj->addComponent<Engine::Camera>();
+    }
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(CameraHelperTest, WorldToCanvasRelativeToPivot) {
+    auto* rt = Engine::RectTransform::ensure(Engine::Object::create("canvas"));
+    rt->setSizeDelta({1080, 1920});
+    Vector3 ahead{0, 0, 10};
+    EXPECT_EQ(CanvasHelper::worldToCanvasPosition(camera, rt, ahead), Vector2(0, 0));
+    rt->setPivot({0, 0});
+    EXPECT_EQ(CanvasHelper::worldToCanvasPosition(camera, rt, ahead), Vector2(540, 960));
+    auto* marker = Engine::RectTransform::ensure(Engine::Object::create("marker"));
+    CanvasHelper::worldToCanvasPosition(camera, rt, ahead, marker);
+    EXPECT_EQ(marker->anchoredPosition(), Vector2(540, 960));
+}
+
+TEST_F(CameraHelperTest, PointerAtCanvasPlaneAndHorizontalFov) {
+    auto* canvasObj = Engine::Object::create("canvas");
+    auto* canvas = canvasObj->addComponent<Engine::Canvas>();
+    canvas->setPlaneDistance(50);
+    Engine::Input::injectMousePosition({400, 200});
+    Engine::Driver::step();
+    Vector3 p = CanvasHelper::mouseToScreenSpacePosition(canvas);
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 0, 1e-3);
+    EXPECT_NEAR(p.z, 50, 1e-3);
+
+    camera->setFieldOfView(60);
+    camera->setAspect(2);
+    EXPECT_FLOAT_EQ(SceneObjectHelper::getHorizontalFov(camera), 120);
+}
+
+Engine::Routine coShakeThenMark(int count, int* calls) {
+    co_await Corvex::RoutineHelper::coCameraShake(count, 1.0f, 20.0f, [calls] { ++*calls; });
+}
+
+TEST_F(CameraHelperTest, CameraShakeReturnsToStart) {
+    Engine::Random::seed(7);
+    Vector3 start{1, 2, -10};
+    camera->transform()->setPosition(start);
+    auto* host = Engine::Object::create("host")->addComponent<Engine::Component>();
+    int calls = 0;
+    host->startRoutine(Corvex::RoutineHelper::coCameraShake(0, 1, 1, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(camera->transform()->position(), start);
+
+    host->startRoutine(coShakeThenMark(3, &calls));
+    float furthest = 0;
+    for (int i = 0; i < 120 && calls < 2; ++i) {
+        Engine::Driver::step(1.0f / 60);
+        furthest = std::max(furthest, Vector3::distance(camera->transform()->position(), start));
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_GT(furthest, 0);
+    EXPECT_LE(furthest, 1.0f + 1e-4f);
+    EXPECT_EQ(camera->transform()->position(), start);
+}
+
+class DownloadTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::PngImage image;
+        image.width = 2;
+        image.height = 3;
+        image.channels = 4;
+        image.pixels.assign(2 * 3 * 4, 0);
+        image.pixels[0] = 255;  // top-left red
+        image.pixels[3] = 255;
+        auto png = Engine::Png::encode(image);
+        ASSERT_TRUE(png);
+        std::string body(png->begin(), png->end());
+        m_server.Get("/pic.png", [body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "image/png"); });
+        m_server.Get("/broken.png", [](const httplib::Request&, httplib::Response& res) { res.set_content("nope", "image/png"); });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(m_port, 0);
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        m_hook = Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate,
+                                        [] { Engine::HttpClient::instance().dispatchCompletions(); });
+        host = Engine::Object::create("host")->addComponent<Engine::Component>();
+    }
+    void TearDown() override {
+        Engine::Frame::removeHook(m_hook);
+        m_server.stop();
+        if (m_thread.joinable()) m_thread.join();
+        EngineFixture::TearDown();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+    // Runs frames until the callback came, the transfer given time to finish between frames.
+    bool fetch(const std::string& address, std::shared_ptr<Engine::Sprite>& out) {
+        bool called = false;
+        SceneObjectHelper::downloadTexture(host, address, [&](std::shared_ptr<Engine::Sprite> s) {
+            called = true;
+            out = std::move(s);
+        });
+        Engine::HttpClient::instance().waitIdle(10.0);
+        Engine::Driver::runUntil([&] { return called; }, 10);
+        return called;
+    }
+
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    int m_hook = 0;
+    Engine::Component* host = nullptr;
+};
+
+TEST_F(DownloadTest, PictureBecomesSprite) {
+    std::shared_ptr<Engine::Sprite> sprite;
+    ASSERT_TRUE(fetch(url("/pic.png"), sprite));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixelSize(), Vector2(2, 3));
+    EXPECT_EQ(sprite->pivot(), Vector2(0.5f, 0.5f));
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->texture()->getPixel(0, 2).r, 255);  // top row of the picture is the texture's last
+}
+
+TEST_F(DownloadTest, FailuresGiveNullWithError) {
+    Engine::LogCapture cap;
+    std::shared_ptr<Engine::Sprite> sprite = std::make_shared<Engine::Sprite>("x", Vector2(1, 1));
+    ASSERT_TRUE(fetch(url("/missing.png"), sprite));
+    EXPECT_EQ(sprite, nullptr);
+    EXPECT_TRUE(cap.contains(Engine::LogType::Error, "downloadTexture"));
+
+    sprite = std::make_shared<Engine::Sprite>("x", Vector2(1, 1));
+    ASSERT_TRUE(fetch(url("/broken.png"), sprite));
+    EXPECT_EQ(sprite, nullptr);
+
+    bool called = false;
+    SceneObjectHelper::downloadTexture(host, "", [&](std::shared_ptr<Engine::Sprite> s) { called = !s; });
+    EXPECT_TRUE(called);  // at once, no request
 }
 
 }  // namespace
