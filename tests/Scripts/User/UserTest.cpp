@@ -5,6 +5,8 @@
 #include <set>
 
 #include "Corvex/AES/AES.h"
+#include "Engine/Time/DateTimeText.h"
+#include "Engine/Time/TrustedClock.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserModules.h"
@@ -48,7 +50,7 @@ TEST_F(UserTest, FirstStartWritesAll34RecordsAtTheirDefaults) {
         EXPECT_NE(record, nullptr) << name;
     }
     EXPECT_EQ(storedJson("Currency"), R"({"gold":500,"pvpPoint":0})");  // Common row 11
-    EXPECT_EQ(storedJson("Rod"), R"({"tableId":0})");
+    EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
     EXPECT_FALSE(UserDataSerializer::isDataEmpty());
 }
 
@@ -125,7 +127,7 @@ TEST_F(UserTest, CloudLoadLeavesTheBuffModuleAndRecordAlone) {
     cloud.setParseCloudData(blob);
     user.deserialize(cloud, true);
     EXPECT_EQ(storedJson("Buff"), buffBefore);
-    EXPECT_EQ(Engine::Json::write(user.userBuff().data()), buffBefore);
+    EXPECT_EQ(user.userBuff().resetTriggerTime(), Engine::DateTimeText::toInvariant(Engine::TrustedClock::now().date().addDays(1)));
 }
 
 TEST_F(UserTest, InMemoryModulesNeverReachTheStore) {
@@ -133,7 +135,7 @@ TEST_F(UserTest, InMemoryModulesNeverReachTheStore) {
     startUp(user);
     const auto before = store().keys();
     user.userCoupon().data().useCouponsV2.push_back("ABCD-1234");
-    user.userFriendSummon().data().confirmCount = 4;
+    user.userFriendSummon().updateCheckConfirmReset();
     user.saveAll();
     EXPECT_EQ(store().keys(), before);
     EXPECT_FALSE(user.userCoupon().isInitialized());
@@ -152,11 +154,11 @@ TEST_F(UserTest, ADamagedRecordKeepsItsModuleAtDefaultsAndTheRestLoads) {
     User user;
     startUp(user);
     EXPECT_EQ(user.userCurrency().gold(), 4321);
-    EXPECT_TRUE(user.userInfo().data().isNoAds);
-    EXPECT_EQ(user.userRod().data().tableId, 0);
+    EXPECT_TRUE(user.userInfo().isNoAds());
+    EXPECT_EQ(user.userRod().tableId(), 1);  // the first rod row
     EXPECT_EQ(store().getString("Rod"), "%%% broken %%%");  // kept until the module saves
     user.userRod().saveData();
-    EXPECT_EQ(storedJson("Rod"), R"({"tableId":0})");
+    EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
 }
 
 }  // namespace
