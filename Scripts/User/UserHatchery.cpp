@@ -43,6 +43,7 @@ UserHatchery::~UserHatchery() = default;
 
 void UserHatchery::initialize() {
     UserBase::initialize();
+    m_uidPool = std::make_unique<UniqueIdPool>();
     startResetBuffUsageSchedule(UserTimeSupport::now().date());
     m_matingSlots.clear();
     m_matingSlots[1] = MatingSlot{true, false, 0, 0};
