@@ -5,6 +5,12 @@
 #include "Scripts/Helper/TimeHelper.h"
 #include "Scripts/User/UserTimeSupport.h"
 
+void UserContinuousLoginBait::initialize() {
+    UserBase::initialize();
+    m_day = 0;
+    m_nextLoginTime.clear();
+}
+
 bool UserContinuousLoginBait::isLoginDone() const { return TimeHelper::getRemainSecondFromNow(m_nextLoginTime) <= 0.0f; }
 
 std::string UserContinuousLoginBait::getLoginTime() const {

@@ -7,6 +7,7 @@
 
 class UserContinuousLoginBait : public UserBase {
 public:
+    void initialize() override;
     void setData(const Corvex::SerializeData* record) override;
     void saveData() override;
 
@@ -20,6 +21,6 @@ public:
 
 private:
     int m_day = 0;
-    const int m_rewardDay = 7;
+    int m_rewardDay = 7;
     std::string m_nextLoginTime;
 };

@@ -7,6 +7,10 @@
 
 class UserCouponV2 : public UserBase {
 public:
+    void initialize() override {
+        UserBase::initialize();
+        m_usedCoupons.clear();
+    }
     void setData(const Corvex::SerializeData* record) override;
     void saveData() override;
 

@@ -10,6 +10,8 @@
 void UserDailyReserve::initialize() {
     UserBase::initialize();
     m_curTableId = 1;
+    m_reserveEndTime.clear();
+    m_isGetReward = false;
 }
 
 void UserDailyReserve::setReserveEndTime(std::string value) {

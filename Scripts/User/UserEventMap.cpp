@@ -27,6 +27,11 @@ UserEventMap::~UserEventMap() {
 
 void UserEventMap::initialize() {
     UserBase::initialize();
+    m_admissionCount = 0;
+    m_fishUIDs.clear();
+    m_startTime = m_endTime = Engine::DateTime::minValue();
+    curEventMapId = 0;
+    m_isShowOpenToast = false;
     m_admissionEventMapId = getTodayEventMapId();
     updateEventing();
     startRoutine();
@@ -89,7 +94,7 @@ void UserEventMap::startEvent() {
 std::string UserEventMap::getRemainTime() const {
     const Engine::DateTime now = UserTimeSupport::now();
     if (m_isEventing && now <= m_endTime) return TimeHelper::timeSpan_HHMMSS(m_endTime - now);
-    return TimeHelper::timeSpan_HHMMSS(Engine::TimeSpan());
+    return Engine::TimeSpan().toString();
 }
 
 void UserEventMap::addFish(int uid) { m_fishUIDs.insert(uid); }

@@ -6,6 +6,8 @@
 
 void UserPVPSettings::initialize() {
     UserBase::initialize();
+    m_roomCreateableResetTime = Engine::DateTime::minValue();
+    m_curPVPTicketValueId = 1;
     m_roomCreateableCount = UserTimeSupport::commonInt(eCommon::PVPRoomCreateableLimit);
 }
 

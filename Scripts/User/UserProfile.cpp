@@ -10,6 +10,10 @@
 
 void UserProfile::initialize() {
     UserBase::initialize();
+    const std::string keptId = userId;
+    *this = UserProfile{};
+    userId = keptId;
+    m_isInitialized = true;
     if (userId.empty()) userId = Engine::DeviceInfo::deviceUniqueIdentifier();
     userIconId = UserTimeSupport::commonInt(eCommon::DefaultUserIconId);
     userFrameId = UserTimeSupport::commonInt(eCommon::DefaultUserFrameId);

@@ -32,6 +32,12 @@ int64_t nowPlus(int seconds) {
 bool contains(const std::vector<int>& list, int step) { return std::find(list.begin(), list.end(), step) != list.end(); }
 }  // namespace
 
+void UserSeasonPass::initialize() {
+    UserBase::initialize();
+    *this = UserSeasonPass{};
+    m_isInitialized = true;
+}
+
 bool UserSeasonPass::isPlaying() const { return m_eventEndTime != 0 && nowTicks() <= m_eventEndTime; }
 
 void UserSeasonPass::start() {

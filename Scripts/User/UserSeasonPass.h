@@ -11,6 +11,7 @@
 
 class UserSeasonPass : public UserBase {
 public:
+    void initialize() override;
     void setData(const Corvex::SerializeData* record) override;
     void saveData() override;
 

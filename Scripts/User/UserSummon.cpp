@@ -11,6 +11,7 @@
 void UserSummon::initialize() {
     UserBase::initialize();
     m_summons.clear();
+    m_completeQueue.clear();
     const auto* table = UserModuleSupport::table<NormalSummonTable>(eTable::NormalSummon);
     if (!table) return;
     for (const auto& row : *table) {

@@ -35,6 +35,7 @@ int64_t plusSeconds(int64_t ticks, int seconds) {
 int64_t UserSurvival::nowTicks() { return UserTimeSupport::now().ticks(); }
 
 void UserSurvival::initialize() {
+    *this = UserSurvival{};
     UserBase::initialize();
     // Round rows are chosen by the player's rod level.
     GameTableManager::setRodLevelSource([] { return User::instance().userRod().level(); });

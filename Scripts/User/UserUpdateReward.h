@@ -6,6 +6,10 @@
 
 class UserUpdateReward : public UserBase {
 public:
+    void initialize() override {
+        UserBase::initialize();
+        resetData();
+    }
     void setData(const Corvex::SerializeData* record) override;
     void saveData() override;
 

@@ -11,6 +11,7 @@
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/DateTimeText.h"
 #include "Engine/Time/TrustedClock.h"
+#include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Game/Services/GameRemoteConfig.h"
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Game/Services/SummonServices.h"
@@ -63,6 +64,16 @@ protected:
         return Corvex::AES::Decode(store().getString(key), TestSupport::testKeys().iv, TestSupport::testKeys().key);
     }
     static User& user() { return User::instance(); }
+    // The module's record as it reaches the store.
+    template <class Data>
+    Data saved(UserBase& module, eUserDataKey key) {
+        module.saveData();
+        UserDataSerializer serializer;
+        serializer.readAllData();
+        auto record = serializer.getData(key);
+        const auto* data = dynamic_cast<const Data*>(record.get());
+        return data ? *data : Data{};
+    }
 
     std::shared_ptr<Engine::ManualClockSource> m_clock;
 };
