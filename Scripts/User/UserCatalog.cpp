@@ -12,8 +12,8 @@
 void UserCatalog::initialize() {
     UserBase::initialize();
     if (auto* fish = UserModuleSupport::table<FishTable>(eTable::Fish)) {
-        maxFishCount = fish->activeRowFishCount();
-        maxDecoCount = fish->activeRowDecoCount();
+        m_maxFishCount = fish->activeRowFishCount();
+        m_maxDecoCount = fish->activeRowDecoCount();
     }
 }
 
@@ -42,11 +42,11 @@ void UserCatalog::calcFishCount() {
             if (row->fishType == eFishType::Fish) ++fish;
             else if (row->fishType == eFishType::Deco) ++deco;
         }
-        maxFishCount = table->activeRowFishCount();
-        maxDecoCount = table->activeRowDecoCount();
+        m_maxFishCount = table->activeRowFishCount();
+        m_maxDecoCount = table->activeRowDecoCount();
     }
-    fishCount = fish;
-    decoCount = deco;
+    m_fishCount = fish;
+    m_decoCount = deco;
 }
 
 void UserCatalog::setData(const Corvex::SerializeData* record) {

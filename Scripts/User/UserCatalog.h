@@ -7,10 +7,14 @@
 
 class UserCatalog : public UserBase {
 public:
-    int fishCount = 0;
-    int decoCount = 0;
-    int maxFishCount = 0;
-    int maxDecoCount = 0;
+    int fishCount() const { return m_fishCount; }
+    void setFishCount(int value) { m_fishCount = value; }
+    int decoCount() const { return m_decoCount; }
+    void setDecoCount(int value) { m_decoCount = value; }
+    int maxFishCount() const { return m_maxFishCount; }
+    void setMaxFishCount(int value) { m_maxFishCount = value; }
+    int maxDecoCount() const { return m_maxDecoCount; }
+    void setMaxDecoCount(int value) { m_maxDecoCount = value; }
 
     const std::vector<int>& fishIds() const { return m_fishIds; }
 
@@ -25,4 +29,8 @@ public:
 
 private:
     std::vector<int> m_fishIds;
+    int m_fishCount = 0;
+    int m_decoCount = 0;
+    int m_maxFishCount = 0;
+    int m_maxDecoCount = 0;
 };

@@ -44,11 +44,16 @@ public:
     // This run only; never stored.
     int curAquariumId() const { return m_curAquariumId; }
     void setCurAquariumId(int id) { m_curAquariumId = id; }
-    bool isShowedOneShotNewbiePackage = false;
-    bool isShowedMoveGuide = false;
-    bool canOpenMoreGameWindow = false;
-    bool inHouseAdGranted = false;
-    int fishingSuccessCount = 0;
+    bool isShowedOneShotNewbiePackage() const { return m_isShowedOneShotNewbiePackage; }
+    void setIsShowedOneShotNewbiePackage(bool value) { m_isShowedOneShotNewbiePackage = value; }
+    bool isShowedMoveGuide() const { return m_isShowedMoveGuide; }
+    void setIsShowedMoveGuide(bool value) { m_isShowedMoveGuide = value; }
+    bool canOpenMoreGameWindow() const { return m_canOpenMoreGameWindow; }
+    void setCanOpenMoreGameWindow(bool value) { m_canOpenMoreGameWindow = value; }
+    bool inHouseAdGranted() const { return m_inHouseAdGranted; }
+    void setInHouseAdGranted(bool value) { m_inHouseAdGranted = value; }
+    int fishingSuccessCount() const { return m_fishingSuccessCount; }
+    void setFishingSuccessCount(int value) { m_fishingSuccessCount = value; }
 
     void initialize() override;
     void setData(const Corvex::SerializeData* record) override;
@@ -77,4 +82,9 @@ private:
     int64_t m_caughtFishCount = 0;
     std::optional<std::string> m_moregameOpenTriggerTime;
     int m_curAquariumId = 1;
+    bool m_isShowedOneShotNewbiePackage = false;
+    bool m_isShowedMoveGuide = false;
+    bool m_canOpenMoreGameWindow = false;
+    bool m_inHouseAdGranted = false;
+    int m_fishingSuccessCount = 0;
 };

@@ -155,7 +155,7 @@ TEST_F(UserTest, ADamagedRecordKeepsItsModuleAtDefaultsAndTheRestLoads) {
     startUp(user);
     EXPECT_EQ(user.userCurrency().gold(), 4321);
     EXPECT_TRUE(user.userInfo().isNoAds());
-    EXPECT_EQ(user.userRod().tableId(), 1);  // the first rod row
+    EXPECT_EQ(user.userRod().tableId(), 1);  // the first row of the chain
     EXPECT_EQ(store().getString("Rod"), "%%% broken %%%");  // kept until the module saves
     user.userRod().saveData();
     EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
