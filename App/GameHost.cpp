@@ -4,6 +4,7 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Templates/Framework/FrameworkTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -86,7 +87,10 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
     return o;
 }
 
-void GameHost::registerContent() { registerScenes(); }
+void GameHost::registerContent() {
+    registerFrameworkTemplates();
+    registerScenes();
+}
 
 int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
