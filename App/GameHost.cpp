@@ -118,6 +118,7 @@ int GameHost::run(const GameOptions& options) {
     // The last frame stepped is the one captured.
     if (!options.screenshot.empty() && !Engine::SoftwareRenderer::captureScreenshot(options.screenshot)) exitCode = 1;
     Engine::Application::notifyQuit();
+    Engine::Driver::shutdown();
     for (int id : hooks) Engine::Frame::removeHook(id);
     return exitCode;
 }

@@ -1,12 +1,15 @@
 // pack / unpack / validate: the game's data tables between their plain JSON under Content/Data and the
 // encrypted assets of the resource folder.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "Corvex/AES/AES.h"
 #include "Corvex/Table/TableSource.h"
+#include "Engine/Codec/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Scripts/Constant/GameCipherKey.h"
@@ -88,6 +91,25 @@ LoadReport loadSource(const fs::path& source, GameTableManager& manager) {
     return report;
 }
 
+// The JSON files under SRC/Table that are none of the game tables (the string table); each must be an array.
+bool otherTables(const fs::path& source, std::vector<fs::path>& files, std::vector<std::string>& problems) {
+    std::set<std::string> known;
+    for (const auto& info : GameTableManager::tables()) known.insert(std::string(info.name) + "Table.json");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(source / "Table", ec)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file() || path.extension() != ".json" || known.count(path.filename().string())) continue;
+        Engine::Json::Value json;
+        auto text = readFile(path);
+        if (!text || !Engine::Json::parse(*text, json) || !json.is_array())
+            problems.push_back(path.filename().string() + ": not a JSON array");
+        else
+            files.push_back(path);
+    }
+    std::sort(files.begin(), files.end());
+    return problems.empty();
+}
+
 fs::path sourceArg(const ToolArgs& args, size_t index) {
     const auto& words = args.positionals();
     return words.size() > index ? fs::path(words[index]) : fs::path(kDefaultSource);
@@ -129,6 +151,12 @@ int runPack(const ToolArgs& args, ToolIo& io) {
         for (const auto& p : report.problems) io.err << "  " << p << "\n";
         return 1;
     }
+    std::vector<fs::path> others;
+    if (!otherTables(source, others, report.problems)) {
+        io.err << "tidecrest-data pack: the tables in " << source.string() << " do not read:\n";
+        for (const auto& p : report.problems) io.err << "  " << p << "\n";
+        return 1;
+    }
     int written = 0;
     for (const auto& info : GameTableManager::tables()) {
         std::string asset = GameTableManager::assetPath(info.name);
@@ -141,7 +169,19 @@ int runPack(const ToolArgs& args, ToolIo& io) {
         }
         ++written;
     }
-    io.out << "tidecrest-data pack: " << written << " tables -> " << (out / "Table").string() << "\n";
+    // The string table and any other array under Table/ travel with the same pair.
+    for (const auto& file : others) {
+        auto text = readFile(file);
+        std::string cipher = text ? Corvex::AES::Encode(*text, keys->iv, keys->key) : std::string();
+        fs::path target = out / "Table" / (file.stem().string() + ".txt");
+        if (cipher.empty() || !writeFile(target, cipher)) {
+            io.err << "tidecrest-data pack: cannot write " << target.string() << "\n";
+            return 1;
+        }
+    }
+    io.out << "tidecrest-data pack: " << written << " tables";
+    if (!others.empty()) io.out << " and " << others.size() << " other asset(s)";
+    io.out << " -> " << (out / "Table").string() << "\n";
     return 0;
 }
 

@@ -41,6 +41,12 @@ int Driver::runUntilQuit(int maxFrames, float unscaledDelta) {
     return n;
 }
 
+void Driver::shutdown() {
+    RoutineRunner::clear();
+    World::clearAll();
+    RoutineRunner::clear();
+}
+
 void Driver::reset() {
     RoutineRunner::clear();
     World::clearAll();

@@ -17,6 +17,10 @@ public:
     // Steps until the application asked to quit or `maxFrames` ran; returns the frames run.
     static int runUntilQuit(int maxFrames, float unscaledDelta = 1.0f / 60.0f);
 
+    // Destroys every object (their disable/destroy hooks run) and stops every routine; the clocks stay.
+    // The game calls it before exiting, while everything the hooks touch is still alive.
+    static void shutdown();
+
     // Destroys every object and routine and puts time, application, screen and scenes back to start-up values.
     // Frame hooks and registrations (scenes, templates, loaders) stay. For tests.
     static void reset();

@@ -17,9 +17,10 @@ struct Registry {
     size_t live = 0;
 };
 
+// Never freed: objects destroyed during static destruction still release their slots safely.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace

@@ -126,6 +126,25 @@ TEST_F(DataToolTest, PackWritesEveryTableEncryptedAndUnpackGivesItBack) {
     EXPECT_EQ(wrong.err.find("AAECAwQFBgcICQoLDA0ODxAR"), std::string::npos);
 }
 
+TEST_F(DataToolTest, PackTakesTheStringTableAlongAndRefusesAnExtraFileThatIsNoArray) {
+    fs::path src = minimalSource();
+    const std::string strings = "[{\"id\": 1, \"Kr\": \"낚시\", \"En\": \"Fishing\"}]\n";
+    spit(src / "Table" / "StringTable.json", strings);
+    fs::path out = fs::path(m_dir) / "Resources";
+    ToolRun packed = run({"pack", src.string(), out.string(), "--keys", m_keys});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    ToolRun unpacked = run({"unpack", (out / "Table" / "StringTable.txt").string(), "--keys", m_keys});
+    ASSERT_EQ(unpacked.status, 0) << unpacked.err;
+    EXPECT_EQ(unpacked.out, strings);
+
+    fs::path out2 = fs::path(m_dir) / "Resources2";
+    spit(src / "Table" / "NotesTable.json", R"({"id": 1})");
+    ToolRun refused = run({"pack", src.string(), out2.string(), "--keys", m_keys});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("NotesTable.json: not a JSON array"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(out2 / "Table"));
+}
+
 TEST_F(DataToolTest, PackRefusesTablesThatDoNotReadAndWritesNothing) {
     fs::path src = minimalSource();
     spit(src / "Table" / "FishTable.json", R"([{"id": 1, "wings": true}])");

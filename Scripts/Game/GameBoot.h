@@ -1,0 +1,19 @@
+#pragma once
+// First work of every start: settings, the app language, the string table and the data tables, in the
+// order the rest of the game relies on. Sits on the start scene's root object.
+#include "Engine/Core/Component.h"
+
+class GameBoot : public Engine::Component {
+public:
+    void start() override;
+    // True once every step ran; a step that failed is logged and the game goes on without it.
+    bool isBooted() const { return m_booted; }
+    bool tablesLoaded() const { return m_tablesLoaded; }
+
+    // The steps on their own (tests, tools).
+    static bool boot(bool& tablesLoaded);
+
+private:
+    bool m_booted = false;
+    bool m_tablesLoaded = false;
+};
