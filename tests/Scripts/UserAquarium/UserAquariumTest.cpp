@@ -106,6 +106,16 @@ TEST_F(UserAquariumTest, ExpectedGoldCountsTheLifeLeftTimesCollect) {
     EXPECT_EQ(aquarium().getExpectedSafeGold(1, now().addSeconds(kLife * 3)), kLife);
 }
 
+TEST_F(UserAquariumTest, TheHatcheryEventSwitchGivesTheLongerEventLife) {
+    GameRemoteConfig::setBool(GameRemoteConfig::kHatcheryEvent, true);
+    aquarium().addFish(1, kFish);
+    GameRemoteConfig::clear();
+    aquarium().addFish(1, kFish);
+    ASSERT_NE(work(eScheduler::AquariumFishEnd, 1), nullptr);
+    EXPECT_DOUBLE_EQ(work(eScheduler::AquariumFishEnd, 1)->IntervalTime().totalSeconds(), 2400.0);  // eventCollectTime
+    EXPECT_DOUBLE_EQ(work(eScheduler::AquariumFishEnd, 2)->IntervalTime().totalSeconds(), kLife);
+}
+
 TEST_F(UserAquariumTest, LoadCatchesUpTheGoldWhileTheLifeGoesOn) {
     const auto save = at(2025, 3, 7, 10, 0, 0);
     const auto data = record(save.addSeconds(-600), save);
