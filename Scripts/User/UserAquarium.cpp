@@ -158,8 +158,11 @@ int64_t UserAquarium::getExpectedSafeGold(int id, DateTime expectedTime) const {
             const DateTime at = life->StartTime() + life->AccumulateTime();
             const DateTime until = std::min(expectedTime, life->ReachTime());
             const double seconds = std::floor((until - at).totalSeconds());
-            if (seconds <= 0.0) continue;
-            gold += static_cast<int64_t>(seconds) * row->collect;
+            if (seconds <= 0.0 || row->collect <= 0) continue;
+            // In floating point first: a long life times a large collect must not overflow.
+            const double earned = seconds * static_cast<double>(row->collect);
+            const double room = static_cast<double>(std::numeric_limits<int64_t>::max() - gold);
+            gold = earned >= room ? std::numeric_limits<int64_t>::max() : gold + static_cast<int64_t>(earned);
         }
     }
     return std::min(gold, std::max(target->maxSafeGold, target->safeGold));

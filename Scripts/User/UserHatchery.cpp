@@ -35,7 +35,10 @@ std::shared_ptr<Schedule> makeSchedule(DateTime start, double seconds, bool real
     }
 }
 
-int clampCount(int value, int max) { return std::clamp(value, 0, std::max(0, max)); }
+// One use taken from a stored count, which may be anything.
+int takeOne(int value, int max) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - 1, 0, std::max(0, max)));
+}
 }  // namespace
 
 UserHatchery::UserHatchery() : m_uidPool(std::make_unique<UniqueIdPool>()) {}
@@ -249,7 +252,7 @@ const UserHatchery::HatcherySlot* UserHatchery::createCreature(int creatureId, s
 }
 
 void UserHatchery::ApplyFeeding(bool istutorial) {
-    m_feedCount = clampCount(m_feedCount - 1, UserTimeSupport::commonInt(eCommon::HatcheryFeedCount));
+    m_feedCount = takeOne(m_feedCount, UserTimeSupport::commonInt(eCommon::HatcheryFeedCount));
     auto* manager = timers();
     if (!manager) return;
     const double share = UserTimeSupport::commonInt(eCommon::HatcheryFeedGrowthUpValue) / 100.0;
@@ -264,7 +267,7 @@ UserHatchery::SchedulePtr UserHatchery::startEntertain(DateTime startTime) { ret
 
 UserHatchery::SchedulePtr UserHatchery::runEntertain(DateTime startTime, bool takeUse) {
     if (takeUse)
-        m_entertainCount = clampCount(m_entertainCount - 1, UserTimeSupport::commonInt(eCommon::HatcheryEntertainCount));
+        m_entertainCount = takeOne(m_entertainCount, UserTimeSupport::commonInt(eCommon::HatcheryEntertainCount));
     auto* manager = timers();
     auto schedule = makeSchedule(startTime, UserTimeSupport::commonInt(eCommon::HatcheryEntertainTime), true, false);
     if (!manager || !schedule) return nullptr;

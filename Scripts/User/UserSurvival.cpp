@@ -99,7 +99,7 @@ int UserSurvival::eliminate(std::set<int>& newEliminatedProfileIndices) {
     const auto* round = roundRow(m_round);
     const int eliminated = row && round ? row->getEliminatedPlayers(round->eliminatedWeight) : 0;
     oldPlayers = m_players;
-    m_players = std::max(1, m_players - eliminated);
+    m_players = static_cast<int>(std::max<int64_t>(1, static_cast<int64_t>(m_players) - eliminated));
     const int profiles = GameSettings::instance().survival().round.getEliminateProfiles(eliminated);
     for (int i = 0; i < profiles && !m_remainOtherProfileIndices.empty(); ++i) {
         const int at = Engine::Random::range(0, static_cast<int>(m_remainOtherProfileIndices.size()));
