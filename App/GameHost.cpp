@@ -5,6 +5,7 @@
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/Framework/FrameworkTemplates.h"
+#include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -89,6 +90,7 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 
 void GameHost::registerContent() {
     registerFrameworkTemplates();
+    registerWidgetTemplates();
     registerScenes();
 }
 

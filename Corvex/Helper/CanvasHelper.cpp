@@ -6,7 +6,9 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
@@ -87,6 +89,14 @@ void CanvasHelper::setFront(Engine::Transform* parent, Engine::Transform* child)
     child->setParent(parent, true);
     child->setLocalPosition(Engine::Vector3::zero());
     child->setLocalScale(Engine::Vector3::one());
+}
+
+void CanvasHelper::setGrayScale(Engine::Image* image, float value) {
+    Console::check(image != nullptr, "image is null");
+    if (!image) return;
+    auto material = Engine::Material::create("Corvex/UIGrayScale");
+    material->setFloat("_GrayScaleAmount", value);
+    image->setMaterial(std::move(material));
 }
 
 Engine::Vector2 CanvasHelper::getTextPreferredSize(const Engine::Text* text, const std::string& str,

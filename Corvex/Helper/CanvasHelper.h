@@ -9,6 +9,7 @@
 namespace Engine {
 class Camera;
 class Canvas;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -45,6 +46,10 @@ public:
     static void setFullScreen(Engine::RectTransform* obj);
     // Makes child the last child of parent (drawn over its siblings) at local position zero and scale one.
     static void setFront(Engine::Transform* parent, Engine::Transform* child);
+
+    // Gives the image a new material of the gray-scale shader with that amount (0 = own colours); every call
+    // makes a new material, so images never share one another's amount.
+    static void setGrayScale(Engine::Image* image, float value);
 
     // (margin.x + min(preferred width, rect width), margin.y + min(preferred height, rect height)).
     static Engine::Vector2 getTextPreferredSize(const Engine::Text* text, const std::string& str, Engine::Vector3 margin);

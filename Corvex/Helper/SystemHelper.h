@@ -1,6 +1,7 @@
 #pragma once
 // Time, text and environment questions: conversions, the plain text splitter for table cells, number and
-// collection texts for logs, and the names of an enumeration.
+// collection texts for logs, and the names of an enumeration. The list helpers pickRand, shuffle and swap come
+// from SystemHelperRandom.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,12 +9,13 @@
 #include <vector>
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/Helper/SystemHelperRandom.h"
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Time/DateTime.h"
 
 namespace Corvex {
 
-class SystemHelper {
+class SystemHelper : public SystemHelperRandom {
 public:
     // True unless the platform reports the network as not reachable (carrier or local network both count).
     static bool isInternetReachable();

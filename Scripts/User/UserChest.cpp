@@ -12,19 +12,20 @@
 
 using Corvex::Console;
 
-void UserChest::initialize() {
-    UserBase::initialize();
-    int maxChest = 0;
+int UserChest::readMaxChest() const {
     try {
-        maxChest = GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
+        return GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
     } catch (const std::exception& e) {
         Console::exception(e);
+        return 0;
     }
-    // More chests than uids could never be numbered.
-    if (maxChest > PoolSize) {
-        Console::error("MaxChest {0} is above the {1} chest uids; {1} used", maxChest, PoolSize);
-        maxChest = PoolSize;
-    }
+}
+
+void UserChest::initialize() {
+    UserBase::initialize();
+    const int maxChest = readMaxChest();
+    // Only 20 chests can be numbered; the take refuses once the uids run out.
+    if (maxChest > PoolSize) Console::error("MaxChest {0} is above the {1} chest uids", maxChest, PoolSize);
     m_maxChest = std::max(0, maxChest);
     resetPool();
 }
@@ -49,7 +50,7 @@ bool UserChest::acquireChest(int chestId, int& uid, int itemId, int rewardCount)
     if (static_cast<int>(m_chests.size()) >= m_maxChest) return false;
     const int taken = takeUid();
     if (taken == 0) return false;
-    Console::trace("Create Chest UID {0}", taken);
+    Console::trace("Create Chest UID{0}", taken);
     m_chests[taken] = Chest{chestId, taken, itemId, rewardCount, false};
     saveData();
     uid = taken;
@@ -92,7 +93,7 @@ void UserChest::setOpened(int uid, bool isOpen) {
 void UserChest::removeChest(int uid) {
     Console::check(uid > 0, "uid > 0");
     if (uid <= 0) return;
-    Console::trace("Remove Chest UID {0}", uid);
+    Console::trace("Remove Chest UID{0}", uid);
     if (m_chests.erase(uid)) m_uidPool.push_back(uid);
     if (auto* flow = GameServices::gameFlow())
         if (auto* row = flow->currentChestNotificator()) row->removeItem(uid);

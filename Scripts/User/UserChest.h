@@ -23,7 +23,7 @@ public:
     void saveData() override;
 
     // True with the new chest's uid while fewer than the most chests are held; false with 0 otherwise,
-    // and when no uid is free (an error line).
+    // and when no uid is free (a table allowing more chests than uids; an error line).
     bool acquireChest(int chestId, int& uid, int itemId, int rewardCount);
     // Adds a chest under the uid, without saving; a uid already held or outside 1..20 is refused.
     bool createChest(int chestId, int uid, int itemId, int rewardCount, bool isOpened);
@@ -35,6 +35,10 @@ public:
     const std::map<int, Chest>& getEnumerator() const { return m_chests; }
     int maxChest() const { return m_maxChest; }
     size_t freeUidCount() const { return m_uidPool.size(); }
+
+protected:
+    // The Common table's MaxChest; 0 (with an error line) without the table.
+    virtual int readMaxChest() const;
 
 private:
     void resetPool();

@@ -7,6 +7,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Material.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "tests/support/EngineFixture.h"
@@ -101,6 +103,27 @@ TEST_F(CanvasHelperTest, TextPreferredSizeIsClampedToRectPlusMargin) {
     Vector2 longSize = CanvasHelper::getTextPreferredSize(text, std::string(40, 'x'), {4, 6, 0});
     EXPECT_FLOAT_EQ(longSize.x, 104);
     EXPECT_FLOAT_EQ(longSize.y, 36);
+}
+
+TEST_F(CanvasHelperTest, GrayScaleGivesEachCallItsOwnMaterial) {
+    auto* image = Engine::Object::create("icon")->addComponent<Engine::Image>();
+    ASSERT_EQ(image->material(), nullptr);
+    CanvasHelper::setGrayScale(image, 0.75f);
+    auto first = image->material();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->shaderName(), "Corvex/UIGrayScale");
+    EXPECT_FLOAT_EQ(first->getFloat("_GrayScaleAmount"), 0.75f);
+
+    auto* other = Engine::Object::create("icon2")->addComponent<Engine::Image>();
+    CanvasHelper::setGrayScale(other, 0.0f);
+    CanvasHelper::setGrayScale(image, 0.25f);
+    EXPECT_NE(image->material(), first);
+    EXPECT_FLOAT_EQ(first->getFloat("_GrayScaleAmount"), 0.75f);
+    EXPECT_FLOAT_EQ(image->material()->getFloat("_GrayScaleAmount"), 0.25f);
+    EXPECT_TRUE(other->material()->hasProperty("_GrayScaleAmount"));
+    EXPECT_FLOAT_EQ(other->material()->getFloat("_GrayScaleAmount"), 0.0f);
+
+    CanvasHelper::setGrayScale(nullptr, 1.0f);  // logs, changes nothing
 }
 
 TEST_F(CanvasHelperTest, SceneObjectSetParentToRootWithResets) {

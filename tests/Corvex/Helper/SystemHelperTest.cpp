@@ -4,6 +4,7 @@
 
 #include "Corvex/Helper/SystemHelper.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Net/HttpClient.h"
 
 using Corvex::SystemHelper;
@@ -26,6 +27,32 @@ TEST(SystemHelper, Conversions) {
     EXPECT_FLOAT_EQ(SystemHelper::tickToMS(15'000'000), 1.5f);
     EXPECT_FLOAT_EQ(SystemHelper::tickToMS(9'999), 0);
     EXPECT_FLOAT_EQ(SystemHelper::tickToMS(12'345'678), 1.234f);
+}
+
+// The list helpers are reached through SystemHelper and draw from the engine's shared generator: each index
+// in turn swaps with one drawn over the whole list.
+TEST(SystemHelper, ListHelpersDrawFromTheSharedGenerator) {
+    std::vector<int> expected{10, 20, 30, 40, 50};
+    Engine::Random::seed(11);
+    for (int i = 0; i < 5; ++i) std::swap(expected[i], expected[Engine::Random::range(0, 5)]);
+    const int expectedPick = expected[Engine::Random::range(0, 5)];
+
+    Engine::Random::seed(11);
+    std::vector<int> list{10, 20, 30, 40, 50};
+    SystemHelper::shuffle(list);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(SystemHelper::pickRand(list), expectedPick);
+
+    Engine::Random::seed(11);
+    int array[5] = {10, 20, 30, 40, 50};
+    SystemHelper::shuffle(array);
+    EXPECT_EQ(std::vector<int>(array, array + 5), expected);
+
+    std::string a = "left", b = "right";
+    SystemHelper::swap(a, b);
+    EXPECT_EQ(a + b, "rightleft");
+    std::vector<int> empty;
+    EXPECT_THROW(SystemHelper::pickRand(empty), std::out_of_range);
 }
 
 TEST(SystemHelper, NumberTexts) {

@@ -34,6 +34,8 @@ protected:
         m_port = m_server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop() that came before the accept loop started would be missed and hang the teardown.
+        while (!m_server.is_running()) std::this_thread::yield();
     }
 
     void TearDown() override {

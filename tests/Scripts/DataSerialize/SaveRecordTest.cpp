@@ -9,6 +9,8 @@
 #include "Scripts/DataSerialize/CloudData.h"
 #include "Scripts/DataSerialize/RestoreData.h"
 #include "Scripts/DataSerialize/Data/UserBuffData.h"
+#include "Scripts/DataSerialize/Data/UserCouponData.h"
+#include "Scripts/DataSerialize/Data/UserFriendSummonData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 
 namespace {
@@ -88,6 +90,101 @@ INSTANTIATE_TEST_SUITE_P(Records, DefaultRecordTest, ::testing::ValuesIn(kDefaul
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// A record holding one default entry in each of its lists, so that the entry records' names are pinned too.
+template <class D, class F>
+std::function<std::string()> withEntries(F fill) {
+    return [fill] {
+        D data;
+        fill(data);
+        return Engine::Json::write(data);
+    };
+}
+
+const RecordCase kEntryRecords[] = {
+    {"OptionItem", withEntries<UserOptionItemData::Data>([](auto& d) { d.items.emplace_back(); }),
+     R"({"items":[{"tableId":0,"count":0,"isEquip":false,"isNewAcquired":false}]})"},
+    {"Chest", withEntries<UserChestData::Data>([](auto& d) { d.chestDatas.emplace_back(); }),
+     R"({"chestDatas":[{"tableId":0,"itemId":0,"rewardCount":0,"isOpened":false}]})"},
+    {"Crew", withEntries<UserCrewData::Data>([](auto& d) { d.crewDatas.emplace_back(); }),
+     R"({"m_equipId":0,"crewDatas":[{"tableId":0}]})"},
+    {"Boat", withEntries<UserBoatData::Data>([](auto& d) { d.boatDatas.emplace_back(); }),
+     R"({"equipId":0,"boatDatas":[{"tableId":0}]})"},
+    {"Carry", withEntries<UserCarryData::Data>([](auto& d) { d.carryDatas.push_back(5); }), R"({"carryDatas":[5]})"},
+    {"Quest", withEntries<UserQuestData::Data>([](auto& d) { d.quests.emplace_back(); }),
+     R"({"quests":[{"tableId":0,"questSlot":0,"completeFishIds":[]}]})"},
+    {"Rod", withEntries<UserRodData::Data>([](auto&) {}), R"({"tableId":0})"},
+    {"Reel", withEntries<UserReelData::Data>([](auto&) {}), R"({"tableId":0})"},
+    {"FishLine", withEntries<UserFishLineData::Data>([](auto&) {}), R"({"tableId":0})"},
+    {"Catalog", withEntries<UserCatalogData::Data>([](auto&) {}), R"({"fishIds":[]})"},
+    {"MapEntry", withEntries<UserMapData::Data>([](auto& d) { d.mapDatas.emplace_back(); }),
+     R"({"mapDatas":[{"tableId":0,"isEntry":false}],"curMapId":0})"},
+    {"DailyReserve", withEntries<UserDailyReserveData::Data>([](auto&) {}),
+     R"({"curTableId":0,"reserveEndTime":null,"isGetReward":false})"},
+    {"Tutorial", withEntries<UserTutorialData::Data>([](auto& d) { d.tutorialDatas.emplace_back(); }),
+     R"({"isDoneReelTutorial":false,"tutorialDatas":[{"tableId":0,"isClear":false}]})"},
+    {"ShopFreeGold", withEntries<UserShopFreeGoldData::Data>([](auto&) {}), R"({"startTime":null})"},
+    {"Summon", withEntries<UserSummonData::Data>([](auto& d) { d.summonDatas.emplace_back(); }),
+     R"({"summonDatas":[{"tableId":0,"conditionCount":0}]})"},
+    {"ContinuousLoginBait", withEntries<UserContinuousLoginBaitData::Data>([](auto&) {}),
+     R"({"day":0,"nextLoginTime":null})"},
+    {"EventMap", withEntries<UserEventMapData::Data>([](auto&) {}),
+     R"({"fishUIds":[],"admissionCount":0,"startTime":null})"},
+    {"BossQuest", withEntries<UserBossQuestData::Data>([](auto& d) { d.bossQuestDatas.emplace_back(); }),
+     R"({"bossQuestDatas":[{"tableId":0,"isHunted":false,"isRewarded":false}]})"},
+    {"MapQuest", withEntries<UserMapQuestData::Data>([](auto& d) { d.mapQuestDatas.emplace_back(); }),
+     R"({"mapQuestDatas":[{"questId":0,"questClearValue":0,"completed":false,"isFoundLocation":false}]})"},
+    {"ProfileEntries",
+     withEntries<UserProfileData::Data>([](auto& d) {
+         d.iconDatas.emplace_back();
+         d.frameDatas.emplace_back();
+     }),
+     R"({"userId":null,"userIconId":0,"userFrameId":0,"userPVPWin":0,"userPVPLose":0,"userPVPHighestScore":0,)"
+     R"("userPVPMapId":0,"userPVPRank":0,"isHighScoreRenewal":false,"isRewardedPVPInvitation":false,)"
+     R"("iconDatas":[{"iconId":0}],"frameDatas":[{"frameId":0}]})"},
+    {"Ticket", withEntries<UserTicketData::Data>([](auto& d) { d.ticketDatas.emplace_back(); }),
+     R"({"ticketDatas":[{"ticketId":0,"count":0}]})"},
+    {"Costume", withEntries<UserCostumeData::Data>([](auto& d) { d.costumeDatas.emplace_back(); }),
+     R"({"equipId":0,"costumeDatas":[{"costumeId":0,"isNewAcquired":false}]})"},
+    {"BuffEntry", withEntries<UserBuffData::Data>([](auto& d) { d.buffDatas.emplace_back(); }),
+     R"({"resetTriggerTime":null,"buffDatas":[{"buffId":0,"startTime":null,"dailyUsedCount":0}]})"},
+    {"HatcheryEntries",
+     withEntries<UserHatcheryData::Data>([](auto& d) {
+         d.matingDatas.emplace_back();
+         d.hatcherySlotDatas.emplace_back();
+     }),
+     R"({"matingDatas":[{"fishId_1":0,"fishId_2":0,"matingStartTime":null,"matingComplete":false}],)"
+     R"("hatcherySlotDatas":[{"creatureType":0,"creatureTypeById":0,"growthStartTime":null,"elpasedTime":0.0}],)"
+     R"("feedCount":0,"entertainCount":0,"entertainStartTime":null,"resetBuffUsageTime":"0001-01-01T00:00:00",)"
+     R"("matingSlotCount":0,"hatcherySlotCount":0})"},
+    {"UpdateReward", withEntries<UserUpdateRewardData::Data>([](auto&) {}), R"({"recvUpdateRewardIds":[]})"},
+    {"CouponV2", withEntries<UserCouponV2Data::Data>([](auto& d) { d.usedCoupons.push_back("A1"); }),
+     R"({"usedCoupons":["A1"]})"},
+    {"Coupon", withEntries<UserCouponData::Data>([](auto&) {}), R"({"useCouponsV2":[]})"},
+    {"FriendSummon", withEntries<UserFriendSummonData::Data>([](auto& d) { d.friendDatas.emplace_back(); }),
+     R"({"confirmCount":0,"confirmResetTime":null,"friendDatas":[{"platform":0,"id":null,"isConfirm":false}]})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EntryRecords, DefaultRecordTest, ::testing::ValuesIn(kEntryRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The blob's members one by one, in the order the stored blobs hold them.
+TEST(SaveRecordTest, CloudDataMembersInStoredOrder) {
+    Engine::Json::Value blob;
+    ASSERT_TRUE(Engine::Json::parse(Engine::Json::write(CloudData{}), blob));
+    std::vector<std::string> names;
+    for (auto it = blob.begin(); it != blob.end(); ++it) names.push_back(it.key());
+    const std::vector<std::string> expected{
+        "userInfoData", "userCurrencyData", "userOptionItemData", "userChestData", "userCrewData", "userBoatData",
+        "userCarryData", "userQuestData", "userRodData", "userReelData", "userFishLineData", "userAquariumData",
+        "userCatalogData", "userMapData", "userDailyReserveData", "userTutorialData", "userShopFreeGold",
+        "userSummonData", "userStatusData", "userContinuousLoginBaitData", "userEventMapData", "userBossQuestData",
+        "userMapQuestData", "userTicketData", "userProfileData", "userPVPSettingsData", "userCostumeData",
+        "userHatcheryData", "userUpdateRewardData", "userCouponV2Data", "userInfoV2Data", "userSurvivalData",
+        "userSeasonPassData"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(blob["userRodData"].dump(), R"({"tableId":0})");
+}
 
 TEST(SaveRecordTest, ReadKeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
     UserStatusData::Data status;

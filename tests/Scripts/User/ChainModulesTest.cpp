@@ -127,6 +127,10 @@ TEST_F(ChainModulesTest, StatusTakesTheDefaultForAnEmptyCurrentSize) {
         EXPECT_EQ(user().userStatus().eDefaultBaitSize(), c.loadedDefault);
         EXPECT_EQ(user().userStatus().eCurrentBaitSize(), c.loadedCurrent);
     }
+    UserStatus fresh;
+    fresh.initialize();
+    EXPECT_EQ(fresh.eDefaultBaitSize(), eSizeType::None);
+    EXPECT_EQ(fresh.eCurrentBaitSize(), eSizeType::None);
     user().userStatus().initialize();
     EXPECT_FALSE(hasStored(eUserDataKey::Status));
 }

@@ -1,3 +1,4 @@
+#include "Corvex/Debug/Console.h"
 #include "Scripts/DataSerialize/Data/UserCarryData.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/Data/UserChestData.h"
@@ -54,6 +55,22 @@ TEST_F(CollectionModulesTest, TheCatalogueCountsDistinctFishWhileTheCarryKeepsEv
     EXPECT_TRUE(stored<UserCarryData>(eUserDataKey::Carry)->carryDatas.empty());
 }
 
+TEST_F(CollectionModulesTest, LoadingBeforeInitializeLeavesTheListsEmpty) {
+    UserCarry carry;
+    UserCarryData::Data carried;
+    carried.carryDatas = {3, 4};
+    carry.setData(&carried);
+    EXPECT_EQ(carry.count(), 0);
+    UserCatalog catalog;
+    UserCatalogData::Data caught;
+    caught.fishIds = {3, 4};
+    catalog.setData(&caught);
+    EXPECT_TRUE(catalog.fishIds().empty());
+    EXPECT_EQ(catalog.fishCount(), 0);
+    catalog.saveData();
+    EXPECT_FALSE(hasStored(eUserDataKey::Catalog));
+}
+
 TEST_F(CollectionModulesTest, InactiveAndUnknownCatalogueFishCountNowhere) {
     UserCatalogData::Data data;
     data.fishIds = {1, 41, 2, 9999, 1};
@@ -70,11 +87,19 @@ TEST_F(CollectionModulesTest, ChestUidsComeFromTheQueueAndAreRenumberedOnLoad) {
     ASSERT_GE(chests.maxChest(), 4);
     ASSERT_LE(chests.maxChest(), UserChest::PoolSize);
     int uid = 0;
-    for (int expected : {1, 2, 3}) {
-        ASSERT_TRUE(chests.acquireChest(10 + expected, uid, 5, 7));
-        EXPECT_EQ(uid, expected);
+    const int level = Corvex::Console::level();
+    Corvex::Console::setLevel(Corvex::Console::eLevel::Max);
+    {
+        Engine::LogCapture capture;
+        for (int expected : {1, 2, 3}) {
+            ASSERT_TRUE(chests.acquireChest(10 + expected, uid, 5, 7));
+            EXPECT_EQ(uid, expected);
+        }
+        chests.removeChest(2);
+        EXPECT_TRUE(capture.contains("Create Chest UID3"));
+        EXPECT_TRUE(capture.contains("Remove Chest UID2"));
     }
-    chests.removeChest(2);
+    Corvex::Console::setLevel(level);
     EXPECT_EQ(m_log, StandIns::Log{"chestRow.removeItem 2"});
     ASSERT_TRUE(chests.acquireChest(20, uid, 5, 7));
     EXPECT_EQ(uid, 4);
@@ -120,6 +145,66 @@ TEST_F(CollectionModulesTest, ChestUidsNeverRepeat) {
     ASSERT_TRUE(chests.acquireChest(2, uid, 1, 1));
     EXPECT_EQ(uid, 4);
     EXPECT_EQ(chests.freeUidCount(), static_cast<size_t>(UserChest::PoolSize - 4));
+}
+
+namespace {
+// A Common table that allows more chests than there are uids.
+class WideChest : public UserChest {
+protected:
+    int readMaxChest() const override { return PoolSize + 5; }
+};
+}  // namespace
+
+TEST_F(CollectionModulesTest, ChestsBeyondTheUidsAreRefusedWithAnError) {
+    WideChest chests;
+    {
+        Engine::LogCapture capture;
+        chests.initialize();
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "MaxChest 25"));
+    }
+    // A freed uid waits behind every uid already queued: 1, 2, 3, free 2, then 4..20, then 2.
+    int uid = 0;
+    std::vector<int> uids;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(chests.acquireChest(1, uid, 2, 3));
+        uids.push_back(uid);
+    }
+    chests.removeChest(2);
+    while (chests.freeUidCount() > 0) {
+        ASSERT_TRUE(chests.acquireChest(1, uid, 2, 3));
+        uids.push_back(uid);
+    }
+    std::vector<int> expected{1, 2, 3};
+    for (int next = 4; next <= UserChest::PoolSize; ++next) expected.push_back(next);
+    expected.push_back(2);
+    EXPECT_EQ(uids, expected);
+    const auto before = stored<UserChestData>(eUserDataKey::Chest);
+    ASSERT_EQ(before->chestDatas.size(), static_cast<size_t>(UserChest::PoolSize));
+    {
+        Engine::LogCapture capture;
+        uid = -1;
+        EXPECT_FALSE(chests.acquireChest(9, uid, 2, 3));
+        EXPECT_EQ(uid, 0);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "No free chest uid left"));
+    }
+    EXPECT_EQ(chests.getEnumerator().size(), static_cast<size_t>(UserChest::PoolSize));
+    EXPECT_EQ(chests.getTableId(21), 0);
+
+    // A freed uid serves again.
+    chests.removeChest(7);
+    ASSERT_TRUE(chests.acquireChest(9, uid, 2, 3));
+    EXPECT_EQ(uid, 7);
+
+    // A stored list longer than the uids loads the first twenty.
+    UserChestData::Data data;
+    for (int i = 0; i < UserChest::PoolSize + 5; ++i) data.chestDatas.push_back({100 + i, 1, 1, false});
+    {
+        Engine::LogCapture capture;
+        chests.setData(&data);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "No free chest uid left"));
+    }
+    ASSERT_EQ(chests.getEnumerator().size(), static_cast<size_t>(UserChest::PoolSize));
+    EXPECT_EQ(chests.getTableId(UserChest::PoolSize), 100 + UserChest::PoolSize - 1);
 }
 
 TEST_F(CollectionModulesTest, MapsLoadByTheirRules) {

@@ -184,14 +184,30 @@ TEST_F(EquipmentModulesTest, EquippingOverAnEquippedItemUnequipsItFirst) {
 TEST_F(EquipmentModulesTest, UsingTheLastItemUnequipsIt) {
     const auto [item, other] = twoItemsOf(eAbilityType::BaitGuard);
     ASSERT_GT(item, 0);
-    user().userOptionItem().acquire(item, 1);
+    const int guard = static_cast<int>(eAbilityType::BaitGuard);
+    const auto s = [](auto... p) { return StandIns::line(p...); };
+    user().userOptionItem().acquire(item, 2);
     user().userOptionItem().equip(eAbilityType::BaitGuard, item);
     m_log.clear();
     user().userOptionItem().useItem(eAbilityType::BaitGuard);
+    EXPECT_EQ(m_log, (StandIns::Log{s("own.updateItem ", item, " 1"), s("event.equipped ", guard, " ", item)}));
+    for (const auto& entry : stored<UserOptionItemData>(eUserDataKey::OptionItem)->items) {
+        if (entry.tableId == item) {
+            EXPECT_TRUE(entry.count == 1 && entry.isEquip);
+        }
+    }
+    m_log.clear();
+    user().userOptionItem().useItem(eAbilityType::BaitGuard);
     EXPECT_EQ(user().userOptionItem().getCount(item), 0);
-    ASSERT_FALSE(m_log.empty());
-    EXPECT_EQ(m_log.front(), StandIns::line("own.updateItem ", item, " 0"));
+    EXPECT_EQ(m_log, (StandIns::Log{s("own.updateItem ", item, " 0"), s("event.itemList.byId ", item),
+                                    s("event.equipped ", guard, " ", item), s("own.updateEquipItem ", guard, " 0"),
+                                    s("own.updateEquipItemEffect ", guard)}));
     EXPECT_FALSE(user().userOptionItem().isEquip(eAbilityType::BaitGuard));
+    for (const auto& entry : stored<UserOptionItemData>(eUserDataKey::OptionItem)->items) {
+        if (entry.tableId == item) {
+            EXPECT_TRUE(entry.count == 0 && !entry.isEquip);
+        }
+    }
     m_log.clear();
     user().userOptionItem().useItem(eAbilityType::BaitGuard);
     EXPECT_TRUE(m_log.empty());
@@ -208,7 +224,9 @@ TEST_F(EquipmentModulesTest, AcquireIsNotCappedAndTellsTheGameForAnEquippedItem)
     user().userOptionItem().acquire(item, 3);
     EXPECT_EQ(user().userOptionItem().getCount(item), max + 2);
     EXPECT_TRUE(user().userOptionItem().isMax(item));
-    EXPECT_EQ(m_log.back(), StandIns::line("own.updateItem ", item, " ", max + 2));
+    const int hide = static_cast<int>(eAbilityType::HideBait);
+    EXPECT_EQ(m_log, (StandIns::Log{StandIns::line("event.equipped ", hide, " ", item), "event.markersAll",
+                                    StandIns::line("own.updateItem ", item, " ", max + 2)}));
     user().userOptionItem().acquire(999, 3);
     EXPECT_EQ(user().userOptionItem().getCount(999), 0);
 }

@@ -1,0 +1,43 @@
+#include "Corvex/UI/Widget/UIRadioButtonGroup.h"
+
+#include "Corvex/Debug/Console.h"
+#include "Corvex/UI/Widget/UIRadioButton.h"
+#include "Engine/Core/Object.h"
+
+namespace Corvex {
+
+void UIRadioButtonGroup::initialize() {
+    initializeButtons();
+    selectFirst();
+}
+
+void UIRadioButtonGroup::initializeButtons() {
+    int id = 0;
+    for (UIRadioButton* button : object()->getComponentsInChildren<UIRadioButton>()) {
+        button->initialize(this, id++);
+        m_buttons.emplace_back(button);
+    }
+}
+
+void UIRadioButtonGroup::selectFirst() {
+    if (m_buttons.empty()) return;
+    if (UIRadioButton* first = m_buttons.front().get()) select(first->id());
+}
+
+void UIRadioButtonGroup::select(int id) {
+    unselectAll();
+    for (const auto& ref : m_buttons) {
+        UIRadioButton* b = ref.get();
+        if (b && b->id() == id) {
+            b->setStatus(UIRadioButton::eStatus::On, &m_on);
+            return;
+        }
+    }
+}
+
+void UIRadioButtonGroup::unselectAll() {
+    for (const auto& ref : m_buttons)
+        if (UIRadioButton* b = ref.get()) b->setStatus(UIRadioButton::eStatus::Off, &m_off);
+}
+
+}  // namespace Corvex

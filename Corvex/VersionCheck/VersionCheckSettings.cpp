@@ -1,0 +1,20 @@
+#include "Corvex/VersionCheck/VersionCheckSettings.h"
+
+#include "Corvex/Debug/Console.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Corvex {
+
+VersionCheckSettings VersionCheckSettings::load() {
+    VersionCheckSettings settings;
+    if (!Engine::Resources::exists("Settings/VersionCheckSettings")) return settings;
+    auto json = Engine::Resources::loadSettings("Settings/VersionCheckSettings");
+    if (!json || !json->is_object()) return settings;
+    auto it = json->find("m_storePageUrl");
+    if (it == json->end()) return settings;
+    if (it->is_string()) settings.m_storePageUrl = it->get<std::string>();
+    else Console::error("VersionCheckSettings: m_storePageUrl is not a text");
+    return settings;
+}
+
+}  // namespace Corvex
