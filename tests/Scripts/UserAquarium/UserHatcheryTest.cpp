@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/DataSerialize/Data/UserHatcheryData.h"
+#include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Scheduler/Schedule.h"
 #include "tests/Scripts/UserSupport/UserModuleFixture.h"
@@ -13,6 +14,12 @@ namespace {
 // time, 3 entertainments and 5 feedings a day. Creature 1 is an egg of 600 s, creature 4 a baby of 1,800 s.
 constexpr int kEgg = 1;
 constexpr int kBaby = 4;
+
+// The markers the hatchery asks the HUD to check, in order.
+struct MarkerListener {
+    std::vector<eNotifiMarker> markers;
+    void onMarker(UINotifiMarkerEventArgs& args) { markers.push_back(args.markerType); }
+};
 
 class UserHatcheryTest : public UserModuleFixture {
 protected:
@@ -48,8 +55,11 @@ TEST_F(UserHatcheryTest, FreshPlayerHasOneMatingSlotTheDefaultSlotsAndFullCounts
 TEST_F(UserHatcheryTest, AMatingThatEndedWhileAwayIsCompleteRightAfterLoading) {
     ASSERT_NE(hatchery().startMating(1, now(), 7, 8), nullptr);
     EXPECT_TRUE(hatchery().isMatingSlotFull(1));
+    MarkerListener listener;
+    Corvex::Events::EventManager::AddListener(eUINotifiMarkerEvent::CheckAndShow, {&listener, &MarkerListener::onMarker});
     reopenAfter(5400);
     EXPECT_TRUE(hatchery().isMatingComplete(1));
+    EXPECT_EQ(listener.markers, (std::vector<eNotifiMarker>{eNotifiMarker::Hatchery, eNotifiMarker::Mating}));
     const auto* egg = hatchery().createEgg(1);
     ASSERT_NE(egg, nullptr);
     EXPECT_EQ(egg->creatureType, eCreatureType::Egg);
@@ -68,6 +78,18 @@ TEST_F(UserHatcheryTest, FeedingAddsAShareOfTheGrowthTimeAndTheCountStopsAtZero)
     EXPECT_EQ(hatchery().feedCount(), 4);
     for (int i = 0; i < 6; ++i) hatchery().ApplyFeeding(false);
     EXPECT_EQ(hatchery().feedCount(), 0);
+}
+
+TEST_F(UserHatcheryTest, ATutorialFeedingFinishesTheGrowthAtTheNextFrame) {
+    const int uid = hatchery().createCreature(kEgg, now(), 0.0)->creatureUID;
+    play(0.1);
+    hatchery().ApplyFeeding(true);
+    play(0.1);
+    EXPECT_EQ(growth(uid), nullptr);  // done and dropped
+    ASSERT_NE(hatchery().getHatcherySlot(uid), nullptr);
+    const auto* baby = hatchery().evolveBaby(uid);
+    ASSERT_NE(baby, nullptr);
+    EXPECT_EQ(baby->creatureType, eCreatureType::Baby);
 }
 
 TEST_F(UserHatcheryTest, EntertainmentSpeedsEveryGrowthUpUntilItEnds) {
