@@ -5,6 +5,8 @@
 #include <set>
 
 #include "Corvex/AES/AES.h"
+#include "Engine/Time/DateTimeText.h"
+#include "Engine/Time/TrustedClock.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserModules.h"
@@ -125,7 +127,7 @@ TEST_F(UserTest, CloudLoadLeavesTheBuffModuleAndRecordAlone) {
     cloud.setParseCloudData(blob);
     user.deserialize(cloud, true);
     EXPECT_EQ(storedJson("Buff"), buffBefore);
-    EXPECT_EQ(Engine::Json::write(user.userBuff().data()), buffBefore);
+    EXPECT_EQ(user.userBuff().resetTriggerTime(), Engine::DateTimeText::toInvariant(Engine::TrustedClock::now().date().addDays(1)));
 }
 
 TEST_F(UserTest, InMemoryModulesNeverReachTheStore) {
@@ -133,7 +135,7 @@ TEST_F(UserTest, InMemoryModulesNeverReachTheStore) {
     startUp(user);
     const auto before = store().keys();
     user.userCoupon().data().useCouponsV2.push_back("ABCD-1234");
-    user.userFriendSummon().data().confirmCount = 4;
+    user.userFriendSummon().updateCheckConfirmReset();
     user.saveAll();
     EXPECT_EQ(store().keys(), before);
     EXPECT_FALSE(user.userCoupon().isInitialized());

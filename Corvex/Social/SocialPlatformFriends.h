@@ -1,0 +1,5 @@
+#pragma once
+// Kept for platforms that describe their friend lists; it carries nothing yet.
+namespace Corvex {
+class SocialPlatformFriends {};
+}  // namespace Corvex
