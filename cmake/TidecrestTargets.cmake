@@ -21,5 +21,6 @@ function(tidecrest_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TIDECREST_SOURCE_DIR=${CMAKE_SOURCE_DIR};TIDECREST_BINARY_DIR=${CMAKE_BINARY_DIR};TIDECREST_LINKS=record")
+    PROPERTIES ENVIRONMENT "TIDECREST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "TIDECREST_LINKS=set:record")
 endfunction()
