@@ -1,32 +1,22 @@
 // Runs the built tidecrest-data as a separate process, as the build and the developers do.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "Engine/Codec/Aes.h"
 #include "Engine/Codec/Base64.h"
 #include "Engine/Core/Paths.h"
 #include "tests/support/TestSupport.h"
-
-extern char** environ;
+#include "tests/support/ToolRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using TestSupport::ToolRun;
 
 class ToolTest : public ::testing::Test {
 protected:
@@ -40,36 +30,8 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    static std::string slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     ToolRun run(std::vector<std::string> args, const std::string& input) {
-        std::string inPath = m_dir + "/in", outPath = m_dir + "/out", errPath = m_dir + "/err";
-        std::ofstream(inPath, std::ios::binary | std::ios::trunc) << input;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        args.insert(args.begin(), m_tool);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ToolRun result;
-        pid_t pid;
-        if (posix_spawn(&pid, m_tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = slurp(outPath);
-        result.err = slurp(errPath);
-        return result;
+        return TestSupport::runTool(m_tool, std::move(args), m_dir, input);
     }
 
     std::string m_tool;

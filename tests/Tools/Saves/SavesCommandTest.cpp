@@ -1,33 +1,23 @@
 // Runs the built tidecrest-data saves over a save written the way the game writes it.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "Corvex/AES/AES.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Storage/Preferences.h"
 #include "tests/support/SaveStoreFixture.h"
 #include "tests/support/TestSupport.h"
-
-extern char** environ;
+#include "tests/support/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using TestSupport::ToolRun;
 
 class SavesCommandTest : public ::testing::Test {
 protected:
@@ -54,35 +44,8 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    static std::string slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     ToolRun run(std::vector<std::string> args) {
-        std::string outPath = m_dir + "/out", errPath = m_dir + "/err";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        args.insert(args.begin(), m_tool);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ToolRun result;
-        pid_t pid;
-        if (posix_spawn(&pid, m_tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = slurp(outPath);
-        result.err = slurp(errPath);
-        return result;
+        return TestSupport::runTool(m_tool, std::move(args), m_dir);
     }
 
     std::string m_tool;
