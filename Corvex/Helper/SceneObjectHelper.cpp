@@ -12,20 +12,8 @@ namespace Corvex {
 namespace {
 
 std::shared_ptr<Engine::Sprite> spriteFromPng(const std::string& url, const std::string& body, std::string& error) {
-    std::optional<Engine::PngImage> image = Engine::Png::decode(Engine::asBytes(body), 4, &error);
-    if (!image) return nullptr;
-    const int w = image->width, h = image->height;
-    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        // The codec's rows run from the top, a texture's from the bottom.
-        const uint8_t* src = image->pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                Engine::Color32{src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]};
-    }
-    auto texture = std::make_shared<Engine::Texture2D>(w, h);
-    texture->setPixels(std::move(pixels));
-    texture->setName(url);
+    auto texture = SceneObjectHelper::textureFromPng(Engine::asBytes(body), url, &error);
+    if (!texture) return nullptr;
     return Engine::Sprite::fromTexture(url, texture, {0.5f, 0.5f});
 }
 
@@ -69,6 +57,25 @@ float SceneObjectHelper::getHorizontalFov(const Engine::Camera* camera) {
     Console::check(camera != nullptr, "camera is null");
     if (!camera) return 0;
     return camera->fieldOfView() * camera->aspect();
+}
+
+std::shared_ptr<Engine::Texture2D> SceneObjectHelper::textureFromPng(Engine::ByteView png, const std::string& name,
+                                                                     std::string* error) {
+    std::optional<Engine::PngImage> image = Engine::Png::decode(png, 4, error);
+    if (!image) return nullptr;
+    const int w = image->width, h = image->height;
+    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        // The codec's rows run from the top, a texture's from the bottom.
+        const uint8_t* src = image->pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                Engine::Color32{src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]};
+    }
+    auto texture = std::make_shared<Engine::Texture2D>(w, h);
+    texture->setPixels(std::move(pixels));
+    texture->setName(name);
+    return texture;
 }
 
 void SceneObjectHelper::downloadTexture(Engine::Component* host, const std::string& url, SpriteCallback callback) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Codec/Bytes.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
@@ -14,6 +15,7 @@ namespace Engine {
 class Camera;
 class Component;
 class Sprite;
+class Texture2D;
 }  // namespace Engine
 
 namespace Corvex {
@@ -45,6 +47,11 @@ public:
     static float getHorizontalFov(const Engine::Camera* camera);
     // Width / height < 0.5: a portrait screen taller than 2:1.
     static bool isIphoneX();
+
+    // A PNG picture as a texture named `name` (rows turned bottom first); null when it does not decode, with the
+    // reason in *error when asked.
+    static std::shared_ptr<Engine::Texture2D> textureFromPng(Engine::ByteView png, const std::string& name,
+                                                             std::string* error = nullptr);
 
     // Fetches a PNG picture on a routine of `host` and calls back with a sprite of the whole picture (pivot at
     // its centre), or null after logging the request's error. An empty url calls back with null at once.

@@ -1,7 +1,7 @@
 #include "Corvex/Social/SocialGoogleApple.h"
 
 #include "Corvex/Debug/Console.h"
-#include "Engine/Codec/Png.h"
+#include "Corvex/Helper/SceneObjectHelper.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Services/GamesService.h"
@@ -15,20 +15,7 @@ std::shared_ptr<Engine::Texture2D> pictureOf(const std::string& file) {
     if (file.empty()) return nullptr;
     auto bytes = Engine::DataFiles::readBytes(file);
     if (!bytes) return nullptr;
-    auto image = Engine::Png::decode(Engine::ByteView(bytes->data(), bytes->size()), 4);
-    if (!image) return nullptr;
-    const int w = image->width, h = image->height;
-    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = image->pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                Engine::Color32{src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]};
-    }
-    auto texture = std::make_shared<Engine::Texture2D>(w, h);
-    texture->setPixels(std::move(pixels));
-    texture->setName(file);
-    return texture;
+    return SceneObjectHelper::textureFromPng(Engine::ByteView(bytes->data(), bytes->size()), file);
 }
 }  // namespace
 

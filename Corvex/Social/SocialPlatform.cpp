@@ -3,31 +3,11 @@
 #include <algorithm>
 
 #include "Corvex/Debug/Console.h"
-#include "Engine/Codec/Png.h"
+#include "Corvex/Helper/SceneObjectHelper.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace Corvex {
-
-namespace {
-// A PNG picture as a texture (bottom row first); none when it does not decode.
-std::shared_ptr<Engine::Texture2D> textureFromPng(const std::string& bytes, const std::string& name, std::string& error) {
-    auto image = Engine::Png::decode(Engine::asBytes(bytes), 4, &error);
-    if (!image) return nullptr;
-    const int w = image->width, h = image->height;
-    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = image->pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                Engine::Color32{src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]};
-    }
-    auto texture = std::make_shared<Engine::Texture2D>(w, h);
-    texture->setPixels(std::move(pixels));
-    texture->setName(name);
-    return texture;
-}
-}  // namespace
 
 void SocialPlatform::initialize(InitCallback callback) {
     m_initCallback = std::move(callback);
@@ -156,7 +136,8 @@ Engine::Routine SocialPlatform::coDownloadProfilePhoto(UserPtr socialUser, Engin
         std::string error = response.ok() ? std::string()
                                           : (response.error.empty() ? "status " + std::to_string(response.status) : response.error);
         std::shared_ptr<Engine::Texture2D> texture;
-        if (error.empty()) texture = textureFromPng(response.body, socialUser->imageUrl(), error);
+        if (error.empty())
+            texture = SceneObjectHelper::textureFromPng(Engine::asBytes(response.body), socialUser->imageUrl(), &error);
         if (!texture) {
             Console::error("Failed download profile photo, error : {0}", error);
             report(nullptr, curCount, maxCount, 0.0f);
