@@ -46,6 +46,15 @@ void SceneObjectHelper::setParent(Engine::Transform* parent, Engine::Transform* 
     if (isResetLocalRotation) child->setLocalRotation(Engine::Quaternion::identity());
 }
 
+void SceneObjectHelper::resetLocal(Engine::Object* object) {
+    Console::check(object != nullptr, "obj is null");
+    if (!object) return;
+    Engine::Transform* t = object->transform();
+    t->setLocalPosition(Engine::Vector3::zero());
+    t->setLocalScale(Engine::Vector3::one());
+    t->setLocalRotation(Engine::Quaternion::identity());
+}
+
 void SceneObjectHelper::setLayer(Engine::Object* object, int layer) {
     Console::check(object != nullptr, "obj is null");
     if (!object) return;

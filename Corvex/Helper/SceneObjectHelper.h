@@ -30,6 +30,8 @@ public:
         setParent(parent ? parent->transform() : nullptr, child ? child->transform() : nullptr, isResetLocalPosition,
                   isResetLocalScale, isResetLocalRotation);
     }
+    // Local position zero, scale one, no rotation, where the parent is.
+    static void resetLocal(Engine::Object* object);
     // The object and, depth first in child order, every descendant.
     static void setLayer(Engine::Object* object, int layer);
 

@@ -1,23 +1,13 @@
 #include "Corvex/Slot/UISlotSelectorNodeItemBuffer.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/Helper/SceneObjectHelper.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Corvex {
-
-namespace {
-
-void resetLocal(Engine::Object* o) {
-    Engine::Transform* t = o->transform();
-    t->setLocalPosition(Engine::Vector3::zero());
-    t->setLocalScale(Engine::Vector3::one());
-    t->setLocalRotation(Engine::Quaternion::identity());
-}
-
-}  // namespace
 
 UISlotSelectorNodeItem* UISlotSelectorNodeItemBuffer::instanceNodeItem(const Engine::Template& nodeItemPrefab) {
     Engine::Object* copy = Engine::instantiate(nodeItemPrefab);
@@ -33,7 +23,7 @@ UISlotSelectorNodeItem* UISlotSelectorNodeItemBuffer::instanceNodeItem(const Eng
 void UISlotSelectorNodeItemBuffer::makeParent(Engine::Component* selector) {
     Engine::Object* parent = Engine::Object::create("Buffers", selector->object());
     Engine::RectTransform::ensure(parent);
-    resetLocal(parent);
+    SceneObjectHelper::resetLocal(parent);
     m_parent = parent;
 }
 

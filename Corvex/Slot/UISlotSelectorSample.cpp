@@ -1,20 +1,10 @@
 #include "Corvex/Slot/UISlotSelectorSample.h"
 
+#include "Corvex/Helper/SceneObjectHelper.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
 namespace Corvex {
-
-namespace {
-
-void resetLocal(Engine::Object* o) {
-    Engine::Transform* t = o->transform();
-    t->setLocalPosition(Engine::Vector3::zero());
-    t->setLocalScale(Engine::Vector3::one());
-    t->setLocalRotation(Engine::Quaternion::identity());
-}
-
-}  // namespace
 
 void UISlotSelectorSample::start() {
     if (UISlotSelector* selector = m_selector.get()) selector->initialize(m_nodeItemPrefab);
@@ -28,7 +18,7 @@ void UISlotSelectorSample::onChange() {
     if (target) {
         target->object()->setName("selectNodeItem");
         target->object()->setParent(object(), false);
-        resetLocal(target->object());
+        SceneObjectHelper::resetLocal(target->object());
         target->object()->setActive(false);
     }
     Engine::Ref<Engine::Button> button = m_changeButton;
