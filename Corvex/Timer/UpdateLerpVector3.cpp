@@ -1,8 +1,6 @@
 #include "Corvex/Timer/UpdateLerpVector3.h"
 
-#include <algorithm>
-
-#include "Corvex/Debug/Console.h"
+#include "Corvex/Timer/LerpStep.h"
 
 namespace Corvex {
 
@@ -14,15 +12,7 @@ void UpdateLerpVector3::initialize(Engine::Vector3 startValue, Engine::Vector3 e
 }
 
 void UpdateLerpVector3::update(float dt, const Callback& callback) {
-    Console::check(static_cast<bool>(callback), "callback is null");
-    m_elapsedTime += dt;
-    if (!callback) return;
-    if (m_elapsedTime >= m_updateTime) {
-        callback(true, m_endValue);
-        return;
-    }
-    float t = std::clamp(m_elapsedTime / m_updateTime, 0.0f, 1.0f);
-    callback(false, m_startValue + (m_endValue - m_startValue) * t);
+    lerpStep(m_elapsedTime, m_updateTime, m_startValue, m_endValue, dt, callback);
 }
 
 }  // namespace Corvex
