@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "Engine/Time/NumberText.h"
 
 namespace Corvex {
 
@@ -30,18 +33,9 @@ bool takeSign(std::string_view& text) {
 }  // namespace
 
 std::optional<int> InvariantNumber::parseInt(std::string_view text) {
-    text = trim(text);
-    bool negative = takeSign(text);
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return std::nullopt;
-    return static_cast<int>(value);
+    std::optional<int32_t> value = Engine::NumberText::parseInt32(text);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<float> InvariantNumber::parseFloat(std::string_view text) {
