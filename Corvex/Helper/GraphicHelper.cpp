@@ -47,6 +47,28 @@ void shareAndroid(const std::string& path, const std::string& title, const std::
     }
     if (installed) installed(request);
 }
+
+// Captures the screen at the end of the frame and hands the saved picture to `share`; the callback runs either way.
+Engine::Routine coShareScreenShot(std::string fileName, std::function<void(const std::string& path)> share,
+                                  std::function<void()> callback) {
+    co_await Engine::endOfFrame();
+    const std::string path = persistentPath(fileName);
+    GraphicHelper::captureScreenShot(path);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        Console::trace("share exist file {0}", path);
+        try {
+            share(path);
+        } catch (const std::exception& e) {
+            Console::exception(e);
+        }
+    } else {
+        Console::trace("Not exist screen shopt {0}", path);
+    }
+    if (callback) callback();
+    co_await Engine::nextFrame();
+}
+
 }  // namespace
 
 Engine::Color GraphicHelper::hexToColor(const std::string& hex) {
@@ -164,42 +186,22 @@ void GraphicHelper::shareScreenShotIos(Engine::Component* host, std::string titl
 
 Engine::Routine GraphicHelper::coShareScreenShotAndroid(std::string title, std::string description, std::string fileName,
                                                         std::function<void()> callback) {
-    co_await Engine::endOfFrame();
-    const std::string path = persistentPath(fileName);
-    captureScreenShot(path);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        Console::trace("share exist file {0}", path);
-        try {
+    return coShareScreenShot(
+        std::move(fileName),
+        [title = std::move(title), description = std::move(description)](const std::string& path) {
             shareAndroid(path, title, description);
-        } catch (const std::exception& e) {
-            Console::exception(e);
-        }
-    } else {
-        Console::trace("Not exist screen shopt {0}", path);
-    }
-    if (callback) callback();
-    co_await Engine::nextFrame();
+        },
+        std::move(callback));
 }
 
 Engine::Routine GraphicHelper::coShareScreenShotIos(std::string title, std::string fileName, ShareFunc shareFunc,
                                                     std::function<void()> callback) {
-    co_await Engine::endOfFrame();
-    const std::string path = persistentPath(fileName);
-    captureScreenShot(path);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        Console::trace("share exist file {0}", path);
-        try {
+    return coShareScreenShot(
+        std::move(fileName),
+        [title = std::move(title), shareFunc = std::move(shareFunc)](const std::string& path) {
             if (shareFunc) shareFunc(path, title);
-        } catch (const std::exception& e) {
-            Console::exception(e);
-        }
-    } else {
-        Console::trace("Not exist screen shopt {0}", path);
-    }
-    if (callback) callback();
-    co_await Engine::nextFrame();
+        },
+        std::move(callback));
 }
 
 }  // namespace Corvex
