@@ -58,7 +58,7 @@ TEST_F(GameTablesFixture, CommonValuesParseAsIntAndFloat) {
         float asFloat;
     } cases[] = {{" -3 ", -3, -3.0f}, {"2.5", 0, 2.5f}, {"abc", 0, 0.0f}, {"10", 10, 10.0f},
                  {"+7", 7, 7.0f},     {"1e3", 0, 1000.0f}, {"1,000", 0, 0.0f}, {"", 0, 0.0f},
-                 {"nan", 0, 0.0f},    {"99999999999", 0, 99999999999.0f}};
+                 {"nan", 0, 0.0f},    {"99999999999", 0, 99999999999.0f}, {"--5", 0, 0.0f}, {"+-5", 0, 0.0f}};
     std::string json = "[";
     int id = 1;
     for (const auto& c : cases) {
