@@ -403,14 +403,17 @@ void World::notifyChildrenChanged(Object* parent) {
 
 // --- frame passes --------------------------------------------------------------------------------------------
 
+void World::runPass(ComponentList& list, size_t count, void (Component::*hook)(), const char* hookName) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.at(i);
+        if (c && c->m_enableCalled && c->m_started) call(c, hook, hookName);
+    }
+}
+
 void World::runFixedUpdate() {
     auto& w = World::state();
     Walk walk;
-    size_t n = w.fixed.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = w.fixed.at(i);
-        if (c && c->m_enableCalled && c->m_started) call(c, &Component::fixedUpdate, "fixedUpdate");
-    }
+    runPass(w.fixed, w.fixed.size(), &Component::fixedUpdate, "fixedUpdate");
 }
 
 void World::runStarts() {
@@ -433,20 +436,13 @@ void World::runStartAndUpdate() {
     // Components added from here on (by start or update) wait for the next frame.
     size_t updates = w.updating.size();
     runStarts();
-    for (size_t i = 0; i < updates; ++i) {
-        Component* c = w.updating.at(i);
-        if (c && c->m_enableCalled && c->m_started) call(c, &Component::update, "update");
-    }
+    runPass(w.updating, updates, &Component::update, "update");
 }
 
 void World::runLateUpdate() {
     auto& w = World::state();
     Walk walk;
-    size_t n = w.late.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = w.late.at(i);
-        if (c && c->m_enableCalled && c->m_started) call(c, &Component::lateUpdate, "lateUpdate");
-    }
+    runPass(w.late, w.late.size(), &Component::lateUpdate, "lateUpdate");
 }
 
 void World::broadcastPause(bool paused) {

@@ -78,6 +78,8 @@ public:
 
     // Calls a hook, catching and logging what it throws.
     static void call(Component* c, void (Component::*hook)(), const char* hookName);
+    // Runs a per-frame hook on the first `count` components of a list that are enabled and started.
+    static void runPass(ComponentList& list, size_t count, void (Component::*hook)(), const char* hookName);
 
     // Scenes.
     static SceneRoots* activeScene();
