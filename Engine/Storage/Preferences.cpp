@@ -320,6 +320,14 @@ bool Preferences::hasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
 }
 
+bool Preferences::holdsString(std::string_view key, std::string_view value) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return false;
+    auto text = std::get_if<std::string>(&it->second);
+    return text && *text == value;
+}
+
 bool Preferences::hasString(std::string_view key) const {
     std::lock_guard lock(m_mutex);
     auto it = m_values.find(key);

@@ -60,6 +60,8 @@ public:
     bool hasKey(std::string_view key) const;
     // True when the key holds a text (not a number).
     bool hasString(std::string_view key) const;
+    // True when the key holds exactly this text (no copy made).
+    bool holdsString(std::string_view key, std::string_view value) const;
     void deleteKey(std::string_view key);
     void deleteAll();
     std::vector<std::string> keys() const;

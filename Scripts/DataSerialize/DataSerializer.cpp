@@ -58,7 +58,7 @@ bool DataSerializer::writeData(const std::string& key) {
         }
         // The cipher is deterministic: the same record gives the same text, and writing it again would only
         // cost a synced commit.
-        const bool unchanged = m_preferences.hasString(key) && m_preferences.getString(key) == stored;
+        const bool unchanged = m_preferences.holdsString(key, stored);
         if (unchanged && !m_preferences.hasPendingChanges()) return true;
         if (!unchanged) m_preferences.setString(key, stored);
         if (!m_preferences.flush()) {
