@@ -260,13 +260,15 @@ TYPED_TEST(CloudDatabaseTest, QueuedRequestsAnswerCancelledWhenCancelledOrShutDo
     EXPECT_EQ(seen, (std::vector<eCloudDbStatus>{eCloudDbStatus::Ok, eCloudDbStatus::Cancelled, eCloudDbStatus::Ok}));
 
     seen.clear();
-    std::atomic<bool> hold{false};
+    std::atomic<bool> hold{false}, running{false};
     auto busy = db->runTransaction("game/block", [&](Json& v) {
+        running = true;
         while (!hold.load()) std::this_thread::yield();
         v = 2;
         return eCloudDbTransaction::Commit;
     }, [&](const CloudDbResult& r) { seen.push_back(r.status); });
     auto queued = db->getValue("game/a", [&](const CloudDbResult& r) { seen.push_back(r.status); });
+    while (!running.load()) std::this_thread::yield();  // the worker is inside the transaction
     std::thread stopper([&] { db->shutdown(); });
     while (!queued->isDone()) {
         CloudDatabase::dispatchCompletions();
