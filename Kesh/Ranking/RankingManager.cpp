@@ -231,7 +231,17 @@ std::shared_ptr<Engine::CloudDatabase> RankingManager::database() {
 }
 
 void RankingManager::Init(BoolCallback callback) {
-    m_initCallback = std::move(callback);
+    // A second call answers at once rather than dropping the first caller's answer.
+    if (m_initialize) {
+        if (callback) callback(true);
+        return;
+    }
+    if (m_initCallback) {
+        Corvex::Console::error("RankingManager: Init is already running");
+        if (callback) callback(false);
+        return;
+    }
+    m_initCallback = callback ? std::move(callback) : BoolCallback([](bool) {});
     auto db = database();
     Engine::Ref<RankingManager> self(this);
     db->checkDependencies([self, db](const CloudDbResult& checked) {

@@ -437,6 +437,24 @@ TEST(RankingManagerOrder, CompareRankingPutsHigherScoresThenLaterStampsFirst) {
     EXPECT_EQ(RankingManager::ConvertTime(0).year(), 1970);
 }
 
+TEST(RankingManagerInit, ASecondInitAnswersAtOnceWithoutLosingTheFirst) {
+    TestSupport::resetEngine();
+    const std::string dir = TestSupport::makeTempDir("ranking-init");
+    Engine::CloudDatabaseSettings settings;
+    settings.m_sqliteFile = dir + "/store.sqlite";
+    auto db = std::make_shared<CloudDatabase>(settings);
+    auto* m = Engine::Object::create("Ranking")->addComponent<RankingManager>();
+    m->setDatabase(db);
+    std::vector<std::string> answers;
+    m->Init([&](bool ok) { answers.push_back(ok ? "first:true" : "first:false"); });
+    m->Init([&](bool ok) { answers.push_back(ok ? "while running:true" : "while running:false"); });
+    pump(*db, [&] { return answers.size() == 2; });
+    m->Init([&](bool ok) { answers.push_back(ok ? "after:true" : "after:false"); });
+    EXPECT_EQ(answers, (std::vector<std::string>{"while running:false", "first:true", "after:true"}));
+    TestSupport::resetEngine();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RankingManagerInit, AStoreThatCannotBeReachedAnswersFalse) {
     TestSupport::resetEngine();
     Engine::CloudDatabaseSettings settings;
