@@ -194,6 +194,8 @@ TYPED_TEST(CloudDatabaseTest, TheStoreRefusesWritesThatBreakTheListRules) {
     };
     const std::vector<Case> cases = {
         {"the writer's own entry", "game/list/1", entry("b", 25), "b", true},
+        {"one field of the writer's own entry", "game/list/1/s", 26, "b", true},
+        {"one field of another player's entry", "game/list/1/s", 99, "d", false},
         {"the lowest entry taken over by an equal score", "game/list/0", entry("d", 10), "d", true},
         {"the lowest entry taken over by a lower score", "game/list/0", entry("d", 9), "d", false},
         {"an entry that is not the lowest", "game/list/1", entry("d", 99), "d", false},
