@@ -13,6 +13,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
@@ -26,6 +27,8 @@ std::vector<int> installPlatformHooks() {
     return {
         Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate,
                                [] { Engine::HttpClient::instance().dispatchCompletions(); }, 0, "http completions"),
+        Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] { Engine::CloudDatabase::dispatchCompletions(); },
+                               0, "cloud database answers"),
         Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] { Engine::ServiceDispatcher::drain(); }, 0,
                                "service answers"),
     };
