@@ -5,8 +5,6 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
-#include "Content/Templates/Framework/FrameworkTemplates.h"
-#include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -16,6 +14,7 @@
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/ServiceDispatcher.h"
 
 namespace {
@@ -102,8 +101,8 @@ void openLogFile() {
 }  // namespace
 
 void GameHost::registerContent() {
-    registerFrameworkTemplates();
-    registerWidgetTemplates();
+    // Every template the build packed; a file with an error is logged and left out, the others load.
+    Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir());
     registerScenes();
 }
 
