@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Corvex/Debug/Console.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
@@ -86,6 +87,11 @@ class GameManagerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // An earlier test of this program may have read a settings file with a quieter log.
+        m_logLevel = Corvex::Console::level();
+        Corvex::Console::setLevel(Corvex::Console::eLevel::Trace);
+        m_logEnabled = Engine::Log::enabled();
+        Engine::Log::setEnabled(true);
         Engine::TrustedClock::reset();
         for (const char* scene : {"Start", "Logo", "SingleGame", "Aquarium"}) Engine::Scenes::registerScene(scene, [] {});
         Engine::Scenes::loadScene("SingleGame");
@@ -98,6 +104,8 @@ protected:
         GameManager::installNotifications(nullptr);
         Engine::Application::reset();
         Engine::TrustedClock::reset();
+        Corvex::Console::setLevel(m_logLevel);
+        Engine::Log::setEnabled(m_logEnabled);
         EngineFixture::TearDown();
     }
 
@@ -107,6 +115,8 @@ protected:
     RecordedModules m_modules{m_calls};
     RecordedNotifications m_notifications{m_calls};
     GameManager* m_manager = nullptr;
+    int m_logLevel = 0;
+    bool m_logEnabled = true;
 };
 
 }  // namespace
