@@ -4,7 +4,9 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Templates/Effect/EffectTemplates.h"
 #include "Content/Templates/Framework/FrameworkTemplates.h"
+#include "Content/Templates/Player/PlayerTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
@@ -91,6 +93,8 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 void GameHost::registerContent() {
     registerFrameworkTemplates();
     registerWidgetTemplates();
+    registerPlayerTemplates();
+    registerEffectTemplates();
     registerScenes();
 }
 

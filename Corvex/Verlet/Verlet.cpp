@@ -1,5 +1,6 @@
 #include "Corvex/Verlet/Verlet.h"
 
+#include <cmath>
 #include <typeinfo>
 
 namespace Corvex {
@@ -18,19 +19,114 @@ void Verlet::ForceUpdate(float dt) {
         p->lastPos = p->pos;
         p->pos = p->pos + m_gravity * dt + v;
     }
-    // Sorted once per step into kept buffers: no allocation once they have grown, no type test per pass.
+    if (!layoutMatches()) rebuildLayout();
+
+    // Gather: positions, and the constraints' current values (they are public and may change between steps).
+    const size_t slotCount = m_slots.size();
+    for (size_t i = 0; i < slotCount; ++i) m_pos[i] = m_slots[i]->pos;
+    for (size_t i = 0; i < m_distances.size(); ++i) {
+        m_flatDistances[i].stiffness = m_distances[i]->stiffness;
+        m_flatDistances[i].distance = m_distances[i]->distance;
+    }
+    for (size_t i = 0; i < m_pins.size(); ++i) m_flatPins[i].pos = m_pins[i]->pos;
+
+    // The same arithmetic, in the same order, as DistanceConstraint::Relax and PinConstraint::Relax.
+    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
+    Engine::Vector3* pos = m_pos.data();
+    const FlatDistance* dBegin = m_flatDistances.data();
+    const FlatDistance* dEnd = dBegin + m_flatDistances.size();
+    const FlatPin* pBegin = m_flatPins.data();
+    const FlatPin* pEnd = pBegin + m_flatPins.size();
+    for (int pass = 0; pass < kRelaxPasses; ++pass) {
+        for (const FlatDistance* c = dBegin; c != dEnd; ++c) {
+            Engine::Vector3& a = pos[c->a];
+            Engine::Vector3& b = pos[c->b];
+            const float nx = a.x - b.x;
+            const float ny = a.y - b.y;
+            const float nz = a.z - b.z;
+            const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+            if (!(length > 0.0f) || !std::isfinite(length)) continue;
+            const float m = c->stiffness * ((c->distance * c->distance - length) / length * stepCoef) * dt;
+            const float mx = nx * m;
+            const float my = ny * m;
+            const float mz = nz * m;
+            a.x += mx;
+            a.y += my;
+            a.z += mz;
+            b.x -= mx;
+            b.y -= my;
+            b.z -= mz;
+        }
+        for (const FlatPin* c = pBegin; c != pEnd; ++c) pos[c->a] = c->pos;
+    }
+    for (size_t i = 0; i < slotCount; ++i) m_slots[i]->pos = m_pos[i];
+}
+
+bool Verlet::layoutMatches() const {
+    if (m_layoutConstraints.size() != constraints.size() || m_layoutParticles.size() != particles.size()) return false;
+    for (size_t i = 0; i < particles.size(); ++i)
+        if (particles[i].get() != m_layoutParticles[i]) return false;
+    size_t d = 0;
+    size_t p = 0;
+    for (size_t i = 0; i < constraints.size(); ++i) {
+        const Constraint* c = constraints[i].get();
+        if (c != m_layoutConstraints[i]) return false;
+        if (!c) continue;
+        // The particles a constraint points at are public too: check they are still the ones laid out.
+        if (d < m_distances.size() && c == m_distances[d]) {
+            const auto* dc = m_distances[d];
+            const FlatDistance& f = m_flatDistances[d];
+            if (dc->a.get() != m_slots[static_cast<size_t>(f.a)] || dc->b.get() != m_slots[static_cast<size_t>(f.b)])
+                return false;
+            ++d;
+        } else if (p < m_pins.size() && c == m_pins[p]) {
+            if (m_pins[p]->a.get() != m_slots[static_cast<size_t>(m_flatPins[p].a)]) return false;
+            ++p;
+        } else if (isDistance(*c) || isPin(*c)) {
+            // One that was left out (no particle) and has since been given one.
+            if (isDistance(*c) ? (static_cast<const DistanceConstraint*>(c)->a && static_cast<const DistanceConstraint*>(c)->b)
+                               : static_cast<bool>(static_cast<const PinConstraint*>(c)->a))
+                return false;
+        }
+    }
+    return true;
+}
+
+int Verlet::slotOf(VerletParticle* particle) {
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i] == particle) return static_cast<int>(i);
+    m_slots.push_back(particle);
+    return static_cast<int>(m_slots.size() - 1);
+}
+
+void Verlet::rebuildLayout() {
+    m_layoutConstraints.clear();
+    m_layoutParticles.clear();
+    m_slots.clear();
     m_distances.clear();
     m_pins.clear();
+    m_flatDistances.clear();
+    m_flatPins.clear();
+    for (auto& p : particles) {
+        m_layoutParticles.push_back(p.get());
+        if (p) slotOf(p.get());
+    }
     for (auto& c : constraints) {
+        m_layoutConstraints.push_back(c.get());
         if (!c) continue;
-        if (isDistance(*c)) m_distances.push_back(static_cast<DistanceConstraint*>(c.get()));
-        else if (isPin(*c)) m_pins.push_back(static_cast<PinConstraint*>(c.get()));
+        if (isDistance(*c)) {
+            auto* dc = static_cast<DistanceConstraint*>(c.get());
+            if (!dc->a || !dc->b) continue;  // relaxes nothing
+            m_distances.push_back(dc);
+            m_flatDistances.push_back({slotOf(dc->a.get()), slotOf(dc->b.get()), dc->stiffness, dc->distance});
+        } else if (isPin(*c)) {
+            auto* pc = static_cast<PinConstraint*>(c.get());
+            if (!pc->a) continue;
+            m_pins.push_back(pc);
+            m_flatPins.push_back({slotOf(pc->a.get()), pc->pos});
+        }
     }
-    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
-    for (int pass = 0; pass < kRelaxPasses; ++pass) {
-        for (DistanceConstraint* c : m_distances) c->DistanceConstraint::Relax(dt, stepCoef);
-        for (PinConstraint* c : m_pins) c->PinConstraint::Relax(dt, stepCoef);
-    }
+    m_pos.resize(m_slots.size());
 }
 
 void Verlet::SetStiffness(float stiffness) {
@@ -42,6 +138,14 @@ void Verlet::Dispose(bool disposing) {
     if (!disposing) return;
     particles.clear();
     constraints.clear();
+    m_layoutConstraints.clear();
+    m_layoutParticles.clear();
+    m_slots.clear();
+    m_distances.clear();
+    m_pins.clear();
+    m_flatDistances.clear();
+    m_flatPins.clear();
+    m_pos.clear();
 }
 
 }  // namespace Corvex
