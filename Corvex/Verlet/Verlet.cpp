@@ -1,5 +1,6 @@
 #include "Corvex/Verlet/Verlet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -29,37 +30,75 @@ void Verlet::ForceUpdate(float dt) {
         m_flatDistances[i].distance = m_distances[i]->distance;
     }
     for (size_t i = 0; i < m_pins.size(); ++i) m_flatPins[i].pos = m_pins[i]->pos;
-
-    // The same arithmetic, in the same order, as DistanceConstraint::Relax and PinConstraint::Relax.
-    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
-    Engine::Vector3* pos = m_pos.data();
-    const FlatDistance* dBegin = m_flatDistances.data();
-    const FlatDistance* dEnd = dBegin + m_flatDistances.size();
-    const FlatPin* pBegin = m_flatPins.data();
-    const FlatPin* pEnd = pBegin + m_flatPins.size();
-    for (int pass = 0; pass < kRelaxPasses; ++pass) {
-        for (const FlatDistance* c = dBegin; c != dEnd; ++c) {
-            Engine::Vector3& a = pos[c->a];
-            Engine::Vector3& b = pos[c->b];
-            const float nx = a.x - b.x;
-            const float ny = a.y - b.y;
-            const float nz = a.z - b.z;
-            const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
-            if (!(length > 0.0f) || !std::isfinite(length)) continue;
-            const float m = c->stiffness * ((c->distance * c->distance - length) / length * stepCoef) * dt;
-            const float mx = nx * m;
-            const float my = ny * m;
-            const float mz = nz * m;
-            a.x += mx;
-            a.y += my;
-            a.z += mz;
-            b.x -= mx;
-            b.y -= my;
-            b.z -= mz;
+    if (m_isChain) {
+        size_t s = 0;
+        size_t e = 0;
+        for (const FlatPin& p : m_flatPins) {
+            if (p.a == 0) m_startPins[s++].pos = p.pos;
+            else m_endPins[e++].pos = p.pos;
         }
-        for (const FlatPin* c = pBegin; c != pEnd; ++c) pos[c->a] = c->pos;
     }
+
+    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
+    if (m_isChain) relaxChain(dt, stepCoef);
+    else relaxAny(dt, stepCoef);
     for (size_t i = 0; i < slotCount; ++i) m_slots[i]->pos = m_pos[i];
+}
+
+namespace {
+// The same arithmetic, in the same order, as DistanceConstraint::Relax.
+inline void relaxOne(Engine::Vector3& a, Engine::Vector3& b, float stiffness, float distance, float dt, float stepCoef) {
+    const float nx = a.x - b.x;
+    const float ny = a.y - b.y;
+    const float nz = a.z - b.z;
+    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(length > 0.0f) || !std::isfinite(length)) return;
+    const float m = stiffness * ((distance * distance - length) / length * stepCoef) * dt;
+    const float mx = nx * m;
+    const float my = ny * m;
+    const float mz = nz * m;
+    a.x += mx;
+    a.y += my;
+    a.z += mz;
+    b.x -= mx;
+    b.y -= my;
+    b.z -= mz;
+}
+}  // namespace
+
+void Verlet::relaxAny(float dt, float stepCoef) {
+    Engine::Vector3* pos = m_pos.data();
+    for (int pass = 0; pass < kRelaxPasses; ++pass) {
+        for (const FlatDistance& c : m_flatDistances) relaxOne(pos[c.a], pos[c.b], c.stiffness, c.distance, dt, stepCoef);
+        for (const FlatPin& c : m_flatPins) pos[c.a] = c.pos;
+    }
+}
+
+// Pass k's distance j only waits for distance j-1 of the same pass and distance j+1 of the pass before
+// (they share its two particles), so it can run at wave t = j + 2k. Everything in one wave touches other
+// particles, and every particle sees its updates in the order of the plain pass-by-pass loop: the results
+// are the same to the bit, but the waves give the processor independent work to overlap.
+void Verlet::relaxChain(float dt, float stepCoef) {
+    Engine::Vector3* pos = m_pos.data();
+    const FlatDistance* d = m_flatDistances.data();
+    const int count = static_cast<int>(m_flatDistances.size());
+    const int last = count - 1;
+    const int waves = last + 2 * (kRelaxPasses - 1) + 1;
+    for (int wave = 0; wave < waves; ++wave) {
+        // Passes k with 0 <= wave - 2k <= last.
+        const int kFirst = wave > last ? (wave - last + 1) / 2 : 0;
+        const int kLast = std::min(kRelaxPasses - 1, wave / 2);
+        for (int k = kFirst; k <= kLast; ++k) {
+            const int j = wave - 2 * k;
+            const FlatDistance& c = d[j];
+            relaxOne(pos[j], pos[j + 1], c.stiffness, c.distance, dt, stepCoef);
+            // A pass ends with its pins; only the end distances touch the pinned particles.
+            if (j == 0)
+                for (const FlatPin& p : m_startPins) pos[p.a] = p.pos;
+            if (j == last)
+                for (const FlatPin& p : m_endPins) pos[p.a] = p.pos;
+        }
+    }
 }
 
 bool Verlet::layoutMatches() const {
@@ -127,6 +166,19 @@ void Verlet::rebuildLayout() {
         }
     }
     m_pos.resize(m_slots.size());
+
+    const int slots = static_cast<int>(m_slots.size());
+    m_isChain = !m_flatDistances.empty() && static_cast<int>(m_flatDistances.size()) == slots - 1;
+    for (size_t i = 0; m_isChain && i < m_flatDistances.size(); ++i)
+        m_isChain = m_flatDistances[i].a == static_cast<int>(i) && m_flatDistances[i].b == static_cast<int>(i) + 1;
+    m_startPins.clear();
+    m_endPins.clear();
+    for (const FlatPin& p : m_flatPins) {
+        if (!m_isChain) break;
+        if (p.a == 0) m_startPins.push_back(p);
+        else if (p.a == slots - 1) m_endPins.push_back(p);
+        else m_isChain = false;
+    }
 }
 
 void Verlet::SetStiffness(float stiffness) {

@@ -47,6 +47,8 @@ private:
         Engine::Vector3 pos;
     };
     bool layoutMatches() const;
+    void relaxChain(float dt, float stepCoef);
+    void relaxAny(float dt, float stepCoef);
     void rebuildLayout();
     int slotOf(VerletParticle* particle);
 
@@ -60,6 +62,11 @@ private:
     std::vector<FlatDistance> m_flatDistances;
     std::vector<FlatPin> m_flatPins;
     std::vector<Engine::Vector3> m_pos;
+    // A rope: distance i joins slots i and i+1, pins only on the two end slots. Its passes can then run
+    // as a wavefront (see relaxChain).
+    bool m_isChain = false;
+    std::vector<FlatPin> m_startPins;
+    std::vector<FlatPin> m_endPins;
 };
 
 }  // namespace Corvex

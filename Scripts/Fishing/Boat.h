@@ -4,6 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Bounds.h"
+#include "Scripts/Fishing/BoatModel.h"
 
 namespace Engine {
 class BoxCollider;

@@ -7,6 +7,8 @@
 
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Render/SkeletonAnimation.h"
 
 namespace Engine {
 class Rigidbody;

@@ -7,6 +7,8 @@
 #include "Corvex/Verlet/VerletLine.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/SkeletonAnimation.h"
 
 namespace Engine {
 class SkeletonAnimation;

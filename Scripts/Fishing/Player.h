@@ -12,6 +12,10 @@
 #include "Engine/Tween/Tween.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/PlayerInitData.h"
+#include "Scripts/Fishing/Boat.h"
+#include "Scripts/Fishing/Crew.h"
+#include "Scripts/Fishing/FishLine.h"
+#include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Sensor/Sensor.h"
 
 class Boat;

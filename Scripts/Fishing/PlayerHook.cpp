@@ -451,6 +451,8 @@ void PlayerHook::updateHookDistance() {
     }
 }
 
+Player* PlayerHook::player() const { return m_player.get(); }
+
 Engine::Vector3 PlayerHook::velocity() const {
     auto* body = m_rigidbody.get();
     return body ? body->velocity() : Engine::Vector3::zero();

@@ -11,7 +11,14 @@
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/ConfigurableJoint.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/ContactHandler.h"
@@ -86,7 +93,7 @@ public:
     const std::vector<Engine::Vector3>& flyPoints() const { return m_flyPoints; }
     int sinkerResId() const { return m_sinkerResId; }
     Engine::Object* sinker() const { return m_objSinker.get(); }
-    Player* player() const { return m_player.get(); }
+    Player* player() const;
 
     // Set on the template.
     Engine::Ref<Engine::Object> m_objBaitGuard;

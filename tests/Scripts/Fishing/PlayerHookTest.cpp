@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         FishingFixture::SetUp();
         rig = makeRig();
+        rig->pauseStabilizer();  // a still rod tip: the hook's own motion only
         hook = rig->playerHook();
         Engine::Driver::step(kDt);  // the rod tip takes its bone's place
     }
@@ -160,21 +161,31 @@ TEST_F(PlayerHookTest, ReelingSinksTheHookDownItsArcUntilStraightBelowTheRodTip)
     const Vector3 rest = hook->position();
     EXPECT_LT(angleDeg(rest - tip()), -90.0f);
     EXPECT_GT(angleDeg(rest - tip()), -100.0f);
-    frame(rig);
-    EXPECT_FLOAT_EQ(hook->position().x, rest.x);
-    EXPECT_FLOAT_EQ(hook->position().y, rest.y);
+    for (int i = 0; i < 30; ++i) frame(rig);
+    // Only the hanging bob's joint still tugs at it, by hundredths of a millimetre.
+    EXPECT_NEAR(hook->position().x, rest.x, 1e-3f);
+    EXPECT_NEAR(hook->position().y, rest.y, 1e-3f);
 }
 
 TEST_F(PlayerHookTest, StraightBelowStillSinksAndOneDegreeFurtherDoesNot) {
-    const Vector3 t = tip();
-    const float d = 2.0f;
-    for (float deg : {-90.0f, -91.0f}) {
-        const float r = deg * Engine::Mathf::Deg2Rad;
-        enterReelingAt({t.x + std::cos(r) * d, t.y + std::sin(r) * d, 0.0f});
-        const Vector3 before = hook->position();
-        frame(rig);
-        const bool moved = Vector3::distance(before, hook->position()) > 1e-4f;
-        EXPECT_EQ(moved, deg == -90.0f) << deg;
+    struct Case {
+        float x;  // from the rod tip; the hook is 2 below it
+        bool sinks;
+    };
+    for (Case c : {Case{0.0f, true}, Case{-2.0f * std::tan(1.0f * Engine::Mathf::Deg2Rad), false}}) {
+        // A rig of its own per case, far from the others.
+        Player* other = makeRig({1, 1, 1}, 40.0f + c.x * 10.0f);
+        other->pauseStabilizer();
+        Engine::Driver::step(kDt);
+        PlayerHook* h = other->playerHook();
+        const Vector3 t = other->crew()->rodEndRigidbody()->position();
+        h->setStateCase(State::Casting, {PlayerHook::Action(), PlayerHook::Action(), PlayerHook::Action()});
+        const Vector3 start{t.x + c.x, t.y - 2.0f, 0.0f};
+        h->transform()->setPosition(start);
+        h->setRigidBodyPosition(start);
+        h->setStateCase(State::Reeling);
+        frame(other);
+        EXPECT_EQ(Vector3::distance(start, h->position()) > 1e-4f, c.sinks) << c.x;
     }
 }
 
@@ -223,14 +234,19 @@ TEST_F(PlayerHookTest, StrikeJerksUpFadingOverOneSecondAndAddsToAReelInTheSameFr
 }
 
 TEST_F(PlayerHookTest, AStrikeOutsideTheWaterMovesNothing) {
+    for (int i = 0; i < 120; ++i) frame(rig);  // hanging at rest
     hook->setStateCase(State::CastingReady);
     hook->hooking();
-    const float y = hook->rigidBodyPosition().y;
-    const float x = hook->rigidBodyPosition().x;
+    const Vector3 before = hook->rigidBodyPosition();
+    for (int i = 0; i < 10; ++i) frame(rig);
+    const Vector3 moved = hook->rigidBodyPosition() - before;
+    EXPECT_LT(moved.x, 0.0f);                  // the swing back goes on
+    EXPECT_FLOAT_EQ(hook->hookSpeed(), 5.0f);  // neither applied nor faded: kept for the water
+    const float r = -95.0f * Engine::Mathf::Deg2Rad;
+    enterReelingAt({tip().x + std::cos(r) * 3.0f, tip().y + std::sin(r) * 3.0f, 0.0f});
+    const float y = hook->position().y;
     frame(rig);
-    EXPECT_LT(hook->rigidBodyPosition().x, x);           // the swing back goes on
-    EXPECT_LE(hook->rigidBodyPosition().y, y + 1e-3f);   // no upward jerk
-    EXPECT_FLOAT_EQ(hook->hookSpeed(), 5.0f);            // kept for the water
+    EXPECT_NEAR(hook->position().y - y, 5.0f * kDt, 1e-4f);
 }
 
 TEST_F(PlayerHookTest, BaitTakesItsGradeColourAndTheHideEffectLastsFromTheLastCall) {

@@ -54,10 +54,12 @@ TEST_F(PlayerTest, EveryBoatAndCostumeRowHasItsModel) {
 TEST_F(PlayerTest, HeldMoveRampsTheSpeedUpPastTheThresholdAndReleaseGlidesToAStop) {
     Player* p = makeRig();
     const float x0 = p->position().x;
-    // Speed grows by 5 * 0.6 = 3 per second: 7 frames give 0.35, so the rig has not moved yet.
-    for (int i = 0; i < 7; ++i) frame(p, [&] { p->move(Dir::Right); });
-    EXPECT_NEAR(p->acceleration(), 0.35f, 1e-4f);
+    // Speed grows by 5 * 0.6 = 3 per second: it passes 0.35 on the 7th or 8th frame (float sums), and the
+    // rig stands still until then.
+    for (int i = 0; i < 6; ++i) frame(p, [&] { p->move(Dir::Right); });
+    EXPECT_NEAR(p->acceleration(), 0.30f, 1e-4f);
     EXPECT_FLOAT_EQ(p->position().x, x0);
+    frame(p, [&] { p->move(Dir::Right); });
     frame(p, [&] { p->move(Dir::Right); });
     EXPECT_GT(p->position().x, x0);
     // Full speed after 1/0.6 s, never beyond.
