@@ -8,7 +8,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
 
 void CommonEffect::awake() { Corvex::Console::check(m_effect.get() != nullptr, "CommonEffect m_effect is null"); }
 
@@ -58,5 +58,5 @@ void CommonEffect::Dispose(bool disposing) {
         stopRoutine(m_coUpdate);
         m_coUpdate = {};
     }
-    PooledEffect::Dispose(disposing);
+    GameBasePool::Dispose(disposing);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A pooled one-shot effect that hands itself back to its pool once it has lived its duration of scaled
 // game time; a negative duration lives until something disposes it. Every pop starts a new life.
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Math/Vector3.h"
@@ -10,9 +10,9 @@ namespace Engine {
 class Object;
 }
 
-class CommonEffect : public PooledEffect {
+class CommonEffect : public GameBasePool {
 public:
-    using PooledEffect::Dispose;
+    using GameBasePool::Dispose;
 
     void awake() override;
     void onEnable() override;

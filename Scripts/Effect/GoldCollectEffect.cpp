@@ -32,5 +32,5 @@ void GoldCollectEffect::play() {
 
 void GoldCollectEffect::Dispose(bool disposing) {
     if (disposing) stopTweens();
-    PooledEffect::Dispose(disposing);
+    GameBasePool::Dispose(disposing);
 }

@@ -2,15 +2,15 @@
 // The rising coin over an aquarium fish whose gold can be collected; hands itself back when its rise ends.
 // Its tweens run on unscaled time, so it plays while game time is stopped.
 #include "Engine/Core/Ref.h"
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
 
 namespace Engine {
 class SpriteRenderer;
 }
 
-class GoldCollectEffect : public PooledEffect {
+class GoldCollectEffect : public GameBasePool {
 public:
-    using PooledEffect::Dispose;
+    using GameBasePool::Dispose;
 
     void awake() override;
     void play();

@@ -62,5 +62,5 @@ void UIFishInfoEffect::play(float delay) {
 void UIFishInfoEffect::Dispose(bool disposing) {
     if (disposing)
         if (Engine::Transform* t = m_effect.get()) Engine::Tweens::kill(t);
-    PooledEffect::Dispose(disposing);
+    GameBasePool::Dispose(disposing);
 }

@@ -5,16 +5,16 @@
 
 #include "Engine/Core/Ref.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
 
 namespace Engine {
 class Text;
 class Transform;
 }
 
-class UIFishInfoEffect : public PooledEffect {
+class UIFishInfoEffect : public GameBasePool {
 public:
-    using PooledEffect::Dispose;
+    using GameBasePool::Dispose;
     static constexpr const char* questionText = "???";
 
     // What the label shows of a fish: its power, its size grade, and the current bait size of the controller

@@ -1,8 +1,8 @@
 #pragma once
 // The marker riding on a field fish wanted by the map quest; its look is its template.
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
 
-class UIFishMarkerEffect : public PooledEffect {
+class UIFishMarkerEffect : public GameBasePool {
 public:
-    using PooledEffect::Dispose;
+    using GameBasePool::Dispose;
 };

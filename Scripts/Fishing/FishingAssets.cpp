@@ -4,7 +4,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GameBasePool.h"
+#include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/Table/GameTableManager.h"
 
 namespace {
@@ -20,25 +22,17 @@ FishingAssets::SoundPlayer& soundPlayer() {
 
 Engine::Object* FishingAssets::instantiate(const std::string& path, Engine::Object* parent) {
     if (instantiator()) return instantiator()(path, parent);
-    auto tmpl = Engine::Resources::loadTemplate(path);
-    if (!tmpl) {
-        Corvex::Console::error("Failed instantiate, {0} is not found", path);
-        return nullptr;
-    }
-    return Engine::instantiate(*tmpl, parent);
+    return ResourceManager::instance()->instantiateObject(path, parent);
 }
 
 Engine::Object* FishingAssets::instantiateResource(int resId, Engine::Object* parent) {
-    const std::string path = GameTableManager::instance().getResourceFullPath(resId);
-    if (path.empty()) {
-        Corvex::Console::error("Failed instantiate, resource id {0} is not found", resId);
-        return nullptr;
-    }
-    return instantiate(path, parent);
+    const std::string path = ResourceManager::resourcePath(resId);
+    return path.empty() ? nullptr : instantiate(path, parent);
 }
 
 Engine::Object* FishingAssets::popEffect(std::string_view poolName) {
-    return EffectPools::pop(poolName);
+    auto* effect = GamePoolManager::instance()->pop<GameBasePool>(std::string(poolName));
+    return effect ? effect->object() : nullptr;
 }
 
 void FishingAssets::playSound(int soundId) {

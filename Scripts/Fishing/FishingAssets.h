@@ -1,7 +1,6 @@
 #pragma once
-// Where the fishing actors get their templates, pooled effects and sounds. Until the game's resource
-// cache, pools and sound manager install their own, templates come straight from the resources by path
-// (resource ids through the Resource table), effects from EffectPools and sounds go nowhere.
+// Where the fishing actors get their templates (the game's resource cache), pooled effects (the game's
+// pools) and sounds. Sounds go to the player the game installs (its sound manager), nowhere until then.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -15,7 +15,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Physics/Physics.h"
-#include "Scripts/Effect/EffectPools.h"
+#include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerRigController.h"
@@ -25,7 +25,6 @@
 
 namespace FishingTest {
 
-class TestPools : public Corvex::ObjectPoolManager<TestPools, Corvex::ObjectPool> {};
 
 // The status a controller gives the rig; the test sets it.
 class FakeController : public Engine::Component, public PlayerRigController {
@@ -65,18 +64,12 @@ protected:
         Engine::Driver::step(kDt);
         registerPlayerTemplates();
         registerEffectTemplates();
-        for (const std::string& path : effectTemplatePaths()) TestPools::instance()->createPool(path, 2, -1, false, false);
-        EffectPools::install(
-            [](std::string_view name) -> Engine::Object* {
-                auto* p = TestPools::instance()->pop<Corvex::BasePool>(std::string(name));
-                return p ? p->object() : nullptr;
-            },
-            [](Corvex::BasePool* p) { TestPools::instance()->push(p); });
+        for (const std::string& path : effectTemplatePaths())
+            GamePoolManager::instance()->createPool(path, 2, -1, false, false);
         FishingAssets::setSoundPlayer([this](int id) { sounds.push_back(id); });
     }
     void TearDown() override {
         FishingAssets::reset();
-        EffectPools::reset();
         Corvex::Events::EventManager::RemoveAllListener();
         GameSettings::unload();
         EngineFixture::TearDown();

@@ -44,7 +44,7 @@ protected:
         hook->setStateCase(State::Reeling);
     }
 
-    int splashesOut() { return FishingTest::TestPools::instance()->getPool("WaterSplashEffect")->popCount(); }
+    int splashesOut() { return GamePoolManager::instance()->getPool("WaterSplashEffect")->popCount(); }
 
     Player* rig = nullptr;
     PlayerHook* hook = nullptr;
