@@ -75,7 +75,7 @@ constexpr BoatLook kBoats[] = {
     {{0.30f, 0.30f, 0.35f}, {0.95f, 0.75f, 0.20f}, 3.8f},
 };
 constexpr Color kCostumes[] = {
-    {0.95f, 0.55f, 0.15f}, {0.35f, 0.70f, 0.95f}, {0.60f, 0.85f, 0.35f},
+    {0.95f, 0.55f, 0.15f}, {0.95f, 0.45f, 0.55f}, {0.60f, 0.85f, 0.35f},
     {0.85f, 0.40f, 0.75f}, {0.95f, 0.85f, 0.30f}, {0.50f, 0.45f, 0.90f},
 };
 
@@ -147,9 +147,9 @@ Object* makeHook() {
     Engine::SoftJointLimit limit;
     limit.limit = 1.5f;
     bobJoint->setLinearLimit(limit);
-    auto* bait = box(root, "Bait", {0.0f, -0.12f, 0.0f}, {0.14f, 0.14f, 1.0f}, Color::white(), 8);
+    auto* bait = box(root, "Bait", {0.0f, -0.12f, 0.0f}, {0.2f, 0.2f, 1.0f}, Color::white(), 8);
     Object* hookModel = Object::create("Hook", root);
-    box(hookModel, "Shank", {0.0f, 0.05f, 0.0f}, {0.04f, 0.22f, 1.0f}, {0.75f, 0.75f, 0.8f}, 7);
+    box(hookModel, "Shank", {0.0f, 0.08f, 0.0f}, {0.07f, 0.3f, 1.0f}, {0.35f, 0.35f, 0.4f}, 7);
     Object* trailObject = Object::create("HookTrail", root);
     auto* trail = trailObject->addComponent<Engine::TrailRenderer>();
     trail->setTime(0.35f);
