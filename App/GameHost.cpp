@@ -4,7 +4,6 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
-#include "Content/Templates/Effect/EffectTemplates.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
@@ -93,7 +92,6 @@ void GameHost::registerContent() {
     // Every template the build packed; a file with an error is logged and left out, the others load.
     Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir());
     registerPlayerTemplates();
-    registerEffectTemplates();
     registerScenes();
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Effect/CommonEffect.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Corvex/Helper/CanvasHelper.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
@@ -60,3 +61,10 @@ void CommonEffect::Dispose(bool disposing) {
     }
     GameBasePool::Dispose(disposing);
 }
+
+namespace {
+const Engine::TemplateFields<CommonEffect> kTemplateFields =
+    Engine::TemplateFields<CommonEffect>("CommonEffect")
+        .field("m_effect", &CommonEffect::m_effect)
+        .field("m_duration", &CommonEffect::m_duration);
+}  // namespace

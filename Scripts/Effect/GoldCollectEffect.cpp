@@ -1,6 +1,7 @@
 #include "Scripts/Effect/GoldCollectEffect.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tweens.h"
@@ -34,3 +35,8 @@ void GoldCollectEffect::Dispose(bool disposing) {
     if (disposing) stopTweens();
     GameBasePool::Dispose(disposing);
 }
+
+namespace {
+const Engine::TemplateFields<GoldCollectEffect> kTemplateFields =
+    Engine::TemplateFields<GoldCollectEffect>("GoldCollectEffect").field("m_sprite", &GoldCollectEffect::m_sprite);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Effect/UICommonEffect.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,3 +15,8 @@ void UICommonEffect::initialize(Engine::Vector3 position, Engine::Vector3 rotati
     transform()->setLocalEulerAngles(rotation);
     transform()->setLocalScale(scale);
 }
+
+namespace {
+const Engine::TemplateFields<UICommonEffect> kTemplateFields =
+    Engine::TemplateFields<UICommonEffect>("UICommonEffect").base<CommonEffect>();
+}  // namespace

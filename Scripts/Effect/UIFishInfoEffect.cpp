@@ -1,6 +1,8 @@
 #include "Scripts/Effect/UIFishInfoEffect.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Text.h"
@@ -64,3 +66,15 @@ void UIFishInfoEffect::Dispose(bool disposing) {
         if (Engine::Transform* t = m_effect.get()) Engine::Tweens::kill(t);
     GameBasePool::Dispose(disposing);
 }
+
+namespace {
+const Engine::TemplateFields<UIFishInfoEffect> kTemplateFields =
+    Engine::TemplateFields<UIFishInfoEffect>("UIFishInfoEffect")
+        .field("m_text", &UIFishInfoEffect::m_text)
+        // The label group's object: a file cannot name an object's Transform as a component.
+        .setter<Engine::Object*>("m_effect",
+                                 [](UIFishInfoEffect& e, Engine::Object* o) {
+                                     e.m_effect = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr);
+                                 })
+        .field("m_textGrade", &UIFishInfoEffect::m_textGrade);
+}  // namespace

@@ -1,8 +1,7 @@
 #pragma once
-// The fishing effects' templates, one per pool name under "Effect/" ("Effect/WaterSplashEffect", ...).
+// The fishing effects' templates are files, one per pool name under "Effect/" ("Effect/WaterSplashEffect.json",
+// ...). This names their paths, for the pool list.
 #include <string>
 #include <vector>
 
-void registerEffectTemplates();
-// The template path of each pooled effect, for the pool list.
 const std::vector<std::string>& effectTemplatePaths();

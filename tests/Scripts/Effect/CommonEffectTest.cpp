@@ -12,6 +12,7 @@
 #include "Scripts/Effect/UIFishInfoEffect.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Content/Templates/Effect/EffectTemplates.h"
+#include "tests/Scripts/Fishing/FishingFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
         EngineFixture::SetUp();
         Engine::Scenes::registerScene("Field", [] {});
         Engine::Scenes::loadScene("Field");
-        registerEffectTemplates();
+        FishingTest::loadEffectTemplates();
         Engine::Templates::registerTemplate("Effect/TestEffect", [this] {
             Engine::Object* root = Engine::Object::create("TestEffect");
             auto* e = root->addComponent<CommonEffect>();

@@ -15,6 +15,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Resources/TemplateLoader.h"
+#include <fstream>
+#include <map>
+#include <sstream>
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Fishing/Player.h"
@@ -24,6 +28,19 @@
 #include "tests/support/SaveStoreFixture.h"
 
 namespace FishingTest {
+
+// The effect template files, read from the sources once per test.
+inline void loadEffectTemplates() {
+    std::map<std::string, std::string> files;
+    for (const std::string& path : effectTemplatePaths()) {
+        std::ifstream in(TestSupport::sourceDir() + "/Content/Templates/" + path + ".json");
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[path] = text.str();
+    }
+    const auto report = Engine::TemplateLoader::loadTexts(files);
+    for (const auto& e : report.errors) ADD_FAILURE() << e.message;
+}
 
 
 // The status a controller gives the rig; the test sets it.
@@ -63,7 +80,7 @@ protected:
         Engine::Scenes::loadScene("Field");
         Engine::Driver::step(kDt);
         registerPlayerTemplates();
-        registerEffectTemplates();
+        loadEffectTemplates();
         for (const std::string& path : effectTemplatePaths())
             GamePoolManager::instance()->createPool(path, 2, -1, false, false);
         FishingAssets::setSoundPlayer([this](int id) { sounds.push_back(id); });
