@@ -91,7 +91,7 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 void GameHost::registerContent() {
     // Every template the build packed; a file with an error is logged and left out, the others load.
     Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir());
-    registerPlayerTemplates();
+    registerFishingLayers();
     registerScenes();
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Camera/CameraController.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
@@ -157,3 +158,14 @@ void CameraController::beginReelingEnd() {
     Engine::Tweens::orthoSize(camera, m_defaultCameraSize, 0.7f).setEase(Engine::Ease::OutQuart);
     if (Engine::Transform* target = m_target.get()) setStateCase(eCamera::Idle, target);
 }
+
+namespace {
+const Engine::TemplateFields<CameraController> kTemplateFields =
+    Engine::TemplateFields<CameraController>("CameraController")
+        .field("m_mainCamera", &CameraController::m_mainCamera)
+        .field("m_mainCameraBoxBlur", &CameraController::m_mainCameraBoxBlur)
+        .field("m_defaultCameraSize", &CameraController::m_defaultCameraSize)
+        .field("m_maxCastingCameraSize", &CameraController::m_maxCastingCameraSize)
+        .field("m_reelingCameraSize", &CameraController::m_reelingCameraSize)
+        .field("m_castingReadyCameraSize", &CameraController::m_castingReadyCameraSize);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Fishing/Boat.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider.h"
@@ -63,3 +64,10 @@ Engine::Bounds Boat::bounds() const {
     auto* c = m_boxcollider.get();
     return c ? c->bounds() : Engine::Bounds();
 }
+
+namespace {
+const Engine::TemplateFields<Boat> kTemplateFields = Engine::TemplateFields<Boat>("Boat")
+                                                        .field("m_splashParticle", &Boat::m_splashParticle)
+                                                        .field("m_splash2Particle", &Boat::m_splash2Particle)
+                                                        .field("m_boxcollider", &Boat::m_boxcollider);
+}  // namespace

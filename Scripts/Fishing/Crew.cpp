@@ -1,6 +1,7 @@
 #include "Scripts/Fishing/Crew.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/SkeletonAnimation.h"
 #include "Engine/Core/Object.h"
@@ -43,3 +44,7 @@ Engine::Rigidbody* Crew::rodEndRigidbody() const {
 void Crew::setOnCasting(CrewModel::Action action) {
     if (CrewModel* m = m_costumeModel.get()) m->setOnCasting(std::move(action));
 }
+
+namespace {
+const Engine::TemplateFields<Crew> kTemplateFields = Engine::TemplateFields<Crew>("Crew");
+}  // namespace

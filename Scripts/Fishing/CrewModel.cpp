@@ -1,6 +1,7 @@
 #include "Scripts/Fishing/CrewModel.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/SkeletonAnimation.h"
@@ -54,3 +55,9 @@ void CrewModel::Dispose(bool disposing) {
     unsubscribe();
     Engine::Object::destroy(object());
 }
+
+namespace {
+const Engine::TemplateFields<CrewModel> kTemplateFields = Engine::TemplateFields<CrewModel>("CrewModel")
+                                                             .field("m_rodEndRigidbody", &CrewModel::m_rodEndRigidbody)
+                                                             .field("m_skeleton", &CrewModel::m_skeleton);
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/SkeletonAnimation.h"
 #include "Scripts/Settings/GameSettings.h"
@@ -130,3 +131,7 @@ Engine::Routine FishLine::coUpdate(Engine::Ref<FishLine> self) {
         co_await Engine::nextFrame();
     }
 }
+
+namespace {
+const Engine::TemplateFields<FishLine> kTemplateFields = Engine::TemplateFields<FishLine>("FishLine");
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -211,3 +212,14 @@ void Player::Dispose(bool disposing) {
     }
     DisposableBehaviour::Dispose(disposing);
 }
+
+namespace {
+// Transforms are named by their objects in files.
+const Engine::TemplateFields<Player> kTemplateFields =
+    Engine::TemplateFields<Player>("Player")
+        .field("m_crew", &Player::m_crew)
+        .field("m_fishLine", &Player::m_fishLine)
+        .field("m_boat", &Player::m_boat)
+        .setter<Engine::Object*>("m_defaultCameraDummy", [](Player& c, Engine::Object* o) { c.m_defaultCameraDummy = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); })
+        .setter<Engine::Object*>("m_tipWordBubbleDummy", [](Player& c, Engine::Object* o) { c.m_tipWordBubbleDummy = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); });
+}  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Corvex/Helper/HelperTrajectory.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
@@ -479,3 +480,18 @@ Engine::Vector3 PlayerHook::rigidBodyPosition() const {
 void PlayerHook::setRigidBodyPosition(Engine::Vector3 p) {
     if (auto* body = m_rigidbody.get()) body->setPosition(p);
 }
+
+namespace {
+const Engine::TemplateFields<PlayerHook> kTemplateFields =
+    Engine::TemplateFields<PlayerHook>("PlayerHook")
+        .field("m_objBaitGuard", &PlayerHook::m_objBaitGuard)
+        .field("m_waterTrailParticle", &PlayerHook::m_waterTrailParticle)
+        .field("m_rigidbody", &PlayerHook::m_rigidbody)
+        .field("m_configurableJoint", &PlayerHook::m_configurableJoint)
+        .setter<Engine::Object*>("m_hangedDummy", [](PlayerHook& c, Engine::Object* o) { c.m_hangedDummy = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); })
+        .setter<Engine::Object*>("m_hangedRotDummy", [](PlayerHook& c, Engine::Object* o) { c.m_hangedRotDummy = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); })
+        .field("m_meshBait", &PlayerHook::m_meshBait)
+        .setter<Engine::Object*>("m_hook", [](PlayerHook& c, Engine::Object* o) { c.m_hook = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); })
+        .field("m_hookTrail", &PlayerHook::m_hookTrail)
+        .setter<Engine::Object*>("m_sinkerDummy", [](PlayerHook& c, Engine::Object* o) { c.m_sinkerDummy = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); });
+}  // namespace

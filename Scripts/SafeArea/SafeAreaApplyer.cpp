@@ -1,6 +1,7 @@
 #include "Scripts/SafeArea/SafeAreaApplyer.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -31,3 +32,9 @@ void SafeAreaApplyer::apply() {
     }
     rect->setAnchors(min, max);
 }
+
+namespace {
+const Engine::TemplateFields<SafeAreaApplyer> kTemplateFields = Engine::TemplateFields<SafeAreaApplyer>("SafeAreaApplyer")
+                                                                   .field("m_isWidth", &SafeAreaApplyer::m_isWidth)
+                                                                   .field("m_isHeight", &SafeAreaApplyer::m_isHeight);
+}  // namespace

@@ -29,10 +29,10 @@
 
 namespace FishingTest {
 
-// The effect template files, read from the sources once per test.
-inline void loadEffectTemplates() {
+// The template files, read from the sources.
+inline void loadTemplateFiles(const std::vector<std::string>& paths) {
     std::map<std::string, std::string> files;
-    for (const std::string& path : effectTemplatePaths()) {
+    for (const std::string& path : paths) {
         std::ifstream in(TestSupport::sourceDir() + "/Content/Templates/" + path + ".json");
         std::ostringstream text;
         text << in.rdbuf();
@@ -41,6 +41,7 @@ inline void loadEffectTemplates() {
     const auto report = Engine::TemplateLoader::loadTexts(files);
     for (const auto& e : report.errors) ADD_FAILURE() << e.message;
 }
+inline void loadEffectTemplates() { loadTemplateFiles(effectTemplatePaths()); }
 
 
 // The status a controller gives the rig; the test sets it.
@@ -79,7 +80,8 @@ protected:
         Engine::Scenes::registerScene("Field", [] {});
         Engine::Scenes::loadScene("Field");
         Engine::Driver::step(kDt);
-        registerPlayerTemplates();
+        registerFishingLayers();
+        loadTemplateFiles(playerTemplatePaths());
         loadEffectTemplates();
         for (const std::string& path : effectTemplatePaths())
             GamePoolManager::instance()->createPool(path, 2, -1, false, false);
