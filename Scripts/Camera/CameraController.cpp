@@ -134,8 +134,12 @@ void CameraController::beginCasting(const Corvex::StateArgs& args) {
     }
     Engine::Camera* camera = m_mainCamera.get();
     if (!camera) return;
-    const float* flight = Corvex::stateArg<float>(args, 0);
-    const float d = flight ? *flight : 0.0f;
+    // The flight time, as a float (or any number).
+    float d = 0.0f;
+    if (const float* f = Corvex::stateArg<float>(args, 0)) d = *f;
+    else if (const double* g = Corvex::stateArg<double>(args, 0)) d = static_cast<float>(*g);
+    else if (const int* i = Corvex::stateArg<int>(args, 0)) d = static_cast<float>(*i);
+    else Corvex::Console::error("beginCasting argument is not a number");
     Engine::Tweens::kill(camera);
     Engine::Ref<CameraController> self(this);
     Engine::Tweens::orthoSize(camera, m_maxCastingCameraSize, 0.3f * d)

@@ -36,7 +36,10 @@ void Boat::setBoat(int boatId) {
     if (!model) return;
     m_boatModel = Engine::Ref<BoatModel>(model->getComponent<BoatModel>());
     Corvex::Console::check(m_boatModel.get() != nullptr, "boat model {0} has no BoatModel", row->resId);
-    placeFirstWake();
+    // The first wake goes to the new model's front; a flipped boat moves it astern at its next flip.
+    BoatModel* m = m_boatModel.get();
+    Engine::ParticleSystem* splash = m_splashParticle.get();
+    if (m && splash && m->particleFrontDummy()) splash->transform()->setPosition(m->particleFrontDummy()->position());
 }
 
 void Boat::placeFirstWake() {
