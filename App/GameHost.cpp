@@ -5,6 +5,7 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Templates/Player/PlayerTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -103,6 +104,7 @@ void openLogFile() {
 void GameHost::registerContent() {
     // Every template the build packed; a file with an error is logged and left out, the others load.
     Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir());
+    registerFishingLayers();
     registerScenes();
 }
 

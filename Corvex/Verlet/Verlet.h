@@ -34,10 +34,39 @@ protected:
     virtual void Dispose(bool disposing);
 
 private:
+    // The relaxation runs on a flat copy of the positions: one index pair per distance, one index per pin.
+    // The layout is kept between steps and rebuilt only when the lists no longer match it.
+    struct FlatDistance {
+        int a;
+        int b;
+        float stiffness;
+        float distance;
+    };
+    struct FlatPin {
+        int a;
+        Engine::Vector3 pos;
+    };
+    bool layoutMatches() const;
+    void relaxChain(float dt, float stepCoef);
+    void relaxAny(float dt, float stepCoef);
+    void rebuildLayout();
+    int slotOf(VerletParticle* particle);
+
     Engine::Vector3 m_gravity{0.0f, 0.2f, 0.0f};
     float m_friction = 0.99f;
-    std::vector<DistanceConstraint*> m_distances;  // this step's relaxed constraints, in list order
-    std::vector<PinConstraint*> m_pins;
+    std::vector<const Constraint*> m_layoutConstraints;  // the lists the layout was made from
+    std::vector<const VerletParticle*> m_layoutParticles;
+    std::vector<VerletParticle*> m_slots;                 // particle of each flat position
+    std::vector<DistanceConstraint*> m_distances;         // in list order, parallel to m_flatDistances
+    std::vector<PinConstraint*> m_pins;                   // in list order, parallel to m_flatPins
+    std::vector<FlatDistance> m_flatDistances;
+    std::vector<FlatPin> m_flatPins;
+    std::vector<Engine::Vector3> m_pos;
+    // A rope: distance i joins slots i and i+1, pins only on the two end slots. Its passes can then run
+    // as a wavefront (see relaxChain).
+    bool m_isChain = false;
+    std::vector<FlatPin> m_startPins;
+    std::vector<FlatPin> m_endPins;
 };
 
 }  // namespace Corvex

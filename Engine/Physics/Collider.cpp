@@ -98,3 +98,17 @@ void Collider::onPhysicsContact(eContactEvent event, PhysicsShape&, PhysicsShape
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<Collider> kColliderFields = TemplateFields<Collider>::abstractBase("Collider")
+                                                     .field("isTrigger", &Collider::setTrigger)
+                                                     .field("center", &Collider::setCenter);
+const TemplateFields<BoxCollider> kBoxColliderFields =
+    TemplateFields<BoxCollider>("BoxCollider").base<Collider>().field("size", &BoxCollider::setSize);
+const TemplateFields<SphereCollider> kSphereColliderFields =
+    TemplateFields<SphereCollider>("SphereCollider").base<Collider>().field("radius", &SphereCollider::setRadius);
+}  // namespace
+}  // namespace Engine

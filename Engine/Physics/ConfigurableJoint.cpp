@@ -50,3 +50,18 @@ void ConfigurableJoint::setLinearLimit(const SoftJointLimit& limit) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<ConfigurableJoint> kConfigurableJointFields =
+    TemplateFields<ConfigurableJoint>("ConfigurableJoint")
+        .field("connectedBody", &ConfigurableJoint::setConnectedBody)
+        .setter<float>("linearLimit", [](ConfigurableJoint& j, float limit) {
+            SoftJointLimit l = j.linearLimit();
+            l.limit = limit;
+            j.setLinearLimit(l);
+        });
+}  // namespace
+}  // namespace Engine

@@ -69,3 +69,15 @@ void Rigidbody::afterPhysicsStep() {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<Rigidbody> kRigidbodyFields = TemplateFields<Rigidbody>("Rigidbody")
+                                                       .field("mass", &Rigidbody::setMass)
+                                                       .field("drag", &Rigidbody::setDrag)
+                                                       .field("useGravity", &Rigidbody::setUseGravity)
+                                                       .field("isKinematic", &Rigidbody::setKinematic);
+}  // namespace
+}  // namespace Engine

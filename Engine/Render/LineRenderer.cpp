@@ -91,3 +91,19 @@ void LineRenderer::drawPolyline(const RenderContext& ctx, const std::vector<Vect
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<LineRenderer> kLineRendererFields =
+    TemplateFields<LineRenderer>("LineRenderer")
+        .field("useWorldSpace", &LineRenderer::setUseWorldSpace)
+        .field("positions", &LineRenderer::setPositions)
+        .field("startWidth", &LineRenderer::setStartWidth)
+        .field("endWidth", &LineRenderer::setEndWidth)
+        .field("startColor", &LineRenderer::setStartColor)
+        .field("endColor", &LineRenderer::setEndColor)
+        .field("sortingOrder", &LineRenderer::setSortingOrder);
+}  // namespace
+}  // namespace Engine

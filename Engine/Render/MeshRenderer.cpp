@@ -34,3 +34,17 @@ void MeshRenderer::draw(const RenderContext& ctx) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<MeshRenderer> kMeshRendererFields =
+    TemplateFields<MeshRenderer>("MeshRenderer")
+        .field("localCenter", &MeshRenderer::setLocalCenter)
+        .field("localSize", &MeshRenderer::setLocalSize)
+        // Its own material's "_Color".
+        .setter<Color>("color", [](MeshRenderer& r, Color c) { r.material()->setColor(c); })
+        .field("sortingOrder", &MeshRenderer::setSortingOrder);
+}  // namespace
+}  // namespace Engine

@@ -168,3 +168,24 @@ void ParticleSystem::draw(const RenderContext& ctx) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<ParticleSystem> kParticleSystemFields =
+    TemplateFields<ParticleSystem>("ParticleSystem")
+        .field("duration", &ParticleSystem::setDuration)
+        .field("loop", &ParticleSystem::setLoop)
+        .field("playOnAwake", &ParticleSystem::setPlayOnAwake)
+        .field("emissionRateOverTime", &ParticleSystem::setEmissionRateOverTime)
+        .field("startLifetime", &ParticleSystem::setStartLifetime)
+        .field("startSpeed", &ParticleSystem::setStartSpeed)
+        .field("startSize", &ParticleSystem::setStartSize)
+        .field("startColor", &ParticleSystem::setStartColor)
+        .field("gravityModifier", &ParticleSystem::setGravityModifier)
+        .field("coneAngle", &ParticleSystem::setConeAngle)
+        .field("useUnscaledTime", &ParticleSystem::setUseUnscaledTime)
+        .field("sortingOrder", &ParticleSystem::setSortingOrder);
+}  // namespace
+}  // namespace Engine

@@ -61,3 +61,17 @@ void SpriteRenderer::draw(const RenderContext& ctx) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<SpriteRenderer> kSpriteRendererFields =
+    TemplateFields<SpriteRenderer>("SpriteRenderer")
+        .setter<std::string>("sprite", [](SpriteRenderer& s, std::string name) { s.setSpriteName(std::move(name)); })
+        // After the sprite: its size in world units.
+        .setter<Vector2>("size", [](SpriteRenderer& s, Vector2 size) { s.setSpriteName(s.spriteName(), size); })
+        .field("color", &SpriteRenderer::setColor)
+        .field("sortingOrder", &SpriteRenderer::setSortingOrder);
+}  // namespace
+}  // namespace Engine

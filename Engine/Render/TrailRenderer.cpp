@@ -66,3 +66,19 @@ void TrailRenderer::draw(const RenderContext& ctx) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Resources/TemplateType.h"
+
+namespace Engine {
+namespace {
+const TemplateFields<TrailRenderer> kTrailRendererFields =
+    TemplateFields<TrailRenderer>("TrailRenderer")
+        .field("time", &TrailRenderer::setTime)
+        .field("minVertexDistance", &TrailRenderer::setMinVertexDistance)
+        .field("startWidth", &TrailRenderer::setStartWidth)
+        .field("endWidth", &TrailRenderer::setEndWidth)
+        .field("startColor", &TrailRenderer::setStartColor)
+        .field("endColor", &TrailRenderer::setEndColor)
+        .field("sortingOrder", &TrailRenderer::setSortingOrder);
+}  // namespace
+}  // namespace Engine

@@ -170,3 +170,71 @@ TEST(VerletTest, DisposeEmptiesBothLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// The relaxation written plainly: every distance in list order, then every pin, sixty times.
+void referenceStep(std::vector<std::shared_ptr<Corvex::VerletParticle>>& particles,
+                   std::vector<std::shared_ptr<Corvex::Constraint>>& constraints, Engine::Vector3 gravity,
+                   float friction, float dt) {
+    for (auto& p : particles) {
+        const Engine::Vector3 v = (p->pos - p->lastPos) * friction * dt;
+        p->lastPos = p->pos;
+        p->pos = p->pos + gravity * dt + v;
+    }
+    const float stepCoef = 1.0f / static_cast<float>(Corvex::Verlet::kRelaxPasses);
+    for (int pass = 0; pass < Corvex::Verlet::kRelaxPasses; ++pass) {
+        for (auto& c : constraints)
+            if (auto* d = dynamic_cast<Corvex::DistanceConstraint*>(c.get())) d->Relax(dt, stepCoef);
+        for (auto& c : constraints)
+            if (auto* p = dynamic_cast<Corvex::PinConstraint*>(c.get())) p->Relax(dt, stepCoef);
+    }
+}
+
+TEST(VerletTest, RopeStepMatchesThePlainPassByPassRelaxationToTheBit) {
+    // A rope (the wavefront path) and the same rope with a brace across it (the general path).
+    for (bool braced : {false, true}) {
+        Rope fast({0, 2, 0}, {2, -1, 0}, 20, 100.0f);
+        Rope plain({0, 2, 0}, {2, -1, 0}, 20, 100.0f);
+        if (braced) {
+            fast.verlet.constraints.push_back(std::make_shared<Corvex::DistanceConstraint>(
+                fast.verlet.particles[3], fast.verlet.particles[9], 50.0f));
+            plain.verlet.constraints.push_back(std::make_shared<Corvex::DistanceConstraint>(
+                plain.verlet.particles[3], plain.verlet.particles[9], 50.0f));
+        }
+        fast.verlet.setGravity({0, -0.98f, 0});
+        fast.verlet.setFriction(1.0f);
+        for (int step = 0; step < 120; ++step) {
+            fast.end->pos.x = 2.0f + 0.02f * static_cast<float>(step % 30);
+            plain.end->pos.x = fast.end->pos.x;
+            if (step == 60) {
+                fast.verlet.SetStiffness(500.0f);
+                plain.verlet.SetStiffness(500.0f);
+            }
+            fast.verlet.ForceUpdate(kDt);
+            referenceStep(plain.verlet.particles, plain.verlet.constraints, {0, -0.98f, 0}, 1.0f, kDt);
+        }
+        for (size_t i = 0; i < fast.verlet.particles.size(); ++i) {
+            EXPECT_EQ(fast.verlet.particles[i]->pos.x, plain.verlet.particles[i]->pos.x) << braced << " " << i;
+            EXPECT_EQ(fast.verlet.particles[i]->pos.y, plain.verlet.particles[i]->pos.y) << braced << " " << i;
+        }
+    }
+}
+
+TEST(VerletTest, AConstraintListChangedBetweenStepsIsRelaxedAsItIsNow) {
+    Rope rope({0, 0, 0}, {1, 0, 0}, 5, 10.0f);
+    rope.verlet.ForceUpdate(kDt);
+    // The end pin taken out and put on another particle: the next step follows the new list.
+    rope.verlet.constraints.pop_back();
+    rope.verlet.constraints.push_back(std::make_shared<Corvex::PinConstraint>(rope.verlet.particles[2], Vector3(5, 5, 0)));
+    rope.verlet.ForceUpdate(kDt);
+    EXPECT_FLOAT_EQ(rope.verlet.particles[2]->pos.x, 5.0f);
+    EXPECT_FLOAT_EQ(rope.verlet.particles[2]->pos.y, 5.0f);
+    // A particle swapped under a constraint.
+    auto loose = particle({9, 9, 0});
+    static_cast<Corvex::PinConstraint&>(*rope.verlet.constraints.back()).a = loose;
+    rope.verlet.ForceUpdate(kDt);
+    EXPECT_FLOAT_EQ(loose->pos.x, 5.0f);
+}
+
+}  // namespace
