@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -30,7 +31,7 @@ public:
         if (auto it = m_res.find(resPath); it != m_res.end()) return cachedAs<X>(it->second);
         std::shared_ptr<X> loaded = loadBuiltIn<X>(resPath);
         if (!loaded) {
-            Console::error("Failed loadObject(), {0} is not found", resPath);
+            Console::error(missingFormat(), resPath);
             return nullptr;
         }
         m_res[resPath] = Entry{std::type_index(typeid(X)), loaded};
@@ -104,9 +105,16 @@ public:
     }
 
     bool isCached(const std::string& resPath) const { return m_res.count(resPath) > 0; }
+    size_t cachedCount() const { return m_res.size(); }
+    // Forgets every cached entry; what nobody else holds is freed.
+    void clearCache() { m_res.clear(); }
 
     // Set by the template.
     std::vector<std::shared_ptr<SpriteAtlas>> m_spriteAtlas;
+
+protected:
+    // The error line of a path that loads nothing ("{0}": the path).
+    virtual std::string_view missingFormat() const { return "Failed loadObject(), {0} is not found"; }
 
 private:
     struct Entry {
@@ -138,7 +146,7 @@ private:
         if (!manager) co_return;
         auto asset = std::static_pointer_cast<X>(op.result());
         if (!asset) {
-            Console::error("Failed loadObject(), {0} is not found", resPath);
+            Console::error(manager->missingFormat(), resPath);
         } else if (!manager->m_res.count(resPath)) {
             manager->m_res[resPath] = Entry{std::type_index(typeid(X)), asset};
         }

@@ -1,0 +1,88 @@
+#include "Scripts/Game/GameManager.h"
+
+#include "Corvex/Debug/Console.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Time/TrustedClock.h"
+#include "Scripts/Game/IGameNotifications.h"
+#include "Scripts/Game/IPauseModules.h"
+#include "Scripts/Game/UserPauseModules.h"
+
+namespace {
+IGameNotifications* s_notifications = nullptr;
+IPauseModules* s_pauseModules = nullptr;
+}  // namespace
+
+void GameManager::onCreated() { MonoSingleton::onCreated(); }
+
+eGameType GameManager::gameType() const {
+    GameBase* game = currentGame();
+    return game ? game->gameType() : eGameType::None;
+}
+
+void GameManager::setGame(eGameType gameType, GameBase* game) {
+    m_currentGame = game;
+    if (game) game->initialize(gameType);
+    else Corvex::Console::error("Failed setGame(), game is null");
+}
+
+void GameManager::disposeGame() {
+    GameBase* game = currentGame();
+    m_currentGame.reset();
+    if (game) game->Dispose();
+}
+
+void GameManager::onPause(bool pause) {
+    if (pause) Engine::TrustedClock::endSession();
+    else Engine::TrustedClock::startSession();
+    if (isStartScene()) return;
+    saveByPause(pause);
+    syncSchedulerByPause(pause);
+    sendNotifyByPause(pause);
+}
+
+void GameManager::saveByPause(bool pause) {
+    if (pause) pauseModules().saveAll();
+}
+
+void GameManager::syncSchedulerByPause(bool pause) {
+    if (pause) return;
+    IPauseModules& modules = pauseModules();
+    modules.syncAquariumScheduler();
+    modules.syncShopFreeGoldScheduler();
+    modules.syncAdsSellCarryScheduler();
+}
+
+void GameManager::sendNotifyByPause(bool pause) {
+    IGameNotifications* notify = s_notifications;
+    if (!notify) {
+        Corvex::Console::trace("sendNotifyByPause, no local notifications");
+        return;
+    }
+    notify->cancelAllNotify();
+    if (!pause) return;
+    IPauseModules& modules = pauseModules();
+    // Asked first, all four, then scheduled in the same order.
+    const auto dailyReserve = modules.dailyReserveNotifyTime();
+    const auto aquarium = modules.aquariumNotifyTime();
+    const auto hatchery = modules.hatcheryNotifyTime();
+    const auto seasonPass = modules.seasonPassNotifyTime();
+    if (dailyReserve) notify->sendDailyReserveNotify(*dailyReserve);
+    if (aquarium) notify->sendAquariumGoldNotify(*aquarium);
+    if (hatchery) notify->sendHatcheryGrowthNotify(*hatchery);
+    if (seasonPass) notify->sendSeasonPass(*seasonPass);
+    notify->sendEncourageVisits();
+}
+
+void GameManager::installNotifications(IGameNotifications* notifications) { s_notifications = notifications; }
+IGameNotifications* GameManager::notifications() { return s_notifications; }
+void GameManager::installPauseModules(IPauseModules* modules) { s_pauseModules = modules; }
+
+IPauseModules& GameManager::pauseModules() {
+    static UserPauseModules s_user;
+    return s_pauseModules ? *s_pauseModules : s_user;
+}
+
+bool GameManager::isStartScene() {
+    const std::string& scene = Engine::Scenes::activeScene();
+    return scene == "Start" || scene == "Logo";
+}

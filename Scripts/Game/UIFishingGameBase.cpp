@@ -1,0 +1,17 @@
+#include "Scripts/Game/UIFishingGameBase.h"
+
+#include "Corvex/Debug/Console.h"
+
+void UIFishingGameBase::initialize() {
+    for (const auto& widget : {m_widgets.uiRadarButton, m_widgets.uiCastingPowerGauge, m_widgets.uiWaterDepth})
+        if (Corvex::UIPanel* panel = widget.get()) panel->initialize();
+}
+
+void UIFishingGameBase::onCreated() {
+    Corvex::Console::check(!m_widgets.mainCanvasGroup.empty(), "m_mainCanvasGroup is null");
+    Corvex::Console::check(!m_widgets.uiCastingPowerGauge.empty(), "m_uiCastingPowerGauge is null");
+    Corvex::Console::check(!m_widgets.uiMoveTouchPanel.empty(), "m_uiMoveTouchPanel is null");
+    Corvex::Console::check(!m_widgets.uiWaterDepth.empty(), "m_uiWaterDepth is null");
+    Corvex::Console::check(!m_widgets.uiRadarButton.empty(), "m_uiRadarButton is null");
+    Corvex::Console::check(!m_widgets.uiMoveGuide.empty(), "m_uiMoveGuide is null");
+}
