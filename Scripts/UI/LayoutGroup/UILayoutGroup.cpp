@@ -7,8 +7,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/UI/RectTransform.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Pool/GamePoolManager.h"
 
 void UILayoutGroup::initialize(UILayoutGroupCreateData*) {
     Corvex::Console::check(m_layoutGroup.get() != nullptr, "m_layoutGroup is null, {0}", object()->name());
@@ -27,9 +26,9 @@ Engine::Object* UILayoutGroup::instantiateItem(int itemPrefabIndex) {
 
 Engine::Object* UILayoutGroup::popPoolItem(int itemPrefabIndex) {
     if (!checkPrefabIndex(itemPrefabIndex)) return nullptr;
-    auto* flow = GameServices::gameFlow();
-    if (!flow) return nullptr;
-    return flow->popPool(m_itemPrefabs[static_cast<size_t>(itemPrefabIndex)].name());
+    auto* item = GamePoolManager::instance()->pop<UILayoutGroupItem>(
+        m_itemPrefabs[static_cast<size_t>(itemPrefabIndex)].name());
+    return item ? item->object() : nullptr;
 }
 
 Engine::Object* UILayoutGroup::layoutObject() const {

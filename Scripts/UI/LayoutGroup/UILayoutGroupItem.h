@@ -1,15 +1,15 @@
 #pragma once
 // Base of every list item; an item may come from the game's object pool and then goes back to it when it is
 // disposed.
-#include "Corvex/Pattern/BasePool.h"
+#include "Scripts/Pool/GameBasePool.h"
 #include "Engine/Core/Ref.h"
 
 class UILayoutGroup;
 class UILayoutGroupItemCreateData;
 
-class UILayoutGroupItem : public Corvex::BasePool {
+class UILayoutGroupItem : public GameBasePool {
 public:
-    using Corvex::BasePool::Dispose;
+    using GameBasePool::Dispose;
 
     virtual void initialize(UILayoutGroupItemCreateData* createData);
     virtual void onClick() {}
@@ -20,7 +20,6 @@ public:
 
 protected:
     void Dispose(bool disposing) override;
-    void pushPool() override;
 
     Engine::Ref<UILayoutGroup> m_parent;
     bool m_isPoolObject = false;

@@ -7,6 +7,8 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Msg/GameMsgManager.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -29,7 +31,15 @@ void raiseBlur(bool active) {
         Corvex::Events::EventManager::Allocate<CameraSetBlurEventArgs>()->Config(active, true));
 }
 
-void setActiveMainPanel(bool active, bool useFade) { GameMsgManager::send<MsgUISetActiveMainPanel>(active, useFade); }
+// The current game's HUD; with no fishing game, the aquarium or hatchery scene's main panel.
+void setActiveMainPanel(bool active, bool useFade) {
+    UIFishingGameBase* hud = nullptr;
+    if (GameManager::initialized() && GameManager::instance()->tryGetCurrentUI<UIFishingGameBase>(hud)) {
+        hud->setActiveMainPanel(active, useFade);
+        return;
+    }
+    GameMsgManager::send<MsgUISetActiveMainPanel>(active, useFade);
+}
 }  // namespace
 
 void UIGameWindow::awake() {
