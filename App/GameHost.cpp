@@ -4,8 +4,6 @@
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
-#include "Content/Templates/Framework/FrameworkTemplates.h"
-#include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
@@ -14,6 +12,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/ServiceDispatcher.h"
 
 namespace {
@@ -89,8 +88,8 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 }
 
 void GameHost::registerContent() {
-    registerFrameworkTemplates();
-    registerWidgetTemplates();
+    // Every template the build packed; a file with an error is logged and left out, the others load.
+    Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir());
     registerScenes();
 }
 

@@ -15,6 +15,7 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/TableValidator.h"
+#include "Tools/TemplateCheck.h"
 #include "Tools/ToolCommand.h"
 
 namespace fs = std::filesystem;
@@ -110,9 +111,12 @@ bool otherTables(const fs::path& source, std::vector<fs::path>& files, std::vect
     return problems.empty();
 }
 
+// The data folder; "Content" (a folder holding Data/Table) names its Data folder.
 fs::path sourceArg(const ToolArgs& args, size_t index) {
     const auto& words = args.positionals();
-    return words.size() > index ? fs::path(words[index]) : fs::path(kDefaultSource);
+    fs::path source = words.size() > index ? fs::path(words[index]) : fs::path(kDefaultSource);
+    if (!fs::is_directory(source / "Table") && fs::is_directory(source / "Data" / "Table")) source /= "Data";
+    return source;
 }
 
 int runValidate(const ToolArgs& args, ToolIo& io) {
@@ -128,13 +132,22 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
     problems.insert(problems.end(), report.problems.begin(), report.problems.end());
     if (report.complete)
         for (const auto& problem : TableValidator::validate(manager)) problems.push_back(problem.toString());
+    fs::path templates = templatesFolder(source, args.option("templates"));
+    TemplateCheck check = checkTemplates(source, templates);
+    problems.insert(problems.end(), check.errors.begin(), check.errors.end());
+    // Screens and actors that later work builds: listed, not failed.
+    for (const auto& m : check.missing) io.out << "warning: missing template " << m << "\n";
     if (!problems.empty()) {
         io.err << "tidecrest-data validate: " << problems.size() << " problem(s) in " << source.string() << "\n";
         for (const auto& p : problems) io.err << "  " << p << "\n";
         return 1;
     }
     io.out << "tidecrest-data validate: " << GameTableManager::tables().size() << " tables in " << source.string()
-           << " are consistent\n";
+           << " are consistent";
+    if (check.found)
+        io.out << "; " << check.loaded << " templates in " << templates.string() << " load, " << check.missing.size()
+               << " named template(s) missing";
+    io.out << "\n";
     return 0;
 }
 
@@ -155,6 +168,14 @@ int runPack(const ToolArgs& args, ToolIo& io) {
     if (!otherTables(source, others, report.problems)) {
         io.err << "tidecrest-data pack: the tables in " << source.string() << " do not read:\n";
         for (const auto& p : report.problems) io.err << "  " << p << "\n";
+        return 1;
+    }
+    // Templates travel as they are, once every one of them loads.
+    fs::path templates = templatesFolder(source, args.option("templates"));
+    TemplateCheck check = checkTemplates(source, templates);
+    if (!check.errors.empty()) {
+        io.err << "tidecrest-data pack: the templates in " << templates.string() << " do not load:\n";
+        for (const auto& p : check.errors) io.err << "  " << p << "\n";
         return 1;
     }
     int written = 0;
@@ -179,8 +200,17 @@ int runPack(const ToolArgs& args, ToolIo& io) {
             return 1;
         }
     }
+    for (const auto& rel : check.files) {
+        auto text = readFile(templates / rel);
+        fs::path target = out / "Templates" / rel;
+        if (!text || !writeFile(target, *text)) {
+            io.err << "tidecrest-data pack: cannot write " << target.string() << "\n";
+            return 1;
+        }
+    }
     io.out << "tidecrest-data pack: " << written << " tables";
     if (!others.empty()) io.out << " and " << others.size() << " other asset(s)";
+    if (!check.files.empty()) io.out << ", " << check.files.size() << " templates";
     io.out << " -> " << (out / "Table").string() << "\n";
     return 0;
 }
@@ -209,12 +239,16 @@ int runUnpack(const ToolArgs& args, ToolIo& io) {
 }
 
 const ToolCommandRegistration kPack{
-    "pack", "[SRC] [OUT] [--keys FILE]   plain tables of SRC (Content/Data) -> encrypted assets under OUT/Table",
-    {"keys"}, &runPack};
+    "pack",
+    "[SRC] [OUT] [--keys FILE] [--templates DIR]   plain tables of SRC (Content/Data) -> encrypted assets under "
+    "OUT/Table; the templates (Content/Templates), checked, -> OUT/Templates",
+    {"keys", "templates"}, &runPack};
 const ToolCommandRegistration kUnpack{"unpack", "FILE [--keys FILE]   print one table asset's plain JSON", {"keys"},
                                       &runUnpack};
 const ToolCommandRegistration kValidate{
-    "validate", "[SRC] [--keys FILE]   every table of SRC (Content/Data) reads and its references hold", {"keys"},
-    &runValidate};
+    "validate",
+    "[SRC] [--keys FILE] [--templates DIR]   every table of SRC (Content/Data) reads and its references hold; every "
+    "template loads; template paths named by code and tables without a file are listed",
+    {"keys", "templates"}, &runValidate};
 
 }  // namespace

@@ -34,6 +34,10 @@ add_custom_command(OUTPUT ${key_dst} COMMAND ${CMAKE_COMMAND} -E copy_if_differe
   DEPENDS ${TIDECREST_KEYS})
 list(APPEND copied ${key_dst})
 
+# Templates: checked by the same pack and copied to Templates/ (a template that does not load fails the build).
+set(TIDECREST_TEMPLATES_DIR ${CMAKE_SOURCE_DIR}/Content/Templates CACHE PATH "Template files to pack")
+file(GLOB_RECURSE CONTENT_TEMPLATES CONFIGURE_DEPENDS ${TIDECREST_TEMPLATES_DIR}/*.json)
+
 file(GLOB CONTENT_TABLES CONFIGURE_DEPENDS ${TIDECREST_DATA_DIR}/Table/*.json)
 if(CONTENT_TABLES)
   set(packed)
@@ -41,10 +45,15 @@ if(CONTENT_TABLES)
     get_filename_component(name ${src} NAME_WE)
     list(APPEND packed ${TIDECREST_RESOURCE_DIR}/Table/${name}.txt)
   endforeach()
+  foreach(src IN LISTS CONTENT_TEMPLATES)
+    file(RELATIVE_PATH rel ${TIDECREST_TEMPLATES_DIR} ${src})
+    list(APPEND packed ${TIDECREST_RESOURCE_DIR}/Templates/${rel})
+  endforeach()
   add_custom_command(OUTPUT ${packed}
     COMMAND tidecrest-data pack ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR} --keys ${TIDECREST_KEYS}
-    DEPENDS tidecrest-data ${CONTENT_TABLES} ${TIDECREST_KEYS}
-    COMMENT "Packing the data tables"
+            --templates ${TIDECREST_TEMPLATES_DIR}
+    DEPENDS tidecrest-data ${CONTENT_TABLES} ${CONTENT_TEMPLATES} ${TIDECREST_KEYS}
+    COMMENT "Packing the data tables and the templates"
     VERBATIM)
   list(APPEND copied ${packed})
 else()
@@ -53,3 +62,10 @@ endif()
 
 add_custom_target(content ALL DEPENDS ${copied})
 file(MAKE_DIRECTORY ${TIDECREST_RESOURCE_DIR})
+
+# Component types declare their template fields in their own .cpp; nothing else may reference such a file, so
+# the programs that read templates take the whole libraries rather than only what the linker would pull in.
+foreach(reader IN ITEMS tidecrest tidecrest-data)
+  target_link_options(${reader} PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:game> $<TARGET_FILE:corvex>
+    $<TARGET_FILE:engine> "LINKER:--no-whole-archive")
+endforeach()

@@ -3,6 +3,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/CanvasHelper.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -64,5 +65,17 @@ void UIMessageBox::setCancel(const std::string& str) { setFirstLabel(m_cancel, s
 void UIMessageBox::onOk() { onClose(m_okCallback); }
 
 void UIMessageBox::onCancel() { onClose(m_cancelCallback); }
+
+namespace {
+const Engine::TemplateFields<UIMessageBox> kTemplateFields = Engine::TemplateFields<UIMessageBox>("UIMessageBox")
+                                                                 .field("m_bg", &UIMessageBox::m_bg)
+                                                                 .field("m_okCenter", &UIMessageBox::m_okCenter)
+                                                                 .field("m_ok", &UIMessageBox::m_ok)
+                                                                 .field("m_cancel", &UIMessageBox::m_cancel)
+                                                                 .field("m_title", &UIMessageBox::m_title)
+                                                                 .field("m_body", &UIMessageBox::m_body)
+                                                                 .method("onOk", &UIMessageBox::onOk)
+                                                                 .method("onCancel", &UIMessageBox::onCancel);
+}  // namespace
 
 }  // namespace Corvex

@@ -7,6 +7,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Resources/TemplateData.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,17 @@ std::string lastElement(const std::string& path) {
 Template::Template(std::string path, TemplateFactory factory)
     : m_path(std::move(path)), m_name(lastElement(m_path)),
       m_factory(factory ? std::make_shared<const TemplateFactory>(std::move(factory)) : nullptr) {}
+
+Template::Template(std::string path, std::shared_ptr<const TemplateData> data)
+    : m_path(std::move(path)), m_name(lastElement(m_path)), m_data(std::move(data)) {}
+
+void Templates::registerTemplate(const std::string& path, std::shared_ptr<const TemplateData> data) {
+    if (path.empty() || !data || data->nodes.empty()) {
+        Log::error("template registration needs a path and a tree");
+        return;
+    }
+    registry()[path] = Template(path, std::move(data));
+}
 
 void Templates::registerTemplate(const std::string& path, TemplateFactory factory) {
     if (path.empty() || !factory) {
@@ -59,7 +71,7 @@ Object* instantiate(const Template& tmpl, Object* parent) {
     AwakeBatch batch;  // awake sees the fields the factory sets, and the final parent
     Object* root = nullptr;
     try {
-        root = (*tmpl.m_factory)();
+        root = tmpl.m_data ? tmpl.m_data->build() : (*tmpl.m_factory)();
     } catch (const std::exception& e) {
         Log::exception("template '" + tmpl.path() + "' factory threw: " + e.what());
         return nullptr;

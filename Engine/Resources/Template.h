@@ -1,7 +1,9 @@
 #pragma once
-// Templates ("prefabs"): factories registered under a resource path that build an object tree and set the
-// fields a template carries. A Template is a cheap value; a field holding one holds the factory, not a live
-// object. instantiate() runs the factory with awake deferred until it returns and the copy is placed.
+// Templates ("prefabs"): object trees registered under a resource path. Most are data, read from the JSON
+// files under Content/Templates (see TemplateLoader and Content/Templates/README.md); code may also register
+// a factory that builds the tree (tests do). A Template is a cheap value; a field holding one holds the
+// parsed tree or the factory, not a live object. instantiate() copies it with awake deferred until the copy
+// is placed.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 namespace Engine {
 
 class Transform;
+struct TemplateData;
 
 // Builds the template's root object (at the scene root) with its children and components; returns the root.
 using TemplateFactory = std::function<Object*()>;
@@ -24,23 +27,28 @@ class Template {
 public:
     Template() = default;
     Template(std::string path, TemplateFactory factory);
+    Template(std::string path, std::shared_ptr<const TemplateData> data);
 
     const std::string& path() const { return m_path; }
     // Last element of the path: the name every copy gets.
     const std::string& name() const { return m_name; }
-    bool valid() const { return m_factory && *m_factory; }
+    bool valid() const { return (m_factory && *m_factory) || m_data; }
+    // The parsed tree of a template read from a file, or nullptr for a factory.
+    const std::shared_ptr<const TemplateData>& data() const { return m_data; }
 
 private:
     friend Object* instantiate(const Template&, Object*);
     std::string m_path;
     std::string m_name;
     std::shared_ptr<const TemplateFactory> m_factory;
+    std::shared_ptr<const TemplateData> m_data;
 };
 
 class Templates {
 public:
     // Registering a path again replaces its factory for later lookups.
     static void registerTemplate(const std::string& path, TemplateFactory factory);
+    static void registerTemplate(const std::string& path, std::shared_ptr<const TemplateData> data);
     static bool hasTemplate(const std::string& path);
     // The template, or none (no log; Resources::loadTemplate logs).
     static std::optional<Template> find(const std::string& path);

@@ -1,6 +1,7 @@
 #include "Engine/UI/Button.h"
 
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -13,5 +14,10 @@ void Button::onPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left) return;
     press();
 }
+
+namespace {
+const TemplateFields<Button> kTemplateFields =
+    TemplateFields<Button>("Button").base<Selectable>().event("onClick", &Button::onClick).method("press", &Button::press);
+}  // namespace
 
 }  // namespace Engine

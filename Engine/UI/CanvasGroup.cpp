@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -55,5 +56,13 @@ bool CanvasGroup::allowsRaycasts(const Object* object) {
     });
     return ok;
 }
+
+namespace {
+const TemplateFields<CanvasGroup> kTemplateFields = TemplateFields<CanvasGroup>("CanvasGroup")
+                                                        .field("alpha", &CanvasGroup::setAlpha)
+                                                        .field("interactable", &CanvasGroup::setInteractable)
+                                                        .field("blocksRaycasts", &CanvasGroup::setBlocksRaycasts)
+                                                        .field("ignoreParentGroups", &CanvasGroup::setIgnoreParentGroups);
+}  // namespace
 
 }  // namespace Engine

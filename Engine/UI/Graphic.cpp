@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -40,5 +41,12 @@ void Graphic::onDisable() {
     m_depth = -1;
     setLayoutDirty();
 }
+
+namespace {
+const TemplateFields<Graphic> kTemplateFields = TemplateFields<Graphic>::abstractBase("Graphic")
+                                                    .field("color", &Graphic::setColor)
+                                                    .field("raycastTarget", &Graphic::setRaycastTarget)
+                                                    .field("maskable", &Graphic::setMaskable);
+}  // namespace
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -46,5 +47,18 @@ void Image::setNativeSize() {
     rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
     rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
 }
+
+namespace {
+const TemplateFields<Image> kTemplateFields =
+    TemplateFields<Image>("Image")
+        .base<Graphic>()
+        .setter<std::string>("sprite", [](Image& image, std::string name) { image.setSprite(std::move(name)); })
+        .field("imageType", &Image::setType)
+        .field("fillMethod", &Image::setFillMethod)
+        .field("fillAmount", &Image::setFillAmount)
+        .field("fillOrigin", &Image::setFillOrigin)
+        .field("fillClockwise", &Image::setFillClockwise)
+        .field("preserveAspect", &Image::setPreserveAspect);
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -202,5 +203,16 @@ int RectTransform::addRectChangedListener(std::function<void()> listener) {
 void RectTransform::removeRectChangedListener(int id) {
     std::erase_if(m_rectListeners, [id](const auto& e) { return e.first == id; });
 }
+
+namespace {
+// Template files set these under "rect"; anchors and pivot go first, so that size and position read in them.
+const TemplateFields<RectTransform> kTemplateFields =
+    TemplateFields<RectTransform>("RectTransform", [](Object* o) -> Component* { return RectTransform::ensure(o); })
+        .field("anchorMin", &RectTransform::setAnchorMin)
+        .field("anchorMax", &RectTransform::setAnchorMax)
+        .field("pivot", &RectTransform::setPivot)
+        .field("sizeDelta", &RectTransform::setSizeDelta)
+        .field("anchoredPosition", &RectTransform::setAnchoredPosition);
+}  // namespace
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -45,5 +46,11 @@ void Selectable::onDisable() {
 
 Graphic* Selectable::targetGraphic() const { return m_targetGraphic.get(); }
 void Selectable::setTargetGraphic(Graphic* g) { m_targetGraphic = Ref<Graphic>(g); }
+
+namespace {
+const TemplateFields<Selectable> kTemplateFields = TemplateFields<Selectable>::abstractBase("Selectable")
+                                                       .field("interactable", &Selectable::setInteractable)
+                                                       .field("targetGraphic", &Selectable::setTargetGraphic);
+}  // namespace
 
 }  // namespace Engine

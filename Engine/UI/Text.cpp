@@ -4,6 +4,7 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextMetrics.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -82,5 +83,22 @@ void Text::setNativeSize() {
     rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferredWidth());
     rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferredHeight());
 }
+
+namespace {
+const TemplateFields<Text> kTemplateFields = TemplateFields<Text>("Text")
+                                                 .base<Graphic>()
+                                                 .field("text", &Text::setText)
+                                                 .field("fontName", &Text::setFontName)
+                                                 .field("fontSize", &Text::setFontSize)
+                                                 .field("fontStyle", &Text::setFontStyle)
+                                                 .field("alignment", &Text::setAlignment)
+                                                 .field("lineSpacing", &Text::setLineSpacing)
+                                                 .field("richText", &Text::setRichText)
+                                                 .field("horizontalOverflow", &Text::setHorizontalOverflow)
+                                                 .field("verticalOverflow", &Text::setVerticalOverflow)
+                                                 .field("bestFit", &Text::setResizeTextForBestFit)
+                                                 .field("bestFitMinSize", &Text::setResizeTextMinSize)
+                                                 .field("bestFitMaxSize", &Text::setResizeTextMaxSize);
+}  // namespace
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -82,5 +83,9 @@ void UILoading::Dispose(bool disposing) {
     }
     UIPanel::Dispose(disposing);
 }
+
+namespace {
+const Engine::TemplateFields<UILoading> kTemplateFields = Engine::TemplateFields<UILoading>("UILoading");
+}  // namespace
 
 }  // namespace Corvex

@@ -6,6 +6,7 @@
 #include "Corvex/Helper/RoutineHelper.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -48,5 +49,9 @@ Engine::Routine UIGauge::coAni(Engine::Ref<UIGauge> self, float value, float ani
     }
     if (UIGauge* g = self.get()) g->m_routine = {};
 }
+
+namespace {
+const Engine::TemplateFields<UIGauge> kTemplateFields = Engine::TemplateFields<UIGauge>("UIGauge");
+}  // namespace
 
 }  // namespace Corvex

@@ -3,6 +3,8 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/CanvasHelper.h"
 #include "Engine/Core/Transform.h"
+#include "Corvex/UI/Widget/UIPage.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -57,5 +59,23 @@ void UIPageNavigation::setActivePoint(int pointIndex) {
     if (!valid) return;
     if (Engine::Image* image = points[static_cast<size_t>(pointIndex)].get()) image->setColor(onColor);
 }
+
+namespace {
+// The pager itself is a class template; its plain form is the one templates build.
+using Page = UIPage<>;
+const Engine::TemplateFields<Page> kPageFields =
+    Engine::TemplateFields<Page>("UIPage")
+        .field("m_name", &Page::m_name)
+        .field("m_prev.button", &Page::m_prev, &UIPageButton::button)
+        .field("m_prev.icon", &Page::m_prev, &UIPageButton::icon)
+        .field("m_next.button", &Page::m_next, &UIPageButton::button)
+        .field("m_next.icon", &Page::m_next, &UIPageButton::icon)
+        .field("m_navigation.pointParent", &Page::m_navigation, &UIPageNavigation::pointParent)
+        .field("m_navigation.instancePoint", &Page::m_navigation, &UIPageNavigation::instancePoint)
+        .field("m_navigation.onColor", &Page::m_navigation, &UIPageNavigation::onColor)
+        .field("m_navigation.offColor", &Page::m_navigation, &UIPageNavigation::offColor)
+        .method("onPrev", &Page::onPrev)
+        .method("onNext", &Page::onNext);
+}  // namespace
 
 }  // namespace Corvex

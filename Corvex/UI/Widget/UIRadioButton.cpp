@@ -2,6 +2,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -33,5 +34,10 @@ void UIRadioButton::setStatus(eStatus status, const UIRadioButtonSetting* settin
     }
     if (Engine::Text* text = m_text.get()) text->setColor(setting->textColor);
 }
+
+namespace {
+const Engine::TemplateFields<UIRadioButton> kTemplateFields =
+    Engine::TemplateFields<UIRadioButton>("UIRadioButton").method("onClick", &UIRadioButton::onClick);
+}  // namespace
 
 }  // namespace Corvex

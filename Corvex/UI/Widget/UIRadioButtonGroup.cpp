@@ -3,6 +3,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/UI/Widget/UIRadioButton.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -39,5 +40,15 @@ void UIRadioButtonGroup::unselectAll() {
     for (const auto& ref : m_buttons)
         if (UIRadioButton* b = ref.get()) b->setStatus(UIRadioButton::eStatus::Off, &m_off);
 }
+
+namespace {
+using Setting = UIRadioButtonSetting;
+const Engine::TemplateFields<UIRadioButtonGroup> kTemplateFields =
+    Engine::TemplateFields<UIRadioButtonGroup>("UIRadioButtonGroup")
+        .field("m_on.spriteColor", &UIRadioButtonGroup::m_on, &Setting::spriteColor)
+        .field("m_on.textColor", &UIRadioButtonGroup::m_on, &Setting::textColor)
+        .field("m_off.spriteColor", &UIRadioButtonGroup::m_off, &Setting::spriteColor)
+        .field("m_off.textColor", &UIRadioButtonGroup::m_off, &Setting::textColor);
+}  // namespace
 
 }  // namespace Corvex

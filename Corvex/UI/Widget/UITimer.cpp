@@ -7,6 +7,7 @@
 #include "Engine/Time/DateTimeText.h"
 #include "Engine/Time/DeviceClock.h"
 #include "Engine/Time/TextFormat.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -56,5 +57,11 @@ Engine::Routine UITimer::coTimer(Engine::Ref<UITimer> self, Engine::DateTime des
     }
     if (UITimer* timer = self.get()) timer->finish();
 }
+
+namespace {
+const Engine::TemplateFields<UITimer> kTemplateFields = Engine::TemplateFields<UITimer>("UITimer")
+                                                            .field("m_time", &UITimer::m_time)
+                                                            .field("m_emptyTime", &UITimer::m_emptyTime);
+}  // namespace
 
 }  // namespace Corvex

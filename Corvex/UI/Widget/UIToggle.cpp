@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Corvex {
 
@@ -35,5 +36,20 @@ void UIToggle::press() {
     m_onClick1.invoke(m_isOn);
     m_onClick2.invoke();
 }
+
+namespace {
+using Status = UIToggle::Status;
+const Engine::TemplateFields<UIToggle> kTemplateFields =
+    Engine::TemplateFields<UIToggle>("UIToggle")
+        .field("m_on.m_image", &UIToggle::m_on, &Status::m_image)
+        .field("m_on.m_text", &UIToggle::m_on, &Status::m_text)
+        .field("m_on.m_imageColor", &UIToggle::m_on, &Status::m_imageColor)
+        .field("m_on.m_textColor", &UIToggle::m_on, &Status::m_textColor)
+        .field("m_off.m_image", &UIToggle::m_off, &Status::m_image)
+        .field("m_off.m_text", &UIToggle::m_off, &Status::m_text)
+        .field("m_off.m_imageColor", &UIToggle::m_off, &Status::m_imageColor)
+        .field("m_off.m_textColor", &UIToggle::m_off, &Status::m_textColor)
+        .method("press", &UIToggle::press);
+}  // namespace
 
 }  // namespace Corvex

@@ -16,7 +16,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ class FrameworkTemplatesTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        registerFrameworkTemplates();
+        auto report = Engine::TemplateLoader::loadDirectory(TestSupport::sourceDir() + "/Content/Templates");
+        ASSERT_TRUE(report.ok()) << report.errors.front().message;
         Engine::Scenes::registerScene("Start", [] {});
         Engine::Scenes::loadScene("Start");
         canvas = Engine::Object::create("Canvas");

@@ -10,7 +10,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/Button.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ class WidgetTemplatesTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        registerWidgetTemplates();
+        auto report = Engine::TemplateLoader::loadDirectory(TestSupport::sourceDir() + "/Content/Templates");
+        ASSERT_TRUE(report.ok()) << report.errors.front().message;
     }
 
     template <class T>
