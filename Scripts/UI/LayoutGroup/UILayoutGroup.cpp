@@ -114,7 +114,7 @@ Engine::Vector2 UILayoutGroup::getItemSize(int itemPrefabIndex) const {
     // The size is the template's own: read it from a copy that is thrown away at once.
     Engine::Object* copy = Engine::instantiate(m_itemPrefabs[static_cast<size_t>(itemPrefabIndex)]);
     if (!copy) return {0.0f, 0.0f};
-    auto* rect = dynamic_cast<Engine::RectTransform*>(copy->transform());
+    auto* rect = copy->getComponent<Engine::RectTransform>();
     Engine::Vector2 size = rect ? rect->sizeDelta() : Engine::Vector2{0.0f, 0.0f};
     Engine::Object::destroyImmediate(copy);
     return size;

@@ -23,7 +23,7 @@ void UIWindowTabItem::awake() {
     Corvex::Console::check(m_textTabName.get() != nullptr, "m_textTabName is null");
     Corvex::Console::check(m_uiMarker.get() != nullptr, "m_uiMarker is null");
     if (Engine::Object* page = m_objTabWindow.get())
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(page->transform()))
+        if (auto* rect = page->getComponent<Engine::RectTransform>())
             m_defaultTabWindowPos = rect->anchoredPosition();
 }
 
@@ -38,7 +38,7 @@ void UIWindowTabItem::select() {
         Engine::Tweens::kill(group);
         group->setAlpha(0.0f);
         Engine::Tweens::fade(group, 1.0f, kPageTime).setEase(Engine::Ease::OutQuad).setUnscaledTime();
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(page->transform())) {
+        if (auto* rect = page->getComponent<Engine::RectTransform>()) {
             rect->setAnchoredPosition({m_defaultTabWindowPos.x, m_defaultTabWindowPos.y - kPageRise});
             Engine::Tweens::anchorPos(rect, m_defaultTabWindowPos, kPageTime)
                 .setEase(Engine::Ease::OutQuad)
@@ -73,7 +73,7 @@ void UIWindowTabItem::unselect() {
 
 void UIWindowTabItem::rebuildMarker() {
     Engine::RectTransform* marker = m_uiMarker.get();
-    auto* own = dynamic_cast<Engine::RectTransform*>(object()->transform());
+    auto* own = object()->getComponent<Engine::RectTransform>();
     if (!marker || !own) return;
     marker->setAnchoredPosition(Engine::Vector2(-0.5f * own->rect().width - 20.0f, -5.0f));
 }
