@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
 // The resource path of every game window's template; the window is kept under the path's last part.
 
 struct eWindow {
+    // Every path above, in declaration order.
+    static const std::vector<const char*>& all();
+
     static constexpr const char* MessageWindow = "UI/Window/UIMessageWindow/UIMessageWindow";
     static constexpr const char* ImageMessageWindow = "UI/Window/UIImageMessageWindow/UIImageMessageWindow";
     static constexpr const char* CarryWindow = "UI/Window/UICarryWindow/UICarryWindow";

@@ -5,6 +5,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Corvex/Social/SocialPlatformType.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Game/Services/IGameFlow.h"
@@ -164,3 +165,8 @@ void UINotifiMarker::checkAndShow(eNotifiMarker type) {
     // Left alone when unchanged.
     if (object()->activeSelf() != *show) object()->setActive(*show);
 }
+
+namespace {
+const Engine::TemplateFields<UINotifiMarker> kTemplateFields =
+    Engine::TemplateFields<UINotifiMarker>("UINotifiMarker").field("m_markerType", &UINotifiMarker::m_markerType);
+}  // namespace

@@ -6,6 +6,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/UIFishingGameBase.h"
@@ -195,3 +196,11 @@ void UIGameWindow::Dispose(bool disposing) {
     if (disposing) m_useBlockEscapeKey = false;
     Corvex::UIWindow::Dispose(disposing);
 }
+
+namespace {
+const Engine::TemplateFields<UIGameWindow> kTemplateFields = Engine::TemplateFields<UIGameWindow>("UIGameWindow")
+                                                                 .field("m_screenBlock", &UIGameWindow::m_screenBlock)
+                                                                 .field("m_windowBlock", &UIGameWindow::m_windowBlock)
+                                                                 .field("m_windowTransform", &UIGameWindow::m_windowTransform)
+                                                                 .method("back", &UIGameWindow::back);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/UI/Window/UIToastWindowCreateData.h"
@@ -53,3 +54,9 @@ Engine::Routine UIToastWindow::coCloseCountdown(Engine::Ref<UIToastWindow> self)
     }
     if (auto* w = self.get()) w->onClose();
 }
+
+namespace {
+const Engine::TemplateFields<UIToastWindow> kTemplateFields = Engine::TemplateFields<UIToastWindow>("UIToastWindow")
+                                                                  .base<UIGameWindow>()
+                                                                  .field("m_desc", &UIToastWindow::m_desc);
+}  // namespace
