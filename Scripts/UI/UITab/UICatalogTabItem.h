@@ -3,8 +3,7 @@
 #include "Corvex/UI/Widget/UITabItem.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
-
-enum class eCatalogTab : int { Fish = 0, Deco = 1 };
+#include "Scripts/Constant/GameEnums.h"
 
 class UICatalogTabItem : public Corvex::UITabItem {
 public:
