@@ -3,16 +3,33 @@
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Time/TrustedClock.h"
+#include "Scripts/Game/GameFlowBridge.h"
 #include "Scripts/Game/IGameNotifications.h"
+#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
 
 namespace {
 IGameNotifications* s_notifications = nullptr;
+GameFlowBridge s_flow;
 IPauseModules* s_pauseModules = nullptr;
 }  // namespace
 
-void GameManager::onCreated() { MonoSingleton::onCreated(); }
+void GameManager::onCreated() {
+    MonoSingleton::onCreated();
+    // The player model reaches the game flow through this (a flow installed already, a test's, stays).
+    if (instance() == this && !GameServices::gameFlow()) GameServices::setGameFlow(&s_flow);
+}
+
+void GameManager::onDestroyed() {
+    if (GameServices::gameFlow() == &s_flow && initialized() && instance() == this) GameServices::setGameFlow(nullptr);
+    MonoSingleton::onDestroyed();
+}
+
+void GameManager::onQuit() {
+    if (GameServices::gameFlow() == &s_flow) GameServices::setGameFlow(nullptr);
+    MonoSingleton::onQuit();
+}
 
 eGameType GameManager::gameType() const {
     GameBase* game = currentGame();

@@ -24,6 +24,8 @@ class IPauseModules;
 class GameManager : public Corvex::MonoSingleton<GameManager> {
 public:
     void onCreated() override;
+    void onDestroyed() override;
+    void onQuit() override;
     void onApplicationPause(bool paused) override { onPause(paused); }
 
     eGameType gameType() const;

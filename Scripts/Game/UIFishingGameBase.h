@@ -6,9 +6,10 @@
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Game/Services/IGameFlow.h"
 #include "Scripts/Game/UIGameBase.h"
 
-class UIFishingGameBase : public UIGameBase {
+class UIFishingGameBase : public UIGameBase, public IMainPanelUI {
 public:
     struct Widgets {
         Engine::Ref<Engine::CanvasGroup> mainCanvasGroup;
@@ -27,9 +28,9 @@ public:
 
     // Show or hide the whole main HUD / the parts hidden while the boat moves / while a cast is under way;
     // nothing in the base.
-    virtual void setActiveMainPanel(bool active, bool isFade) { (void)active, (void)isFade; }
-    virtual void setActiveMainPanelByMove(bool active, bool isFade) { (void)active, (void)isFade; }
-    virtual void setActiveMainPanelByFishing(bool active, bool isFade) { (void)active, (void)isFade; }
+    void setActiveMainPanel(bool active, bool isFade) override { (void)active, (void)isFade; }
+    void setActiveMainPanelByMove(bool active, bool isFade) override { (void)active, (void)isFade; }
+    void setActiveMainPanelByFishing(bool active, bool isFade) override { (void)active, (void)isFade; }
 
     Engine::CanvasGroup* mainCanvasGroup() const { return m_widgets.mainCanvasGroup.get(); }
     Corvex::UIPanel* uiCastingPowerGauge() const { return m_widgets.uiCastingPowerGauge.get(); }

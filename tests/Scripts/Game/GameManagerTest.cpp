@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Corvex/Debug/Console.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
@@ -18,6 +19,11 @@
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/UIGameBase.h"
+#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Pool/GameBasePool.h"
+#include "Scripts/Pool/GamePoolManager.h"
+#include "Engine/Resources/Template.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -86,18 +92,27 @@ class GameManagerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // An earlier test of this program may have read a settings file with a quieter log.
+        m_logLevel = Corvex::Console::level();
+        Corvex::Console::setLevel(Corvex::Console::eLevel::Trace);
+        m_logEnabled = Engine::Log::enabled();
+        Engine::Log::setEnabled(true);
         Engine::TrustedClock::reset();
         for (const char* scene : {"Start", "Logo", "SingleGame", "Aquarium"}) Engine::Scenes::registerScene(scene, [] {});
         Engine::Scenes::loadScene("SingleGame");
         GameManager::installPauseModules(&m_modules);
         GameManager::installNotifications(&m_notifications);
+        GameServices::setGameFlow(nullptr);
         m_manager = GameManager::instance();
     }
     void TearDown() override {
         GameManager::installPauseModules(nullptr);
         GameManager::installNotifications(nullptr);
+        GameServices::setGameFlow(nullptr);
         Engine::Application::reset();
         Engine::TrustedClock::reset();
+        Corvex::Console::setLevel(m_logLevel);
+        Engine::Log::setEnabled(m_logEnabled);
         EngineFixture::TearDown();
     }
 
@@ -107,6 +122,8 @@ protected:
     RecordedModules m_modules{m_calls};
     RecordedNotifications m_notifications{m_calls};
     GameManager* m_manager = nullptr;
+    int m_logLevel = 0;
+    bool m_logEnabled = true;
 };
 
 }  // namespace
@@ -242,4 +259,37 @@ TEST_F(GameManagerTest, FishingHudInitialisesRadarGaugeThenWaterDepth) {
     ui->setWidgets(widgets);
     ui->initialize();
     EXPECT_EQ(m_calls, (Calls{"radar", "gauge", "depth"}));
+}
+
+namespace {
+class Splash : public GameBasePool {};
+}  // namespace
+
+TEST_F(GameManagerTest, ThePlayerModelReachesTheGameAndThePoolsThroughTheInstalledFlow) {
+    IGameFlow* flow = GameServices::gameFlow();
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->gameType(), eGameType::None);
+    flow->setCanAddtionalMove(true);
+    EXPECT_TRUE(m_manager->canAddtionalMove);
+
+    Engine::Object* o = Engine::Object::create("SingleGame");
+    auto* game = o->addComponent<TestGame>();
+    m_manager->setGame(eGameType::Single, game);
+    EXPECT_EQ(flow->gameType(), eGameType::Single);
+    EXPECT_EQ(flow->currentFishingGame(), nullptr);  // not a fishing game
+
+    Engine::Templates::registerTemplate("Effect/DisappearEffect", [] {
+        Engine::Object* e = Engine::Object::create("DisappearEffect");
+        e->addComponent<Splash>();
+        return e;
+    });
+    GamePoolManager::instance()->setGamePools({{"Effect/DisappearEffect", 1, 1, false}});
+    GamePoolManager::instance()->initialize();
+    Engine::Object* effect = flow->popPool("DisappearEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(flow->popPool("DisappearEffect"), nullptr);  // at its limit
+    flow->pushPool(effect);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(flow->popPool("DisappearEffect"), effect);
+    Engine::Templates::unregisterTemplate("Effect/DisappearEffect");
 }

@@ -1,0 +1,5 @@
+#pragma once
+// A gold counter that writes its counts as the base does and nothing when enabled.
+#include "Scripts/UI/TextCounter/TextCounterListener.h"
+
+class GoldCollectTextCounterListener : public TextCounterListener {};

@@ -1,0 +1,16 @@
+#include "Scripts/UI/TextCounter/PVPPointCounterListener.h"
+
+#include "Engine/UI/Text.h"
+#include "Scripts/Helper/ExtensionHelper.h"
+#include "Scripts/UI/TextCounter/TextCounterValue.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserCurrency.h"
+
+void PVPPointCounterListener::onEnable() {
+    if (!User::instance().isInitialized()) return;
+    if (Engine::Text* t = text()) t->setText(ExtensionHelper::intComma(User::instance().userCurrency().pvpPoint()));
+}
+
+void PVPPointCounterListener::setCount(double count) {
+    if (Engine::Text* t = text()) t->setText(ExtensionHelper::intComma(TextCounterValue::toInt32(count)));
+}

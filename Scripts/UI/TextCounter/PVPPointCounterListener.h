@@ -1,0 +1,9 @@
+#pragma once
+// The player's match points, "#,##0"; rewritten from the wallet whenever the counter is enabled.
+#include "Scripts/UI/TextCounter/TextCounterListener.h"
+
+class PVPPointCounterListener : public TextCounterListener {
+public:
+    void onEnable() override;
+    void setCount(double count) override;
+};
