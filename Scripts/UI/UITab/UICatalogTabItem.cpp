@@ -4,6 +4,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -65,3 +66,14 @@ void UICatalogTabItem::unselect() {
     if (auto* button = m_imgButton.get()) button->setColor(bar->unselectButtonColor());
     if (auto* icon = m_imgIcon.get()) icon->setColor(bar->unselectIconColor());
 }
+
+namespace {
+const Engine::TemplateFields<UICatalogTabItem> kTemplateFields =
+    Engine::TemplateFields<UICatalogTabItem>("UICatalogTabItem")
+        .field("m_id", static_cast<int UICatalogTabItem::*>(&UICatalogTabItem::m_id))
+        .field("m_objScrollView", &UICatalogTabItem::m_objScrollView)
+        .field("m_imgButton", &UICatalogTabItem::m_imgButton)
+        .field("m_imgIcon", &UICatalogTabItem::m_imgIcon)
+        .field("m_catalogTab", &UICatalogTabItem::m_catalogTab)
+        .method("onClick", &UICatalogTabItem::onClick);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -77,3 +78,14 @@ void UIWindowTabItem::rebuildMarker() {
     if (!marker || !own) return;
     marker->setAnchoredPosition(Engine::Vector2(-0.5f * own->rect().width - 20.0f, -5.0f));
 }
+
+namespace {
+const Engine::TemplateFields<UIWindowTabItem> kTemplateFields =
+    Engine::TemplateFields<UIWindowTabItem>("UIWindowTabItem")
+        .field("m_id", static_cast<int UIWindowTabItem::*>(&UIWindowTabItem::m_id))
+        .field("m_textTabName", &UIWindowTabItem::m_textTabName)
+        .field("m_objTabWindow", &UIWindowTabItem::m_objTabWindow)
+        .stringId("m_tabDescStringId", &UIWindowTabItem::m_tabDescStringId)
+        .field("m_uiMarker", &UIWindowTabItem::m_uiMarker)
+        .method("onClick", &UIWindowTabItem::onClick);
+}  // namespace

@@ -45,3 +45,4 @@ TEST_F(ToastTemplateTest, EveryWindowPathIsKnownToTheTemplateCheck) {
 }
 
 }  // namespace
+
