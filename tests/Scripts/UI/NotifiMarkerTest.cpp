@@ -6,6 +6,7 @@
 #include "Engine/Core/Object.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Scheduler/Scheduler.h"
 #include "Scripts/UI/NotifiMarker/UINotifiMarker.h"
 #include "tests/Scripts/UserSupport/UserModuleFixture.h"
 
@@ -77,6 +78,26 @@ TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEve
          [](User& u) { u.userCarry().removeAllFish(); }},
         {"Facebook", eNotifiMarker::Facebook, [&](User&) { facebookLoggedIn = false; },
          [&](User&) { facebookLoggedIn = true; }},
+        {"Map", eNotifiMarker::Map,
+         [](User& u) {
+             u.userMap().resetData();
+             u.userMap().acquire(2);
+         },
+         [](User& u) { u.userMap().resetData(); }},
+        {"Aquarium", eNotifiMarker::Aquarium,
+         [](User& u) {
+             const int aquarium = u.userInfo().curAquariumId();
+             if (u.userAquarium().isFishEmpty(aquarium)) u.userAquarium().addFishes(aquarium, {1});
+             // The fish-end scheduler exists and has no work left.
+             auto* schedulers = GameSchedulerManager::instance();
+             schedulers->CreateScheduler(eScheduler::AquariumFishEnd, 999, now(), Engine::TimeSpan::fromHours(1),
+                                         nullptr);
+             std::vector<int> keys;
+             for (const auto& [key, work] : schedulers->GetScheduler(eScheduler::AquariumFishEnd)->GetScheduleEnumerator())
+                 keys.push_back(key);
+             for (int key : keys) schedulers->RemoveScheduleWork(eScheduler::AquariumFishEnd, key);
+         },
+         [](User&) { GameSchedulerManager::instance()->RemoveScheduler(eScheduler::AquariumFishEnd); }},
         {"Survival", eNotifiMarker::Survival, [](User& u) { u.userSurvival().setFail(); },
          [](User& u) {
              u.userSurvival().initialize();
