@@ -78,6 +78,13 @@ TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEve
          [](User& u) { u.userCarry().removeAllFish(); }},
         {"Facebook", eNotifiMarker::Facebook, [&](User&) { facebookLoggedIn = false; },
          [&](User&) { facebookLoggedIn = true; }},
+        {"Summon", eNotifiMarker::Summon,
+         [](User& u) {
+             ASSERT_FALSE(u.userSummon().getEnumerator().empty());
+             const auto& first = u.userSummon().getEnumerator().front().second;
+             u.userSummon().setConditionCount(first.conditionFishId, first.maxConditionCount);
+         },
+         [](User& u) { u.userSummon().resetData(); }},
         {"Map", eNotifiMarker::Map,
          [](User& u) {
              u.userMap().resetData();
