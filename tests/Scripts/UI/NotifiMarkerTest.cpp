@@ -4,6 +4,7 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
+#include "Scripts/DataSerialize/Data/UserHatcheryData.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/Scheduler.h"
@@ -39,6 +40,16 @@ protected:
         return items.getEnumerator().empty() ? 0 : items.getEnumerator().begin()->first;
     }
 };
+
+// Two open mating slots with the given completion, no creatures.
+void setMatings(User& u, bool first, bool second) {
+    UserHatcheryData::Data data;
+    data.matingSlotCount = 2;
+    data.matingDatas.resize(2);
+    data.matingDatas[0].matingComplete = first;
+    data.matingDatas[1].matingComplete = second;
+    u.userHatchery().setData(&data);
+}
 
 struct Case {
     const char* name;
@@ -85,6 +96,11 @@ TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEve
              u.userSummon().setConditionCount(first.conditionFishId, first.maxConditionCount);
          },
          [](User& u) { u.userSummon().resetData(); }},
+        {"Mating", eNotifiMarker::Mating, [](User& u) { setMatings(u, true, false); },
+         // Only the first mating slot counts.
+         [](User& u) { setMatings(u, false, true); }},
+        {"Hatchery", eNotifiMarker::Hatchery, [](User& u) { setMatings(u, true, false); },
+         [](User& u) { setMatings(u, false, true); }},
         {"Map", eNotifiMarker::Map,
          [](User& u) {
              u.userMap().resetData();
