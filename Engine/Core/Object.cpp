@@ -17,7 +17,8 @@ Object::~Object() {
 }
 
 Object* Object::create(std::string name, Object* parent) {
-    return World::createObject(std::move(name), parent, std::make_unique<Transform>(), typeName<Transform>(), 0);
+    static constexpr std::string_view kTransformName = typeName<Transform>();
+    return World::createObject(std::move(name), parent, std::make_unique<Transform>(), kTransformName, 0);
 }
 
 Object* Object::createWithTransform(std::string name, Object* parent, std::unique_ptr<Component> transform,

@@ -105,7 +105,8 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* p = c.get();
-        attach(std::move(c), typeName<T>(), detail::componentHooks<T>());
+        static constexpr std::string_view kTypeName = typeName<T>();  // worked out once, by the compiler
+        attach(std::move(c), kTypeName, detail::componentHooks<T>());
         return p;
     }
 

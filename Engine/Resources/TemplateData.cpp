@@ -15,13 +15,19 @@ Object* TemplateData::build() const {
         if (!n.tag.empty()) o->setTag(n.tag);
         if (n.layer != 0) o->setLayer(n.layer);
         objects[i] = o;
-        for (int c = n.firstComponent; c < n.firstComponent + n.componentCount; ++c)
-            made[static_cast<size_t>(c)] = components[static_cast<size_t>(c)].type->creator()(o);
+        for (int c = n.firstComponent; c < n.firstComponent + n.componentCount; ++c) {
+            const ComponentEntry& entry = components[static_cast<size_t>(c)];
+            Component* madeComponent = entry.type->creator()(o);
+            made[static_cast<size_t>(c)] = madeComponent;
+            // Placement fields hold no references, so they can go before the rest of the tree exists.
+            if (entry.placement && madeComponent)
+                for (const Setting& s : entry.settings) s.field->apply(madeComponent, s.value, TemplateBuild{});
+        }
     }
     const TemplateBuild build{objects.data(), made.data()};
     for (size_t c = 0; c < components.size(); ++c) {
         Component* target = made[c];
-        if (!target) continue;
+        if (!target || components[c].placement) continue;
         for (const Setting& s : components[c].settings) s.field->apply(target, s.value, build);
     }
     // Deepest first, so that a child is switched off before the parent above it.

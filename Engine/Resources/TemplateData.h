@@ -21,6 +21,9 @@ struct TemplateData {
     struct ComponentEntry {
         const TemplateType* type = nullptr;
         std::vector<Setting> settings;  // in the type's field order
+        // A Transform or RectTransform: set as soon as its object exists, before the children are made (a
+        // rect set later would re-place the whole subtree under it).
+        bool placement = false;
     };
     struct Node {
         std::string name;

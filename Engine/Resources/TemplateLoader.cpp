@@ -454,6 +454,7 @@ std::shared_ptr<TemplateData> flatten(const DraftNode& root, const std::string& 
                 componentIndex[{n.id, static_cast<int>(i)}] = static_cast<int>(data->components.size());
                 TemplateData::ComponentEntry e;
                 e.type = c.type;
+                e.placement = placement;
                 data->components.push_back(std::move(e));
             }
         }

@@ -66,6 +66,13 @@ void RectTransform::collectSubtree(std::vector<std::pair<RectTransform*, Vector2
 }
 
 void RectTransform::changeRect(const std::function<void()>& change) {
+    // A leaf nobody listens to (every object a template is building): only its own position to keep.
+    if (object()->childCount() == 0 && m_rectListeners.empty()) {
+        const Vector2 position = anchoredPosition();
+        change();
+        setAnchoredPosition(position);
+        return;
+    }
     std::vector<std::pair<RectTransform*, Vector2>> saved;
     collectSubtree(saved);
     std::vector<Vector2> sizes;
@@ -205,9 +212,10 @@ void RectTransform::removeRectChangedListener(int id) {
 }
 
 namespace {
-// Template files set these under "rect"; anchors and pivot go first, so that size and position read in them.
+// Template files set these under "rect"; anchors and pivot go first, so that size and position read in them. A
+// template's node gets its rect first, on a new object, so there is none to look for.
 const TemplateFields<RectTransform> kTemplateFields =
-    TemplateFields<RectTransform>("RectTransform", [](Object* o) -> Component* { return RectTransform::ensure(o); })
+    TemplateFields<RectTransform>("RectTransform", [](Object* o) -> Component* { return o->addComponent<RectTransform>(); })
         .field("anchorMin", &RectTransform::setAnchorMin)
         .field("anchorMax", &RectTransform::setAnchorMax)
         .field("pivot", &RectTransform::setPivot)
