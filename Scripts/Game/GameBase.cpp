@@ -1,5 +1,6 @@
 #include "Scripts/Game/GameBase.h"
 
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/Game/UIGameBase.h"
 
 void GameBase::initialize(eGameType gameType) {
@@ -10,3 +11,9 @@ void GameBase::initialize(eGameType gameType) {
 UIGameBase* GameBase::ui() const { return m_ui.get(); }
 
 void GameBase::setUI(UIGameBase* ui) { m_ui = ui; }
+
+namespace {
+// The game modes declare GameBase as their base; their templates set the UI root.
+const Engine::TemplateFields<GameBase> kTemplateFields =
+    Engine::TemplateFields<GameBase>::abstractBase("GameBase").field("m_ui", &GameBase::setUI);
+}  // namespace

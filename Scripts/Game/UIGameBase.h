@@ -6,5 +6,5 @@ class UIGameBase : public Corvex::DisposableBehaviour {
 public:
     using DisposableBehaviour::Dispose;
     // Called by the game mode's initialize; nothing in the base.
-    virtual void initialize() {}
+    virtual void initialize();
 };

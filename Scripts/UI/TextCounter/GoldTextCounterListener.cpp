@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/UI/Text.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/UI/TextCounter/TextCounterValue.h"
 #include "Scripts/User/User.h"
@@ -16,3 +17,8 @@ void GoldTextCounterListener::onEnable() {
 void GoldTextCounterListener::setCount(double count) {
     if (Engine::Text* t = text()) t->setText(ExtensionHelper::longComma(TextCounterValue::toInt64(count)));
 }
+
+namespace {
+const Engine::TemplateFields<GoldTextCounterListener> kTemplateFields =
+    Engine::TemplateFields<GoldTextCounterListener>("GoldTextCounterListener").base<TextCounterListener>();
+}  // namespace

@@ -10,6 +10,7 @@
 #include "Corvex/Helper/RoutineHelper.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Time/TextFormat.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/EventBus/UIEventArgs.h"
@@ -88,3 +89,9 @@ Engine::Routine TextCounterListener::coLerp(Engine::Ref<TextCounterListener> sel
         co_await Engine::nextFrame();
     }
 }
+
+namespace {
+const Engine::TemplateFields<TextCounterListener> kTemplateFields =
+    Engine::TemplateFields<TextCounterListener>("TextCounterListener")
+        .field("m_eventType", &TextCounterListener::setEventType);
+}  // namespace

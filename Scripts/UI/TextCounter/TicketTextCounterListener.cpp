@@ -2,6 +2,7 @@
 
 #include "Engine/Time/TextFormat.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/RewardTables.h"
 #include "Scripts/UI/TextCounter/TextCounterValue.h"
@@ -46,3 +47,10 @@ bool TicketTextCounterListener::canLerp(eTextLerpEvent, const std::vector<std::a
     if (const long long* id = std::any_cast<long long>(&first)) return *id == m_ticketId;
     return false;
 }
+
+namespace {
+const Engine::TemplateFields<TicketTextCounterListener> kTemplateFields =
+    Engine::TemplateFields<TicketTextCounterListener>("TicketTextCounterListener")
+        .base<TextCounterListener>()
+        .field("m_ticketId", &TicketTextCounterListener::setTicketId);
+}  // namespace

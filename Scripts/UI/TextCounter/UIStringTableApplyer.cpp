@@ -3,6 +3,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Helper/StringHelper.h"
 
@@ -11,3 +12,9 @@ void UIStringTableApplyer::applyString() {
     Corvex::Console::check(text != nullptr, "text is null");
     if (text) TextExtension::setText(*text, StringHelper::get(m_stringId));
 }
+
+namespace {
+const Engine::TemplateFields<UIStringTableApplyer> kTemplateFields =
+    Engine::TemplateFields<UIStringTableApplyer>("UIStringTableApplyer")
+        .stringId("m_stringId", &UIStringTableApplyer::setStringId);
+}  // namespace

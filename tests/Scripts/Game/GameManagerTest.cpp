@@ -24,6 +24,8 @@
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Engine/Resources/Template.h"
+#include "Engine/Resources/TemplateLoader.h"
+#include "Engine/Resources/TemplateType.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -292,4 +294,26 @@ TEST_F(GameManagerTest, ThePlayerModelReachesTheGameAndThePoolsThroughTheInstall
     EXPECT_FALSE(effect->activeSelf());
     EXPECT_EQ(flow->popPool("DisappearEffect"), effect);
     Engine::Templates::unregisterTemplate("Effect/DisappearEffect");
+}
+
+namespace {
+const Engine::TemplateFields<TestGame> kTestGameFields = Engine::TemplateFields<TestGame>("TestGame").base<GameBase>();
+const Engine::TemplateFields<TestUI> kTestUIFields = Engine::TemplateFields<TestUI>("TestUI").base<UIGameBase>();
+}  // namespace
+
+TEST_F(GameManagerTest, AGameTemplateSetsItsUIRoot) {
+    const auto report = Engine::TemplateLoader::loadTexts({{"Test/Game/TestGame", R"({ "root": { "name": "TestGame",
+        "components": [ { "type": "TestGame", "m_ui": "HUD#UIGameBase" } ],
+        "children": [ { "name": "HUD", "components": [ { "type": "TestUI" } ] } ] } })"}});
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    auto tmpl = Engine::Templates::find("Test/Game/TestGame");
+    ASSERT_TRUE(tmpl.has_value());
+    auto* game = Engine::instantiateAs<TestGame>(*tmpl);
+    ASSERT_NE(game, nullptr);
+    auto* ui = dynamic_cast<TestUI*>(game->ui());
+    ASSERT_NE(ui, nullptr);
+    m_manager->setGame(eGameType::Single, game);
+    EXPECT_EQ(ui->initialized, 1);
+    Engine::Templates::unregisterTemplate("Test/Game/TestGame");
+    Engine::TemplateLoader::clearCache();
 }

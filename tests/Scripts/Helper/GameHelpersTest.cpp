@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Corvex/Helper/SystemRandom.h"
 #include "Engine/Core/Object.h"
@@ -9,7 +10,12 @@
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/Culture.h"
 #include "Engine/Time/DateTime.h"
+#include "Engine/Render/Camera.h"
+#include "Scripts/Game/GameBase.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
+#include "Scripts/Helper/UISingleGameSceneHelper.h"
 #include "Scripts/Helper/QueryStringHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Helper/UtilGen.h"
@@ -86,6 +92,8 @@ protected:
 TEST_F(StringHelperTest, TextsByIdFormatsAndRichText) {
     EXPECT_EQ(StringHelper::get(7), "Gold");
     EXPECT_EQ(StringHelper::get(50203, {3, 15}), "3h 15m");
+    const std::vector<Engine::FormatArg> values{7, 30};
+    EXPECT_EQ(StringHelper::get(50203, values), "7h 30m");
     EXPECT_EQ(StringHelper::getRichText("ff0000", "hot"), "<color=#ff0000>hot</color>");
     EXPECT_EQ(StringHelper::getRichText(Engine::Color(1.0f, 0.5f, 0.0f, 0.2f), "hot"), "<color=#FF8000>hot</color>");
 }
@@ -166,4 +174,49 @@ TEST(UtilGenTest, GuestNameWrapsAroundInsteadOfOverflowing) {
     Corvex::SystemRandom::seed(5);
     EXPECT_EQ(UtilGen::Name(), std::to_string(2147483648ULL + static_cast<unsigned long long>(a + b)));
     Engine::Clocks::setSource(nullptr);
+}
+
+TEST_F(ExtensionObjectTest, TheViewportRectangleOfAnOrthographicCamera) {
+    Engine::Object* o = Engine::Object::create("Camera");
+    auto* cam = o->addComponent<Engine::Camera>();
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(5.0f);
+    cam->setAspect(2.0f);
+    o->transform()->setPosition({1, 2, -10});
+    const Engine::Rect r = ExtensionHelper::getRectViewPortToWorld(cam);
+    EXPECT_NEAR(r.x, -9.0f, 1e-4f);
+    EXPECT_NEAR(r.y, -3.0f, 1e-4f);
+    EXPECT_NEAR(r.width, 20.0f, 1e-4f);
+    EXPECT_NEAR(r.height, 10.0f, 1e-4f);
+}
+
+namespace {
+class RadarHUD : public UIGameBase, public UISingleGameSceneHelper::ISingleGameRadarUI {
+public:
+    UISingleGameSceneHelper::eRadarState state = UISingleGameSceneHelper::eRadarState::Cool;
+    std::vector<bool> shown;
+    UISingleGameSceneHelper::eRadarState getRadarState() const override { return state; }
+    void setActiveRadarTime(bool active) override { shown.push_back(active); }
+};
+class PlainGame : public GameBase {};
+}  // namespace
+
+TEST_F(ExtensionObjectTest, TheRadarIsReachedOnlyThroughTheSingleGameHUD) {
+    using S = UISingleGameSceneHelper::eRadarState;
+    EXPECT_EQ(UISingleGameSceneHelper::getRadarState(), S::None);
+    UISingleGameSceneHelper::setActiveRadarTime(false);  // no game: nothing
+
+    Engine::Object* o = Engine::Object::create("SingleGame");
+    auto* game = o->addComponent<PlainGame>();
+    auto* hud = o->addComponent<RadarHUD>();
+    game->setUI(hud);
+    GameManager::instance()->setGame(eGameType::Single, game);
+    EXPECT_EQ(UISingleGameSceneHelper::getRadarState(), S::Cool);
+    UISingleGameSceneHelper::setActiveRadarTime(false);
+    UISingleGameSceneHelper::setActiveRadarTime(true);
+    EXPECT_EQ(hud->shown, (std::vector<bool>{false, true}));
+
+    game->setUI(nullptr);  // a game whose UI is not the single-game HUD
+    EXPECT_EQ(UISingleGameSceneHelper::getRadarState(), S::None);
+    GameManager::instance()->disposeGame();
 }

@@ -8,6 +8,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Resources/Template.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextMesh.h"
 #include "Scripts/EventBus/UIEventArgs.h"
@@ -189,4 +192,28 @@ TEST_F(TextCounterTest, AppliersFillTheirTextOnceFromTheStringTable) {
     Engine::Driver::step(0.1f);
     EXPECT_EQ(text->text(), "changed");
     GameSettings::unload();
+}
+
+TEST_F(TextCounterTest, LayoutFilesSetTheCountersAndAppliers) {
+    const auto report = Engine::TemplateLoader::loadTexts({{"Test/UI/TicketLabel", R"({ "root": { "name": "TicketLabel",
+        "components": [ { "type": "Text" }, { "type": "TicketTextCounterListener", "m_eventType": "Ticket", "m_ticketId": 1 } ],
+        "children": [ { "name": "Title", "components": [ { "type": "Text" }, { "type": "UIStringTableApplyer", "m_stringId": 321 } ] } ] } })"}});
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    const auto refused = Engine::TemplateLoader::loadTexts({{"Test/UI/BadLabel", R"({ "root": { "name": "BadLabel",
+        "components": [ { "type": "GoldTextCounterListener", "m_eventType": "Silver" } ] } })"}});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.errors.front().message.find("m_eventType"), std::string::npos);
+
+    auto tmpl = Engine::Templates::find("Test/UI/TicketLabel");
+    ASSERT_TRUE(tmpl.has_value());
+    Engine::Object* copy = Engine::instantiate(*tmpl);
+    ASSERT_NE(copy, nullptr);
+    auto* ticket = copy->getComponent<TicketTextCounterListener>();
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->eventType(), eTextLerpEvent::Ticket);
+    EXPECT_EQ(ticket->ticketId(), 1);
+    Engine::Object* title = copy->transform()->find("Title")->object();
+    EXPECT_EQ(title->getComponent<UIStringTableApplyer>()->stringId(), 321);
+    Engine::Templates::unregisterTemplate("Test/UI/TicketLabel");
+    Engine::TemplateLoader::clearCache();
 }
