@@ -8,6 +8,7 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Game/Services/IGameFlow.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
@@ -163,7 +164,7 @@ void UINotifiMarker::checkAndShow(eNotifiMarker type) {
     std::optional<bool> show = isShow(type);
     if (!show) return;
     // Left alone when unchanged.
-    if (object()->activeSelf() != *show) object()->setActive(*show);
+    ExtensionHelper::setActive(object(), *show);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Local/LocalManager.h"
+#include "Scripts/Helper/StringHelper.h"
 #include "Scripts/UI/UITab/UIWindowTab.h"
 
 namespace {
@@ -49,7 +49,7 @@ void UIWindowTabItem::select() {
     auto* bar = dynamic_cast<UIWindowTab*>(tab());
     if (Engine::Text* desc = bar ? bar->textTabDesc() : nullptr) {
         Corvex::Console::check(m_tabDescStringId > 0, "m_tabDescStringId {0}", m_tabDescStringId);
-        desc->setText(LocalManager::instance()->getText(m_tabDescStringId));
+        desc->setText(StringHelper::get(m_tabDescStringId));
     }
 }
 
