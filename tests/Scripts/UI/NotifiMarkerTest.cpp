@@ -101,6 +101,12 @@ TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEve
          [](User& u) { setMatings(u, false, true); }},
         {"Hatchery", eNotifiMarker::Hatchery, [](User& u) { setMatings(u, true, false); },
          [](User& u) { setMatings(u, false, true); }},
+        {"SeasonPass", eNotifiMarker::SeasonPass,
+         [](User& u) {
+             u.userSeasonPass().start();
+             for (int i = 0; i < 300; ++i) u.userSeasonPass().acquireKeyBuffer(1);
+         },
+         [](User& u) { u.userSeasonPass().start(); }},
         {"Map", eNotifiMarker::Map,
          [](User& u) {
              u.userMap().resetData();
