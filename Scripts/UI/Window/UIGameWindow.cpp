@@ -6,6 +6,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Game/GameManager.h"
@@ -57,6 +58,8 @@ void UIGameWindow::initializeEvent() {
 void UIGameWindow::initialize(Corvex::UIWindowCreateData& createData) {
     Corvex::UIWindow::initialize(createData);
     m_closeRequested = false;
+    m_phase = ePhase::None;
+    m_pendingLastCallback = nullptr;
     setActiveScreenBlock(false);
 
     // A plain framework record opens with the game defaults.
@@ -88,24 +91,38 @@ void UIGameWindow::open() {
     // The opening window already counts, so the HUD goes whenever a window opens.
     if (openWindowCount() > 0) setActiveMainPanel(false, false);
     if (m_useBlur) raiseBlur(true);
-    if (m_useOpenEvent) startRoutine(coOpen(Engine::Ref<UIGameWindow>(this)));
-    else onDoneOpenEvent();
+    if (m_useOpenEvent) {
+        setActiveScreenBlock(true);
+        onRunOpenEvent();
+        beginWait(ePhase::Opening);
+    } else {
+        onDoneOpenEvent();
+    }
     if (m_useDeactivePrevWindowEvent) onRunDeactivePrevWindowEvent();
 }
 
-Engine::Routine UIGameWindow::coOpen(Engine::Ref<UIGameWindow> self) {
-    if (auto* w = self.get()) {
-        w->setActiveScreenBlock(true);
-        w->onRunOpenEvent();
-    }
-    auto running = [self] {
-        auto* w = self.get();
-        return w && w->isEventRunning();
-    };
-    co_await Engine::waitWhile(running);
-    if (auto* w = self.get()) {
-        w->setActiveScreenBlock(false);
-        w->onDoneOpenEvent();
+// The open and close waits run in update, not in routines: a window hidden under another one while it fades
+// carries on where it was once it is shown again.
+void UIGameWindow::beginWait(ePhase phase) {
+    m_phase = phase;
+    m_phaseFrame = Engine::Time::frameCount();
+}
+
+void UIGameWindow::update() {
+    Corvex::UIWindow::update();
+    updatePhase();
+}
+
+void UIGameWindow::updatePhase() {
+    if (m_phase == ePhase::None) return;
+    // At least one frame after the fade started, and then until no event of this window runs.
+    if (Engine::Time::frameCount() <= m_phaseFrame || isEventRunning()) return;
+    const ePhase phase = std::exchange(m_phase, ePhase::None);
+    setActiveScreenBlock(false);
+    if (phase == ePhase::Opening) {
+        onDoneOpenEvent();
+    } else {
+        frameworkClose(std::exchange(m_pendingLastCallback, nullptr));
     }
 }
 
@@ -115,29 +132,22 @@ void UIGameWindow::onClose(std::function<void()> lastCallback) {
     m_closeRequested = true;
     closePreProcess();
     if (m_useActivePrevWindowEvent) onRunActivePrevWindowEvent();
-    if (m_useCloseEvent) startRoutine(coClose(Engine::Ref<UIGameWindow>(this), std::move(lastCallback)));
-    else frameworkClose(std::move(lastCallback));
-}
-
-Engine::Routine UIGameWindow::coClose(Engine::Ref<UIGameWindow> self, std::function<void()> lastCallback) {
-    if (auto* w = self.get()) {
-        w->setActiveScreenBlock(true);
-        w->onRunCloseEvent();
-    }
-    auto running = [self] {
-        auto* w = self.get();
-        return w && w->isEventRunning();
-    };
-    co_await Engine::waitWhile(running);
-    if (auto* w = self.get()) {
-        w->setActiveScreenBlock(false);
-        w->frameworkClose(std::move(lastCallback));
+    if (m_useCloseEvent) {
+        // An open wait still under way ends here; its done hook no longer matters.
+        m_pendingLastCallback = std::move(lastCallback);
+        setActiveScreenBlock(true);
+        onRunCloseEvent();
+        beginWait(ePhase::Closing);
+    } else {
+        m_phase = ePhase::None;
+        frameworkClose(std::move(lastCallback));
     }
 }
 
 void UIGameWindow::onCloseImmediate(std::function<void()> lastCallback) {
     if (m_closeRequested || isClosing()) return;
     m_closeRequested = true;
+    m_phase = ePhase::None;
     closePreProcess();
     frameworkClose(std::move(lastCallback));
 }

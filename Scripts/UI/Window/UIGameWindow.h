@@ -7,7 +7,6 @@
 
 #include "Corvex/UI/UIWindow.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Routine.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/UI/Window/UIWindowBlock.h"
 
@@ -17,6 +16,7 @@ public:
     using Corvex::UIWindow::onClose;
 
     void awake() override;
+    void update() override;
     void initialize(Corvex::UIWindowCreateData& createData) override;
     void onClose(std::function<void()> lastCallback) override;
     void back() override { onClose(); }
@@ -56,8 +56,13 @@ private:
     void closePreProcess();
     void frameworkClose(std::function<void()> lastCallback);
     void setActiveScreenBlock(bool active);
-    static Engine::Routine coOpen(Engine::Ref<UIGameWindow> self);
-    static Engine::Routine coClose(Engine::Ref<UIGameWindow> self, std::function<void()> lastCallback);
+    enum class ePhase { None, Opening, Closing };
+    void beginWait(ePhase phase);
+    void updatePhase();
+
+    ePhase m_phase = ePhase::None;
+    long long m_phaseFrame = 0;
+    std::function<void()> m_pendingLastCallback;
 
     bool m_useBlur = false;
     bool m_useOpenEvent = true;

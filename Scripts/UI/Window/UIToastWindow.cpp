@@ -15,6 +15,7 @@ void UIToastWindow::awake() {
 void UIToastWindow::initialize(Corvex::UIWindowCreateData& createData) {
     m_countdownStarted = false;
     m_pendingCountdown = false;
+    m_countdownRunning = false;
     m_closeDelay = 1.0f;
     // The base opens the window; without a fade-in it reports the open as done at once, before the text and
     // delay below are set, so the countdown waits for them.
@@ -27,8 +28,7 @@ void UIToastWindow::initialize(Corvex::UIWindowCreateData& createData) {
     }
     if (m_pendingCountdown) {
         m_pendingCountdown = false;
-        m_countdownStarted = true;
-        startRoutine(coCloseCountdown(Engine::Ref<UIToastWindow>(this)));
+        startCountdown();
     }
 }
 
@@ -39,20 +39,35 @@ void UIToastWindow::onDoneOpenEvent() {
         m_pendingCountdown = true;
         return;
     }
-    m_countdownStarted = true;
-    startRoutine(coCloseCountdown(Engine::Ref<UIToastWindow>(this)));
+    startCountdown();
 }
 
-Engine::Routine UIToastWindow::coCloseCountdown(Engine::Ref<UIToastWindow> self) {
-    float sum = 0.0f;
-    while (true) {
-        auto* w = self.get();
-        if (!w) co_return;
-        if (sum >= w->m_closeDelay) break;
-        sum += Engine::Time::unscaledDeltaTime();
-        co_await Engine::nextFrame();
+void UIToastWindow::startCountdown() {
+    m_countdownStarted = true;
+    m_countdownRunning = true;
+    m_countdownSum = 0.0f;
+    // The frame the countdown starts in counts.
+    stepCountdown();
+}
+
+// Runs in update, so a toast hidden for a while under another window resumes its countdown when shown.
+void UIToastWindow::stepCountdown() {
+    if (!m_countdownRunning) return;
+    if (m_countdownSum >= m_closeDelay) {
+        m_countdownRunning = false;
+        onClose();
+        return;
     }
-    if (auto* w = self.get()) w->onClose();
+    m_countdownSum += Engine::Time::unscaledDeltaTime();
+}
+
+void UIToastWindow::update() {
+    const bool wasRunning = m_countdownRunning;
+    const long long frame = Engine::Time::frameCount();
+    UIGameWindow::update();
+    // Started during this update (the fade-in ended): it has already counted this frame.
+    if (wasRunning && frame != m_countdownFrame) stepCountdown();
+    m_countdownFrame = frame;
 }
 
 namespace {

@@ -172,6 +172,32 @@ TEST_F(GameWindowTest, SceneChangeDisposesOpenAndRecycledWindows) {
     EXPECT_EQ(initializedCount(eWindow::ShopWindow), 1);
 }
 
+TEST_F(GameWindowTest, WindowsHiddenMidFadeOrCountdownCarryOnWhenShownAgain) {
+    addTemplate(eWindow::SuccessWindow);
+    UIGameWindowCreateData review;
+    manager->openReviewWindow(review);
+    int toastClosed = 0;
+    manager->openToastWindow("toast", [&] { ++toastClosed; }, 1.0f);
+    run(0.1f);  // both still fading in
+    UIGameWindowCreateData success;
+    manager->openSuccessWindow(success);  // hides the toast beneath at once
+    UIGameWindow* toast = window(eWindow::ToastWindow);
+    EXPECT_FALSE(toast->object()->activeSelf());
+    run(3.0f);
+    EXPECT_TRUE(manager->isOpenedByPath(eWindow::ToastWindow));
+    window(eWindow::SuccessWindow)->onCloseImmediate();
+    EXPECT_TRUE(toast->object()->activeSelf());
+    run(2.0f);  // the rest of its fade-in, its countdown and its fade-out
+    EXPECT_EQ(toastClosed, 1);
+    UIGameWindow* beneath = window(eWindow::ReviewWindow);
+    ASSERT_NE(beneath, nullptr);
+    EXPECT_FALSE(beneath->isScreenBlocked());
+    EXPECT_FLOAT_EQ(panelAlpha(beneath), 1.0f);
+    pressBack();
+    run(0.4f);
+    EXPECT_EQ(manager->windowCount(), 0);
+}
+
 TEST_F(GameWindowTest, MissingTemplateLogsAndOpensNothing) {
     Engine::LogCapture log;
     UIGameWindowCreateData data;
