@@ -7,7 +7,9 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
+#include "Engine/UI/Button.h"
 #include "Scripts/UI/Scene/CanvasMatchWidthOrHeight.h"
+#include "Scripts/UI/Scene/UIAppTrackerScene.h"
 #include "Scripts/UI/Scene/UILogoScene.h"
 #include "Scripts/UI/UIEvent/UIAlphaEvent.h"
 #include "Scripts/UI/UIEvent/UIDelayEvent.h"
@@ -76,6 +78,30 @@ TEST_F(SceneAndTabTest, SceneUIRootHandsOverItsRootCanvas) {
     manager->openReviewWindow(data);
     ASSERT_NE(window(eWindow::ReviewWindow), nullptr);
     EXPECT_EQ(window(eWindow::ReviewWindow)->object()->parent(), canvas);
+}
+
+TEST_F(SceneAndTabTest, AppTrackerContinueStartsTheAdsWaitsForThemThenEntersTheSingleGame) {
+    std::vector<bool> adsNoAds;
+    bool adsReady = false;
+    int loads = 0;
+    UIAppTrackerScene::setHooks({[&](bool noAds) { adsNoAds.push_back(noAds); }, [&] { return adsReady; },
+                                 [&] { ++loads; }, [] { return true; }});
+    Engine::Object* o = Engine::Object::create("UIAppTrackerScene");
+    o->setActive(false);
+    auto* scene = o->addComponent<UIAppTrackerScene>();
+    scene->m_btnContinue = Engine::Object::create("Continue", o)->addComponent<Engine::Button>();
+    o->setActive(true);
+    scene->onOpenAppTrackingAlert();
+    EXPECT_FALSE(scene->m_btnContinue.get()->interactable());
+    EXPECT_EQ(adsNoAds, (std::vector<bool>{true}));
+    run(0.5f);
+    EXPECT_EQ(loads, 0);
+    adsReady = true;
+    run(0.1f);
+    EXPECT_EQ(loads, 1);
+    run(0.5f);
+    EXPECT_EQ(loads, 1);
+    UIAppTrackerScene::setHooks({});
 }
 
 TEST_F(SceneAndTabTest, CanvasMatchesHeightOnlyOnWideScreens) {
