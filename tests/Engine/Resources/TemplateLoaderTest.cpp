@@ -212,6 +212,22 @@ TEST_F(TemplateLoaderTest, EveryCopyPointsIntoItselfAndLeavesTheParsedTreeAlone)
     EXPECT_EQ(probeOf(first)->m_pings, 0);
 }
 
+TEST_F(TemplateLoaderTest, TwoComponentsOfATypeStayTwoAndAnExtensionAddsToTheBasesInTurn) {
+    auto report = Engine::TemplateLoader::loadTexts({
+        {"Test/Two", R"({ "root": { "components": [ { "type": "TestCaption", "text": "a" }, { "type": "TestCaption", "text": "b" } ] } })"},
+        {"Test/Three", R"({ "extends": "Test/Two", "root": { "components": [
+            { "type": "TestCaption", "text": "A" }, { "type": "TestCaption", "text": "B" }, { "type": "TestCaption", "text": "C" } ] } })"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    auto texts = [](Engine::Object* o) {
+        std::vector<std::string> out;
+        for (auto* c : o->getComponents<Caption>()) out.push_back(c->m_text);
+        return out;
+    };
+    EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Two"))), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Three"))), (std::vector<std::string>{"A", "B", "C"}));
+}
+
 TEST_F(TemplateLoaderTest, CodeRegisteredFactoriesStillWorkBesideFiles) {
     Engine::Templates::registerTemplate("Test/Coded", [] { return Engine::Object::create("Made"); });
     auto report = Engine::TemplateLoader::loadTexts({{"Test/Uses", R"({ "root": { "components": [
