@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Resources/TemplateLoader.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/UI/eWindow.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -32,6 +33,9 @@ TEST_F(ToastTemplateTest, TheToastFileOpensAToastThatShowsItsTextAndCountsDown) 
     ASSERT_NE(toast->windowTransform(), nullptr);
     EXPECT_EQ(toast->windowTransform()->object()->name(), "Panel");
     EXPECT_TRUE(toast->isScreenBlocked());
+    // The toast's outside is see-through: its colour replaces the frame's dim.
+    ASSERT_NE(toast->m_windowBlock.get(), nullptr);
+    EXPECT_FLOAT_EQ(toast->m_windowBlock.get()->object()->getComponent<Engine::Image>()->color().a, 0.0f);
     EXPECT_EQ(toast->object()->parent(), manager->getRootCanvas()->object());
     run(1.5f);
     EXPECT_EQ(closed, 1);
