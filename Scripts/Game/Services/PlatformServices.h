@@ -1,0 +1,20 @@
+#pragma once
+// The real platform services of the shipped game, installed in GameServices for as long as this object
+// lives (the game host keeps one for the run). The sound and ads managers install themselves when the
+// scenes create them. start() starts the analytics and remote configuration and the notification channel.
+#include <memory>
+
+class AnalyticsManagerServiceHolder;
+
+class PlatformServices {
+public:
+    PlatformServices();
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    void start();
+
+private:
+    std::unique_ptr<AnalyticsManagerServiceHolder> m_analytics;
+};
