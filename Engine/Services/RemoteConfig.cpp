@@ -139,8 +139,13 @@ void RemoteConfig::finishFetch(bool ok, Document document, const std::string& er
         } else {
             m_info.status = eLastFetchStatus::Failure;
             m_info.reason = eFetchFailureReason::Error;
-            // The last good document stays: the one of this run, else the one kept from an earlier run.
-            if (!m_fetched) m_fetched = loadLastGood();
+            // The last good document stays: the one of this run, else the one kept from an earlier run,
+            // which answers at once as it did when it was fetched.
+            if (!m_fetched) {
+                m_fetched = loadLastGood();
+                if (m_fetched && m_active.empty())
+                    for (const auto& [key, text] : *m_fetched) m_active[key] = text;
+            }
         }
     }
     if (ok) storeLastGood(document);

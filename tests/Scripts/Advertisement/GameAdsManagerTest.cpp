@@ -204,7 +204,8 @@ TEST_F(GameAdsManagerTest, FailedLoadsBackOffTwoFourEightSixteenThirtyTwoThenSix
     EXPECT_EQ(MediationAd::retryDelay(9), 64.0f);
     Engine::AdNetwork::instance().failLoads("no fill");
     start();
-    // Load n+1 follows failure n after its delay; measure each gap in frames of 0.1 s.
+    // Load n+1 follows failure n after its delay plus the frame the failure takes to arrive; the gaps are
+    // measured in frames of 0.1 s from the second load on (the first failure came during start()).
     std::vector<int> gaps;
     int frameCount = 0;
     int loads = Engine::AdNetwork::instance().loadCount(kInterstitial);
@@ -219,10 +220,10 @@ TEST_F(GameAdsManagerTest, FailedLoadsBackOffTwoFourEightSixteenThirtyTwoThenSix
             loads = now;
         }
     }
-    // Each gap is the delay plus the frame the failure takes to arrive (rounded to whole frames).
     const std::vector<int> seconds{2, 4, 8, 16, 32, 64, 64};
     ASSERT_EQ(gaps.size(), seconds.size());
-    for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], seconds[i] * 10 + 1, 2) << i;
+    EXPECT_LE(gaps[0], seconds[0] * 10 + 1);
+    for (size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], seconds[i] * 10 + 1, 1) << i;
     EXPECT_EQ(m_ads->mediationInterstitial()->retryAttempt(), 7);
 
     // A good load resets the count.

@@ -172,7 +172,9 @@ TEST_F(AnalyticsManagerTest, AFailedDependencyCheckLeavesTheServiceOffForTheRun)
     EXPECT_FALSE(AnalyticsManager::initialized());
     AnalyticsManager::logEvent(eAnalyticsEvent::EventMap);
     EXPECT_TRUE(lines().empty());
-    EXPECT_FALSE(GameRemoteConfig::getBool(RemoteKeys::NewbiePackage, true));  // no defaults registered
+    // No defaults registered: every read gets the service's empty value.
+    EXPECT_FALSE(GameRemoteConfig::getBool(RemoteKeys::NewbiePackage));
+    EXPECT_EQ(GameRemoteConfig::getLong(RemoteKeys::PVPPacketVersionUpdateMessage), 0);
 }
 
 TEST_F(AnalyticsManagerTest, WithoutAnAddressTheDefaultsAndTheSettingsFileAnswer) {
