@@ -3,25 +3,31 @@
 // Only ScopedService writes it, so every installed pointer is taken out again by its installer; main thread
 // only, as every caller of the registry.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 template <class I>
 class ServiceSlot {
 public:
     // None while nothing is installed.
-    static I* current() { return s_installed.empty() ? nullptr : s_installed.back(); }
-    static int installedCount() { return static_cast<int>(s_installed.size()); }
+    static I* current() { return installed().empty() ? nullptr : installed().back(); }
+    static int installedCount() { return static_cast<int>(installed().size()); }
 
 private:
     template <class>
     friend class ScopedService;
-    static void push(I* service) { s_installed.push_back(service); }
+    static void push(I* service) { installed().push_back(service); }
     // Installers may end in any order: the last installation of that service goes.
     static void remove(I* service) {
-        auto it = std::find(s_installed.rbegin(), s_installed.rend(), service);
-        if (it != s_installed.rend()) s_installed.erase(std::next(it).base());
+        auto& list = installed();
+        auto it = std::find(list.rbegin(), list.rend(), service);
+        if (it != list.rend()) list.erase(std::next(it).base());
     }
-    static inline std::vector<I*> s_installed;
+    // Never destroyed, so an installer that ends during static destruction still finds its slot.
+    static std::vector<I*>& installed() {
+        static auto* list = new std::vector<I*>();
+        return *list;
+    }
 };
 
 // Installs a service for as long as it lives; the service installed before answers again afterwards.

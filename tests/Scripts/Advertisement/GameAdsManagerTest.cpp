@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -8,11 +9,13 @@
 
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/TrustedClock.h"
+#include "Scripts/Advertisement/DisplayAdNative.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Advertisement/MediationAd.h"
 #include "Scripts/Local/LocalManager.h"
@@ -295,6 +298,74 @@ TEST_F(GameAdsManagerTest, ThePlayersNoAdsFlagReachesTheManagerThroughTheRegistr
     EXPECT_TRUE(m_ads->isNoAds());
     GameServices::setNoAds(false);
     EXPECT_FALSE(m_ads->isNoAds());
+}
+
+TEST_F(GameAdsManagerTest, NetworkEventsFromAnotherThreadReachTheCallerOnTheMainThread) {
+    start();
+    auto* rewarded = m_ads->mediationRewarded();
+    auto* interstitial = m_ads->mediationInterstitial();
+    std::vector<std::string> results;
+    auto record = [&results](const char* unit) {
+        return [&results, unit](Corvex::eAdsShowResult s, Corvex::eAdsPlayResult p) {
+            results.push_back(std::string(unit) + " " + std::to_string(static_cast<int>(s)) + "/" +
+                              std::to_string(static_cast<int>(p)));
+        };
+    };
+    ASSERT_TRUE(rewarded->show(record("reward")));
+    ASSERT_TRUE(interstitial->show(record("interstitial")));
+    Engine::ServiceDispatcher::clear();  // the stand-in's own answers are dropped: the thread below speaks
+    std::thread network([&] {
+        rewarded->onAdReceivedReward();
+        rewarded->onAdHidden();
+        interstitial->onAdHidden();  // left early: an interstitial still answers Done
+    });
+    network.join();
+    EXPECT_TRUE(results.empty());  // nothing runs on the network's thread
+    Engine::Driver::step(0.1f);
+    EXPECT_EQ(results, (std::vector<std::string>{"interstitial 0/1", "reward 0/1"}));
+    EXPECT_FALSE(rewarded->isShowing());
+
+    // Hidden without the reward: Stop, and the reward flag of the last ad does not carry over.
+    frames(2);
+    ASSERT_TRUE(rewarded->show(record("reward")));
+    Engine::ServiceDispatcher::clear();
+    std::thread([&] { rewarded->onAdHidden(); }).join();
+    Engine::Driver::step(0.1f);
+    EXPECT_EQ(results.back(), "reward 0/3");
+}
+
+TEST_F(GameAdsManagerTest, TheInSceneAdLoadsAndSitsOnItsBoardWhereSupported) {
+    // Not supported: every call does nothing.
+    start();
+    m_ads->requestNative();
+    frames(2);
+    EXPECT_FALSE(m_ads->isNativeLoaded());
+
+    Engine::AdNetwork::instance().reset();
+    Engine::AdNetwork::instance().setSupportsInSceneAds(true);
+    auto* fresh = GameAdsManager::instance();
+    Engine::Object::destroyImmediate(fresh->object());
+    m_ads = GameAdsManager::instance();
+    start();
+    ASSERT_TRUE(m_ads->supportNativeAds());
+    auto* board = Engine::Object::create("AdBoard");
+    m_ads->applyNativeTransform();  // nothing loaded yet: nothing to place
+    m_ads->requestNative();
+    ASSERT_EQ(m_ads->displayNative()->requestedAspectRatios().size(), 1u);
+    EXPECT_EQ(m_ads->displayNative()->requestedAspectRatios()[0].x, 1);
+    frames(2);
+    ASSERT_TRUE(m_ads->isNativeLoaded());
+    m_ads->setNativeTransformData(0.0f, 0.0f, -0.1f, 0.0f, 0.0f, 0.0f, 1.0f, 3.2f, board);
+    m_ads->applyNativeTransform();
+    m_ads->showNative();
+    Engine::Object* ad = m_ads->displayNative()->inGameAd();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->parent(), board);
+    EXPECT_FLOAT_EQ(ad->transform()->localScale().x, 3.2f);
+    EXPECT_FLOAT_EQ(ad->transform()->localPosition().z, -0.1f);
+    EXPECT_TRUE(ad->activeSelf());
+    m_ads->unloadNative();
+    EXPECT_FALSE(m_ads->isNativeLoaded());
 }
 
 }  // namespace
