@@ -281,7 +281,11 @@ Engine::Routine SoundManager::coPlayBgmList(Engine::Ref<SoundManager> self) {
         if (manager->m_bgmList.empty() || manager->m_bgmSpeakerPool.empty()) continue;
         Speaker* speaker = manager->m_bgmSpeakerPool[0].get();
         Engine::AudioSource* source = speaker ? speaker->sound() : nullptr;
-        if (!source || !source->clip() || source->timeSamples() < source->clip()->samples()) continue;
+        if (!source || !source->clip()) continue;
+        // The engine rewinds a source that reached its clip's end, so a stopped (not paused) one has ended too.
+        const bool ended = source->timeSamples() >= source->clip()->samples() ||
+                           (!source->isPlaying() && !source->playback().isPaused());
+        if (!ended) continue;
         manager->m_bgmListIndex = (manager->m_bgmListIndex + 1) % static_cast<int>(manager->m_bgmList.size());
         manager->play(false, manager->m_bgmList[static_cast<size_t>(manager->m_bgmListIndex)], SoundType::Bgm, 0.0f,
                       0.0f, false, 3);

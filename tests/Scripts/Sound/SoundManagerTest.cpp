@@ -14,7 +14,11 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/ServiceDispatcher.h"
+#include "Engine/Audio/AudioSettings.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
+#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserEventMap.h"
 #include "Scripts/Sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SaveStoreFixture.h"
@@ -170,6 +174,94 @@ TEST_F(SoundManagerTest, EverythingPausesWhileAnAdShows) {
     EXPECT_TRUE(music()->isPlaying());
     Engine::Network::clearOverride();
     Engine::AdNetwork::instance().reset();
+}
+
+// The game flow as far as the music cares: the game type and the match room.
+class MusicFlow : public IGameFlow {
+public:
+    IFishingGame* currentFishingGame() override { return nullptr; }
+    eGameType gameType() const override { return type; }
+    bool canAddtionalMove() const override { return false; }
+    void setCanAddtionalMove(bool) override {}
+    IMainPanelUI* currentSceneUI(std::string_view) override { return nullptr; }
+    IChestNotificator* currentChestNotificator() override { return nullptr; }
+    Engine::Object* popPool(std::string_view) override { return nullptr; }
+    void pushPool(Engine::Object*) override {}
+    std::optional<PVPRoomPlayers> localPVPRoom() override { return room; }
+
+    eGameType type = eGameType::None;
+    std::optional<PVPRoomPlayers> room;
+};
+
+class SoundDeviceTest : public SoundManagerTest {
+protected:
+    void SetUp() override {
+        m_store = std::make_unique<StoreFixture>();
+        m_store->open();
+        SoundManagerTest::SetUp();
+        User::instance().initialize();
+    }
+    void TearDown() override {
+        SoundManagerTest::TearDown();
+        m_store.reset();
+    }
+    // A fresh store for the player model this test reads.
+    struct StoreFixture : TestSupport::SaveStoreFixture {
+        void open() { SetUp(); }
+        ~StoreFixture() override { TearDown(); }
+        void TestBody() override {}
+    };
+    int playingMusic() const { return m_sound->bgmSpeakers()[0].get()->m_resId; }
+    void changeDevice() {
+        Engine::AudioSettings::raiseConfigurationChanged(true);
+        frames(25);  // the fade of 2 s
+    }
+
+    std::unique_ptr<StoreFixture> m_store;
+    MusicFlow m_flow;
+    ScopedService<IGameFlow> m_installedFlow{&m_flow};
+};
+
+TEST_F(SoundDeviceTest, ADeviceChangeReplaysTheMusicOfTheCurrentGameOnly) {
+    m_sound->play(true, 10002, SoundType::Bgm, 0.0f, 0.0f, true, 3);
+    frames(1);
+    struct Case {
+        eGameType type;
+        int eventMap;
+        std::optional<PVPRoomPlayers> room;
+        int music;
+    };
+    const Case cases[] = {{eGameType::None, 0, std::nullopt, 10002},
+                          {eGameType::PVP, 0, std::nullopt, 10002},                             // no room
+                          {eGameType::SingleEventMap, 0, std::nullopt, 10002},                  // no event map
+                          {eGameType::PVP, 0, PVPRoomPlayers{"a", "b", 1}, 10006},
+                          {eGameType::SingleEventMap, 2, std::nullopt, 10005},
+                          {eGameType::Single, 0, std::nullopt, 10000}};
+    for (const auto& c : cases) {
+        m_flow.type = c.type;
+        m_flow.room = c.room;
+        User::instance().userEventMap().curEventMapId = c.eventMap;
+        changeDevice();
+        EXPECT_EQ(playingMusic(), c.music) << static_cast<int>(c.type);
+    }
+    // A change that keeps the device does nothing.
+    m_sound->play(true, 10002, SoundType::Bgm, 0.0f, 0.0f, true, 3);
+    frames(1);
+    Engine::AudioSettings::raiseConfigurationChanged(false);
+    frames(25);
+    EXPECT_EQ(playingMusic(), 10002);
+}
+
+TEST_F(SoundManagerTest, APlaylistPlaysItsIdsInTurnUntilAnotherMusicStopsIt) {
+    m_sound->playBgmList({kMusicA, kMusicB});
+    frames(1);
+    EXPECT_EQ(m_sound->bgmSpeakers()[0].get()->m_resId, kMusicA);
+    frames(101);  // ten seconds: the clip has ended
+    EXPECT_EQ(m_sound->bgmSpeakers()[0].get()->m_resId, kMusicB);
+    EXPECT_TRUE(m_sound->isPlayingBgmList());
+    m_sound->play(true, 10002, SoundType::Bgm, 0.0f, 0.0f, true, 3);
+    frames(1);
+    EXPECT_FALSE(m_sound->isPlayingBgmList());
 }
 
 }  // namespace
