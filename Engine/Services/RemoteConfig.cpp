@@ -1,6 +1,7 @@
 #include "Engine/Services/RemoteConfig.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -71,7 +72,8 @@ long long RemoteConfig::Value::longValue() const {
 double RemoteConfig::Value::doubleValue() const {
     double v = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() && end == text.data() + text.size() ? v : 0.0;
+    // A text that is no finite number reads as 0, as any other bad value.
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(v) ? v : 0.0;
 }
 
 RemoteConfig& RemoteConfig::instance() {

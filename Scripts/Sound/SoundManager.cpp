@@ -30,6 +30,10 @@ void SoundManager::onDestroyed() {
 }
 
 void SoundManager::initialize() {
+    if (!m_bgmSpeakerPool.empty() || !m_seSpeakerPool.empty()) {
+        Console::warning("SoundManager is already initialized");
+        return;
+    }
     Console::check(m_bgmHolder.get() != nullptr, "SoundManager: the music holder is missing");
     Console::check(m_seHolder.get() != nullptr, "SoundManager: the effect holder is missing");
     auto build = [](Engine::Object* holder, const char* name, int count, std::vector<Engine::Ref<Speaker>>& pool) {

@@ -27,7 +27,9 @@ public:
     void onCreated() override;
     void onDestroyed() override;
 
+    // Once; a second call is logged and ignored.
     void initialize();
+    bool isInitialized() const { return !m_seSpeakerPool.empty(); }
 
     void play(bool forceStopBgmList, int resId, SoundType type, float prevFadeOut, float curFadeIn, bool loop,
               int sameCount = 3);
