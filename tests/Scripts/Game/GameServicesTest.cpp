@@ -14,14 +14,14 @@
 // The replaced allocator pairs malloc with free, which the compiler cannot see through.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-// Counts the allocations of this test program while a test asks for it.
+// Counts the allocations of the test's own thread while it asks for it (workers of other tests may run).
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
+thread_local bool g_counting = false;
+thread_local long g_allocations = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting) ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -30,11 +30,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Every call the player model makes, many times over.
-long allocationsOverManyCalls() {
+// Every call the player model makes, many times over. The first call of each slot may make the slot itself.
+long allocationsOverManyCalls(int calls = 20000) {
     g_allocations = 0;
     g_counting = true;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < calls; ++i) {
         GameServices::logEvent("EventCatalogFish_3");
         GameServices::logEvent("EventUpgrade", "UpgradeRod", "Upgrade");
         GameServices::setUserPropertyGold(i);
@@ -47,11 +47,12 @@ long allocationsOverManyCalls() {
         GameServices::setNoAds(false);
     }
     g_counting = false;
-    return g_allocations.load();
+    return g_allocations;
 }
 
 TEST(GameServicesTest, TheShippedRegistryKeepsNothingOverManyCalls) {
     ASSERT_EQ(GameServices::sound(), nullptr);
+    allocationsOverManyCalls(1);
     EXPECT_EQ(allocationsOverManyCalls(), 0);
     // The game's analytics service before the service is up drops every call, allocating nothing either.
     AnalyticsManager::Service analytics;
