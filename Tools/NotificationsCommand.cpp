@@ -30,7 +30,8 @@ int runNotifications(const ToolArgs& args, ToolIo& io) {
     return 0;
 }
 
-const ToolCommandRegistration kNotifications{"notifications", "            list the scheduled local notifications",
+const ToolCommandRegistration kNotifications{"notifications",
+                                             "  the local notifications kept in --data-dir as TIME<TAB>TITLE<TAB>TEXT",
                                              {}, &runNotifications};
 
 }  // namespace
