@@ -1,6 +1,7 @@
 #include "App/GameHost.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
@@ -89,6 +90,15 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
     return o;
 }
 
+namespace {
+// What went wrong with the player's data must leave a trace on the device, debug build or not.
+void openLogFile() {
+    std::error_code ec;
+    std::filesystem::create_directories(Engine::Paths::dataDir(), ec);
+    Engine::Log::setFile(Engine::Paths::combine(Engine::Paths::dataDir(), "tidecrest.log"));
+}
+}  // namespace
+
 void GameHost::registerContent() {
     registerFrameworkTemplates();
     registerWidgetTemplates();
@@ -98,6 +108,7 @@ void GameHost::registerContent() {
 int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
+    openLogFile();
     if (!options.headless) Engine::Log::info("no window on this build yet; running headless");
 
     registerContent();
@@ -125,6 +136,7 @@ int GameHost::run(const GameOptions& options) {
     Engine::Application::notifyQuit();
     Engine::Driver::shutdown();
     for (int id : hooks) Engine::Frame::removeHook(id);
+    Engine::Log::setFile("");
     return exitCode;
 }
 
