@@ -135,7 +135,7 @@ TEST_F(FriendMatchFixture, UnknownIdsFromThePeerAreIgnoredWithALogLine) {
     // The friend claims a costume and an option item no table has.
     joinRoom(m_b, m_ra.last<CreateFriendRoomResult>()->roomNumber, "Bo", 999, {{2, 102}, {4, 555}, {9, 101}});
     ASSERT_TRUE(pump([&] { return m_a->gameController() && m_a->gameController()->opponet.get() &&
-                                  m_a->gameController()->opponet.get()->matchingData().isReady; }));
+                                  m_a->gameController()->opponet.get()->equipItemData().isMatchReady; }));
     PlayerData* bo = m_a->gameController()->opponet.get();
     EXPECT_EQ(bo->matchingData().costumeId, 0);
     EXPECT_EQ(bo->matchingData().boatId, 2);
