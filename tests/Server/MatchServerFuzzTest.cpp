@@ -132,7 +132,9 @@ protected:
         w.u32(makeObjectId(1, 1)).u16(0).words(std::span<const int32_t>(&v, 1));
         m_host->send(w);
         EXPECT_TRUE(m_host->alive());
-        if (countSessions) EXPECT_EQ(m_server->sessionCount(), 1u);
+        if (countSessions) {
+            EXPECT_EQ(m_server->sessionCount(), 1u);
+        }
         RawClient fresh(m_port);
         fresh.hello();
         EXPECT_TRUE(fresh.alive());
