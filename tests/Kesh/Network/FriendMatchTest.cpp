@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Time/ClockSource.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
 #include "Kesh/Network/Tidecrest/GameController.h"
@@ -281,6 +283,59 @@ TEST(MatchEvents, ShutDownFromTheRunnersReasonKeepsItsNumberAndName) {
     }
     EXPECT_EQ(errorReasonName(ErrorReason::ConnectionTimeout), "ConnectionTimeout");
     EXPECT_EQ(errorReasonName(ErrorReason::AppPauseTimeOut), "AppPauseTimeOut");
+}
+
+}  // namespace
+
+namespace {
+
+struct PauseCase {
+    double awaySeconds;
+    bool enabled;
+    bool endsSession;
+};
+
+class PauseTimeOutTest : public FriendMatchFixture, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseTimeOutTest, APauseOfAtLeastTheTimeOutEndsTheSessionWhenEnabled) {
+    const PauseCase c = GetParam();
+    auto clock = std::make_shared<Engine::ManualClockSource>(Engine::DateTime(638'000'000'000'000'000LL));
+    Engine::Clocks::setSource(clock);
+    openMatch();
+    m_a->SetAppPauseDisconnectTimeOut(c.enabled, 10.0f);
+    Engine::Application::setPaused(true);
+    clock->advance(Engine::TimeSpan::fromSeconds(c.awaySeconds));
+    Engine::Application::setPaused(false);
+    EXPECT_EQ(m_ra.hasShutDown(ErrorReason::AppPauseTimeOut), c.endsSession);
+    EXPECT_EQ(m_a->isShutDown(), c.endsSession);
+    Engine::Clocks::setSource(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, PauseTimeOutTest,
+                         ::testing::Values(PauseCase{10.0, true, true}, PauseCase{9.9, true, false},
+                                           PauseCase{60.0, false, false}));
+
+TEST_F(FriendMatchFixture, APlayerWhoComesBackTakesOverItsOldObjectWithItsState) {
+    const int room = openMatch();
+    m_b->SendC_CatchFish(7, 40);
+    ASSERT_TRUE(pump([&] { auto* c = m_ra.last<CatchFishResult>(); return c && !c->isMe; }));
+    const Engine::PlayerRef bPlayer = m_b->runner()->localPlayer();
+    ASSERT_TRUE(m_server->dropPlayer("2", std::to_string(room), bPlayer));
+    ASSERT_TRUE(pump([&] { return m_b->isShutDown() && m_ra.count<PlayerLeftResult>() == 1; }));
+
+    NetManager* back = NetManager::create();
+    Recorder rback;
+    rback.attach(back);
+    joinRoom(back, room, "Bo");
+    ASSERT_TRUE(pump([&] {
+        GameController* gc = back->gameController();
+        PlayerData* me = gc ? gc->me.get() : nullptr;
+        return me && me->hasStateAuthority() && me->hasInputAuthority();
+    }));
+    // The object kept its score while nobody held it; no third player object was made.
+    EXPECT_EQ(back->gameController()->me.get()->scoreData().totalScore, 40);
+    EXPECT_EQ(back->gameController()->playerDataNetworkIds().size(), 2u);
+    EXPECT_EQ(back->gameController()->opponet.get()->matchingData().nickName, "Ari");
 }
 
 }  // namespace
