@@ -195,11 +195,12 @@ void MatchRunner::pollNetwork() {
             return;
         }
     }
-    if (!m_shutdown && m_client.state() == MatchClient::eState::Closed) connectionLost();
+    if (!m_shutdown && !m_lostReported && m_client.state() == MatchClient::eState::Closed) connectionLost();
 }
 
 void MatchRunner::connectionLost() {
-    if (m_shutdown) return;
+    if (m_shutdown || m_lostReported) return;
+    m_lostReported = true;
     const auto cause = m_client.closeCause();
     const ShutdownReason reason = cause == MatchClient::eClose::TimedOut        ? ShutdownReason::ConnectionTimeout
                                   : cause == MatchClient::eClose::ConnectFailed ? ShutdownReason::ConnectionRefused

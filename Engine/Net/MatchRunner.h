@@ -120,7 +120,7 @@ private:
     bool m_shutdown = false;
     bool m_inSession = false;
     bool m_welcomed = false;
-    bool m_lobbyRequested = false;
+    bool m_lostReported = false;
     PlayerRef m_local = kNoPlayer;
     PlayerRef m_master = kNoPlayer;
     std::vector<PlayerRef> m_players;

@@ -339,3 +339,41 @@ TEST_F(FriendMatchFixture, APlayerWhoComesBackTakesOverItsOldObjectWithItsState)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendMatchFixture, NoServerToReachIsARoomError) {
+    uint16_t closedPort = 0;
+    {
+        TidecrestServer::MatchServer gone(TidecrestServer::MatchServer::Options{});
+        closedPort = gone.start();
+        gone.stop();
+    }
+    Engine::MatchRunner::setServerAddress("127.0.0.1:" + std::to_string(closedPort));
+    Engine::LogCapture log;
+    createRoom(m_a, 7, "Ari");
+    ASSERT_TRUE(pump([&] { return m_ra.hasShutDown(ErrorReason::RoomError); }));
+    EXPECT_TRUE(m_a->isShutDown());
+    EXPECT_EQ(log.count("cannot reach the match server"), 1);
+}
+
+TEST_F(FriendMatchFixture, OnlyTheStateAuthorityMovesTheClockOrSendsCalls) {
+    openMatch();
+    GameController* friendCopy = m_b->gameController();
+    ASSERT_NE(friendCopy, nullptr);
+    Engine::LogCapture log;
+    friendCopy->GameGo();
+    friendCopy->SetGamePlayTime(5.0f);
+    EXPECT_EQ(friendCopy->state(), GameController::State::Invalid);
+    EXPECT_FALSE(friendCopy->isTimerRunning());
+    EXPECT_EQ(friendCopy->gamePlayTime(), 60.0f);
+    // The other player's object on this client cannot send its calls.
+    PlayerData* ariHere = friendCopy->opponet.get();
+    ASSERT_NE(ariHere, nullptr);
+    const size_t casts = m_rb.count<CastStartResult>();
+    ariHere->RPC_CastStart();
+    EXPECT_EQ(m_rb.count<CastStartResult>(), casts);
+    EXPECT_TRUE(log.contains("not allowed"));
+}
+
+}  // namespace
