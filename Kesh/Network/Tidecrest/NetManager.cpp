@@ -452,6 +452,11 @@ void NetManager::onPlayerLeft(MatchRunner& runner, Engine::PlayerRef player) {
     };
 }
 
+void NetManager::onConnectedToServer(MatchRunner& runner) {
+    (void)runner;
+    Console::debug("OnConnectedToServer");
+}
+
 void NetManager::onDisconnectedFromServer(MatchRunner& runner) {
     (void)runner;
     Console::debug("OnDisconnectedFromServer");

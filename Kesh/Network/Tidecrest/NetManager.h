@@ -105,6 +105,7 @@ public:
     void onApplicationPause(bool paused) override;
 
     // Runner callbacks.
+    void onConnectedToServer(Engine::MatchRunner& runner) override;
     void onDisconnectedFromServer(Engine::MatchRunner& runner) override;
     void onSessionListUpdated(Engine::MatchRunner& runner,
                               const std::vector<Engine::MatchProtocol::SessionEntry>& list) override;
