@@ -175,10 +175,12 @@ struct MatchServer::Impl {
     void violate(const std::shared_ptr<Connection>& c, const std::string& why) {
         ++drops;
         Engine::Log::warning("match server: dropping a client that broke the protocol: " + why);
-        // The notice goes out before the socket closes.
+        // The notice goes out before the socket closes, unless the client's buffer is full: the io thread
+        // never waits on a client.
         auto frame = Writer(eMsg::Kicked).u8(kReasonDisconnectedByPluginLogic).finish();
         std::error_code ignored;
-        asio::write(c->socket, asio::buffer(frame), ignored);
+        c->socket.non_blocking(true, ignored);
+        if (!c->writing) asio::write(c->socket, asio::buffer(frame), ignored);
         close(c);
     }
 
