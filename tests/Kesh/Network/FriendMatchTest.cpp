@@ -377,3 +377,26 @@ TEST_F(FriendMatchFixture, OnlyTheStateAuthorityMovesTheClockOrSendsCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendMatchFixture, SetMatchingKeepsPresentCategoriesAndEquipItemReplacesThem) {
+    openMatch();
+    PlayerData* me = m_a->gameController()->me.get();
+    ASSERT_NE(me, nullptr);
+    me->SetMatching("Ari", 1, 2, 3, 1, 1, 2, 3, 1, 2, 3, 10, 4, {{1, 103}, {5, 102}});
+    EXPECT_EQ(me->equipItemData().equipItems, (std::map<int, int>{{1, 101}, {5, 102}}));
+    me->SetMatching("Ari", 1, 2, 3, 1, 1, 2, 3, 1, 2, 3, 10, 4, {{1, 103}, {5, 102}});
+    EXPECT_EQ(me->equipItemData().equipItems, (std::map<int, int>{{1, 101}, {5, 102}}));
+    me->EquipItem(1, 103);
+    EXPECT_EQ(me->equipItemData().equipItems, (std::map<int, int>{{1, 103}, {5, 102}}));
+    me->UpgradeItem(3, 1, 2);
+    const MatchingData m = me->matchingData();
+    EXPECT_EQ(m.rodId, 3);
+    EXPECT_EQ(m.reelId, 1);
+    EXPECT_EQ(m.fishLineId, 2);
+    EXPECT_EQ(m.nickName, "Ari");
+    EXPECT_EQ(m.win, 10);
+}
+
+}  // namespace
