@@ -189,7 +189,7 @@ TEST_F(FriendMatchFixture, ADroppedConnectionEndsTheSessionWithItsReasons) {
     const Engine::PlayerRef bPlayer = m_b->runner()->localPlayer();
     ASSERT_TRUE(m_server->dropPlayer("2", std::to_string(room), bPlayer));
     ASSERT_TRUE(pump([&] { return m_rb.hasShutDown(ErrorReason::DisconnectedFromServer); }));
-    EXPECT_TRUE(m_b->isShutDown());
+    EXPECT_TRUE(ended(m_refB));
     ASSERT_TRUE(pump([&] { return m_ra.count<PlayerLeftResult>() == 1; }));
     EXPECT_FALSE(m_ra.last<PlayerLeftResult>()->isMe);
 }
@@ -198,7 +198,7 @@ TEST_F(FriendMatchFixture, JoiningAnUnlistedRoomNumberIsFriendRoomNotFound) {
     joinRoom(m_b, 1234, "Bo");
     ASSERT_TRUE(pump([&] { return m_rb.hasShutDown(ErrorReason::FriendRoomNotFound); }));
     EXPECT_TRUE(m_rb.hasShutDown(ErrorReason::Ok));
-    EXPECT_TRUE(m_b->isShutDown());
+    EXPECT_TRUE(ended(m_refB));
 }
 
 TEST_F(FriendMatchFixture, ATakenRoomNumberIsRefusedAndAnotherFreeOneIsPicked) {
@@ -228,7 +228,7 @@ TEST_F(FriendMatchFixture, ALaterSessionListDoesNotStartTheJoinAgain) {
     m_b->onSessionListUpdated(*m_b->runner(), {listed});
     pump([] { return false; }, 30);
     EXPECT_FALSE(m_rb.hasShutDown(ErrorReason::RoomError));
-    EXPECT_FALSE(m_b->isShutDown());
+    EXPECT_FALSE(ended(m_refB));
 }
 
 TEST_F(FriendMatchFixture, MatchCommandsBeforeTheControllerAreIgnored) {
@@ -307,7 +307,7 @@ TEST_P(PauseTimeOutTest, APauseOfAtLeastTheTimeOutEndsTheSessionWhenEnabled) {
     clock->advance(Engine::TimeSpan::fromSeconds(c.awaySeconds));
     Engine::Application::setPaused(false);
     EXPECT_EQ(m_ra.hasShutDown(ErrorReason::AppPauseTimeOut), c.endsSession);
-    EXPECT_EQ(m_a->isShutDown(), c.endsSession);
+    EXPECT_EQ(ended(m_refA), c.endsSession);
     Engine::Clocks::setSource(nullptr);
 }
 
@@ -321,7 +321,7 @@ TEST_F(FriendMatchFixture, APlayerWhoComesBackTakesOverItsOldObjectWithItsState)
     ASSERT_TRUE(pump([&] { auto* c = m_ra.last<CatchFishResult>(); return c && !c->isMe; }));
     const Engine::PlayerRef bPlayer = m_b->runner()->localPlayer();
     ASSERT_TRUE(m_server->dropPlayer("2", std::to_string(room), bPlayer));
-    ASSERT_TRUE(pump([&] { return m_b->isShutDown() && m_ra.count<PlayerLeftResult>() == 1; }));
+    ASSERT_TRUE(pump([&] { return ended(m_refB) && m_ra.count<PlayerLeftResult>() == 1; }));
 
     NetManager* back = NetManager::create();
     Recorder rback;
@@ -353,7 +353,7 @@ TEST_F(FriendMatchFixture, NoServerToReachIsARoomError) {
     Engine::LogCapture log;
     createRoom(m_a, 7, "Ari");
     ASSERT_TRUE(pump([&] { return m_ra.hasShutDown(ErrorReason::RoomError); }));
-    EXPECT_TRUE(m_a->isShutDown());
+    EXPECT_TRUE(ended(m_refA));
     EXPECT_EQ(log.count("cannot reach the match server"), 1);
 }
 

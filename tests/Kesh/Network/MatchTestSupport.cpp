@@ -39,6 +39,8 @@ void FriendMatchFixture::SetUp() {
     Engine::MatchRunner::setServerAddress("127.0.0.1:" + std::to_string(port));
     m_a = NetManager::Init();
     m_b = NetManager::create();
+    m_refA = m_a;
+    m_refB = m_b;
     m_ra.attach(m_a);
     m_rb.attach(m_b);
 }

@@ -72,10 +72,13 @@ protected:
                   std::map<int, int> equip = {{2, 102}});
     // Master A opens a room, B joins it; both have seen their room event.
     int openMatch();
+    // A shut-down manager's object goes at the end of its frame: ask through a Ref.
+    static bool ended(const Engine::Ref<NetManager>& m) { return !m.get() || m.get()->isShutDown(); }
 
     std::unique_ptr<TidecrestServer::MatchServer> m_server;
     NetManager* m_a = nullptr;
     NetManager* m_b = nullptr;
+    Engine::Ref<NetManager> m_refA, m_refB;
     Recorder m_ra, m_rb;
 };
 
