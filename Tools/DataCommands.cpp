@@ -15,6 +15,7 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/TableValidator.h"
+#include "Tools/ArtCheck.h"
 #include "Tools/ToolCommand.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +129,7 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
     problems.insert(problems.end(), report.problems.begin(), report.problems.end());
     if (report.complete)
         for (const auto& problem : TableValidator::validate(manager)) problems.push_back(problem.toString());
+    for (const auto& problem : ArtCheck::missingPictures(source)) problems.push_back(problem);
     if (!problems.empty()) {
         io.err << "tidecrest-data validate: " << problems.size() << " problem(s) in " << source.string() << "\n";
         for (const auto& p : problems) io.err << "  " << p << "\n";

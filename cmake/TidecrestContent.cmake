@@ -51,5 +51,19 @@ else()
   message(STATUS "No data tables in ${TIDECREST_DATA_DIR}; the resource folder gets none")
 endif()
 
+# The pictures and sounds: drawn and synthesized by `tidecrest-data art` from the names the tables give.
+if(CONTENT_TABLES)
+  file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Tools/Art/*)
+  # Unchanged files keep their times, so a stamp says when the art was last made.
+  set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
+  add_custom_command(OUTPUT ${art_stamp}
+    COMMAND tidecrest-data art ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
+    DEPENDS tidecrest-data ${CONTENT_TABLES} ${ART_SOURCES}
+    COMMENT "Drawing the sprites and synthesizing the sounds"
+    VERBATIM)
+  list(APPEND copied ${art_stamp})
+endif()
+
 add_custom_target(content ALL DEPENDS ${copied})
 file(MAKE_DIRECTORY ${TIDECREST_RESOURCE_DIR})
