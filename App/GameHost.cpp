@@ -21,6 +21,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/PngFile.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
@@ -30,6 +31,7 @@ namespace {
 
 int g_framesRun = 0;
 bool g_windowed = false;
+int g_markerOverlay = 0;
 
 // Frames before the first test click, and between two.
 constexpr int kFirstClickFrame = 5;
@@ -59,6 +61,27 @@ int logTouches() {
             std::fflush(stdout);
         }
     }, 1000, "touch echo");
+}
+
+// With the test switch, the last touch is marked with the bobber sprite, so a screenshot shows where it landed.
+int markTouches() {
+    static Engine::Vector2 last{-1.0f, -1.0f};
+    last = {-1.0f, -1.0f};
+    int hook = Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] {
+        if (Engine::Input::touchCount() > 0) last = Engine::Input::getTouch(0).position;
+    }, 1001, "touch marker");
+    g_markerOverlay = Engine::SoftwareRenderer::addOverlay([](Engine::FrameBuffer& fb) {
+        if (last.x < 0.0f) return;
+        std::shared_ptr<Engine::Sprite> bobber = Engine::SpriteAtlasLoader::find("bobber");
+        Engine::Rect at(last.x - 32.0f, last.y - 32.0f, 64.0f, 64.0f);
+        if (!bobber) {
+            fb.drawDot(last, 24.0f, Engine::Color{1.0f, 0.4f, 0.2f, 1.0f});
+            return;
+        }
+        Engine::Rect source = bobber->textureRect();
+        fb.drawSprite(at, bobber->texture().get(), Engine::Color::white(), {}, false, false, &source);
+    }, 1000);
+    return hook;
 }
 
 bool parseClick(const std::string& text, std::pair<int, int>& out) {
@@ -179,7 +202,10 @@ int GameHost::run(const GameOptions& options) {
 
     registerContent();
     std::vector<int> hooks = installPlatformHooks();
-    if (!options.clicks.empty()) hooks.push_back(logTouches());
+    if (!options.clicks.empty()) {
+        hooks.push_back(logTouches());
+        hooks.push_back(markTouches());
+    }
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
         return 1;
@@ -213,6 +239,8 @@ int GameHost::run(const GameOptions& options) {
     Engine::Preferences::shared().flush();
     Engine::Driver::shutdown();
     for (int id : hooks) Engine::Frame::removeHook(id);
+    if (g_markerOverlay) Engine::SoftwareRenderer::removeOverlay(g_markerOverlay);
+    g_markerOverlay = 0;
     audio.close();
     window.close();
     return exitCode;
