@@ -28,11 +28,8 @@ std::vector<std::string>& loadedNames() {
     return n;
 }
 
-bool installed = false;
-
+// Every load puts the resolver back (a test may have taken it away).
 void install() {
-    if (installed) return;
-    installed = true;
     UICanvasPainter::setSpriteResolver([](const std::string& name) { return SpriteAtlasLoader::find(name); });
 }
 
