@@ -239,6 +239,54 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
     const Color32* texels = picture->pixels().data();
     // s and t move by a fixed step per pixel along a row.
     const float dsdx = axisV.y / det, dtdx = -axisU.y / det;
+    auto put = [&](Color32& d, const Color32 c) {
+        const unsigned a = (c.a * ka) >> 8;  // 0..255
+        if (a == 0) return;
+        const unsigned r = (c.r * kr) >> 8, g = (c.g * kg) >> 8, bl = (c.b * kb) >> 8;
+        if (a >= 255) {
+            d = Color32{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(bl), 255};
+            return;
+        }
+        const unsigned inv = 255u - a;
+        d.r = static_cast<uint8_t>((r * a + d.r * inv + 127u) / 255u);
+        d.g = static_cast<uint8_t>((g * a + d.g * inv + 127u) / 255u);
+        d.b = static_cast<uint8_t>((bl * a + d.b * inv + 127u) / 255u);
+        d.a = static_cast<uint8_t>(a + (d.a * inv + 127u) / 255u);
+    };
+    if (axisU.y == 0.0f && axisV.x == 0.0f) {
+        // Upright (the usual case, flips included): one texel row per screen row, texel columns stepped in
+        // 16.16 fixed point.
+        const float dsdxA = 1.0f / axisU.x, dtdyA = 1.0f / axisV.y;
+        for (int y = b.y0; y < b.y1; ++y) {
+            float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdyA;
+            if (ft < 0.0f || ft >= 1.0f) continue;
+            const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
+            const Color32* texRow = texels + static_cast<size_t>(ty) * static_cast<size_t>(tw);
+            Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+            // Columns whose centres fall in 0 <= s < 1.
+            float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
+            int x0 = b.x0, x1 = b.x1;
+            for (; x0 < x1; ++x0) {
+                float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
+                if (fs >= 0.0f && fs < 1.0f) break;
+            }
+            for (; x1 > x0; --x1) {
+                float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
+                if (fs >= 0.0f && fs < 1.0f) break;
+            }
+            if (x0 >= x1) continue;
+            const double u0 = sx0 + (sA + dsdxA * static_cast<float>(x0 - b.x0)) * sw;
+            const double du = static_cast<double>(dsdxA) * sw;
+            int64_t u = static_cast<int64_t>(u0 * 65536.0);
+            const int64_t step = static_cast<int64_t>(du * 65536.0);
+            for (int x = x0; x < x1; ++x, u += step) {
+                const int tx = std::clamp(static_cast<int>(u >> 16), txMin, txMax);
+                const Color32 c = texRow[tx];
+                if (c.a != 0) put(row[x], c);
+            }
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
         Vector2 p{static_cast<float>(b.x0) + 0.5f - origin.x, static_cast<float>(y) + 0.5f - origin.y};
@@ -268,20 +316,7 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
             int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
             int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
             const Color32 c = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
-            if (c.a == 0) continue;
-            const unsigned a = (c.a * ka) >> 8;  // 0..255
-            if (a == 0) continue;
-            const unsigned r = (c.r * kr) >> 8, g = (c.g * kg) >> 8, bl = (c.b * kb) >> 8;
-            Color32& d = row[x];
-            if (a >= 255) {
-                d = Color32{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(bl), 255};
-                continue;
-            }
-            const unsigned inv = 255u - a;
-            d.r = static_cast<uint8_t>((r * a + d.r * inv + 127u) / 255u);
-            d.g = static_cast<uint8_t>((g * a + d.g * inv + 127u) / 255u);
-            d.b = static_cast<uint8_t>((bl * a + d.b * inv + 127u) / 255u);
-            d.a = static_cast<uint8_t>(a + (d.a * inv + 127u) / 255u);
+            if (c.a != 0) put(row[x], c);
         }
     }
 }
