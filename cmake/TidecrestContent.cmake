@@ -53,7 +53,9 @@ endif()
 
 # The pictures and sounds: drawn and synthesized by `tidecrest-data art` from the names the tables give.
 if(CONTENT_TABLES)
-  file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Tools/Art/*)
+  # The templates name sprites too: the art is made again when they change.
+  file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Tools/Art/*
+    ${CMAKE_SOURCE_DIR}/Content/Templates/*.cpp ${CMAKE_SOURCE_DIR}/Content/Templates/*.h)
   # Unchanged files keep their times, so a stamp says when the art was last made.
   set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
   add_custom_command(OUTPUT ${art_stamp}

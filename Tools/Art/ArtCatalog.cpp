@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -57,6 +59,29 @@ const std::string_view kCodeSprites[] = {
     eSprite::IconRank_2, eSprite::IconRank_3, eSprite::IconAquarium, eSprite::IconHabitatHatchery,
 };
 
+// Sprite names the templates give in their code: setSprite("..."), setSpriteName("...") and
+// `spriteName = "..."`, read from the template sources beside the data folder (Content/Templates).
+void templateSprites(const fs::path& source, const std::function<void(const std::string&, std::string)>& add) {
+    fs::path dir = source.parent_path() / "Templates";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
+            files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    static const std::regex call(R"re((?:setSprite|setSpriteName)\s*\(\s*"([A-Za-z0-9_]+)"|spriteName\s*=\s*"([A-Za-z0-9_]+)")re");
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+            std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+            add(name, "template " + fs::relative(file, dir, ec).generic_string());
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<NamedSprite> ArtCatalog::spriteNames(const fs::path& source, std::vector<std::string>& problems) {
@@ -79,6 +104,7 @@ std::vector<NamedSprite> ArtCatalog::spriteNames(const fs::path& source, std::ve
         }
     }
     for (std::string_view s : kCodeSprites) add(std::string(s), "code");
+    templateSprites(source, add);
     for (const std::string& s : ArtPainter::kitNames()) add(s, "kit");
     return out;
 }

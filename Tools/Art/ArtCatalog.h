@@ -1,6 +1,7 @@
 #pragma once
 // Every sprite and sound the game names: sprite names from the data tables' sprite and icon fields, the
-// sprites the game's code names, the UI kit and world pieces; sound clips from the Resource table's Sound rows.
+// sprites the game's code names, those the templates set (Templates/ beside the data folder), the UI kit and
+// world pieces; sound clips from the Resource table's Sound rows.
 // Fish sprites carry the look of their Fish row.
 #include <filesystem>
 #include <map>

@@ -152,6 +152,32 @@ TEST_F(ArtCommandTest, ValidateReportsASpriteNoPictureIsDrawnFor) {
     EXPECT_EQ(clean.status, 0) << clean.err;
 }
 
+TEST_F(ArtCommandTest, SpritesTheTemplatesSetAreDrawnOrReported) {
+    fs::path content = fs::path(m_dir) / "content";
+    fs::create_directories(content);
+    fs::copy(sourceData(), content / "Data", fs::copy_options::recursive);
+    fs::create_directories(content / "Templates" / "Shop");
+    std::ofstream(content / "Templates" / "Shop" / "ShopTemplates.cpp")
+        << "void build() {\n  bg->setSprite(\"ui_popup\");\n  icon->setSpriteName(\"icon_crown_big\", {1, 1});\n"
+           "  data.spriteName = \"sky_dawn\";\n}\n";
+    auto checked = run({"validate", (content / "Data").string()});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    // An icon_ name gets the fallback badge; only a name no painter knows is reported.
+    EXPECT_EQ(checked.err.find("icon_crown_big"), std::string::npos) << checked.err;
+    std::ofstream(content / "Templates" / "Shop" / "ShopTemplates.cpp", std::ios::app) << "x->setSprite(\"flag_red\");\n";
+    checked = run({"validate", (content / "Data").string()});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_NE(checked.err.find("no picture for the sprite 'flag_red' (template Shop/ShopTemplates.cpp)"),
+              std::string::npos)
+        << checked.err;
+    fs::path drawn = fs::path(m_dir) / "drawn";
+    ASSERT_EQ(run({"art", (content / "Data").string(), drawn.string()}).status, 0);
+    std::map<std::string, nlohmann::json> sprites = rects(drawn);
+    EXPECT_TRUE(sprites.count("icon_crown_big"));
+    EXPECT_TRUE(sprites.count("ui_popup"));
+    EXPECT_FALSE(sprites.count("flag_red"));
+}
+
 TEST_F(ArtCommandTest, AMissingSourceIsRefused) {
     auto r = run({"art", (fs::path(m_dir) / "nothing").string(), m_dir});
     EXPECT_EQ(r.status, 1);
