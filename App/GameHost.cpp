@@ -110,7 +110,7 @@ bool parsePositive(const std::string& text, int& out) {
 
 std::string GameHost::usage() {
     return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-           "       test switches of the window: [--window-shot FILE] [--click X,Y]...";
+           "       test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
 }
 
 std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
@@ -159,6 +159,15 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.windowShot = *v;
+        } else if (a == "--close-at") {
+            const std::string* v = value("a frame number");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!parsePositive(*v, n)) {
+                error = "--close-at needs a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.closeAt = n;
         } else if (a == "--click") {
             const std::string* v = value("a window point X,Y");
             if (!v) return std::nullopt;
@@ -258,6 +267,11 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
             window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);
             ++nextClick;
         }
+        if (options.closeAt && g_framesRun == *options.closeAt) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
         window.pumpEvents();
         uint64_t now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / freq);
@@ -270,6 +284,7 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
         window.pace(Engine::Application::targetFrameRate());
     }
     Engine::SoftwareRenderer::setDrawEachFrame(false);
+    if (Engine::Application::quitRequested()) std::printf("window closed after %d frames\n", g_framesRun);
 }
 
 int GameHost::framesRun() { return g_framesRun; }

@@ -20,6 +20,7 @@ struct GameOptions {
     // logged.
     std::string windowShot;
     std::vector<std::pair<int, int>> clicks;
+    std::optional<int> closeAt;  // the window is closed (SDL's quit event) at this frame
     float frameDelta = 1.0f / 60.0f;
 };
 

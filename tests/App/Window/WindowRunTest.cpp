@@ -77,6 +77,18 @@ TEST_F(WindowRunTest, AClickReachesTheGameAndTheWindowShowsTheFrameBuffer) {
     EXPECT_GT(mark.r + mark.g + mark.b, 200) << int(mark.r) << "," << int(mark.g) << "," << int(mark.b);
 }
 
+TEST_F(WindowRunTest, ClosingTheWindowQuitsCleanlyAndKeepsTheStore) {
+    // No frame limit: only the close ends the run.
+    auto run = runGame({"--close-at", "20"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("window closed after 21 frames"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_dir + "/prefs.db"));
+    // The store opens again after the clean quit.
+    auto again = runGame({"--headless", "--frames", "5"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
+}
+
 TEST_F(WindowRunTest, HeadlessStaysWithoutAWindowEvenWithADisplay) {
     auto run = runGame({"--headless", "--frames", "30"});
     ASSERT_EQ(run.status, 0) << run.err;
