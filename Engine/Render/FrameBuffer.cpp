@@ -211,8 +211,11 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
     // Texel window: the source rect clamped to the picture.
     const int tw = picture->width(), th = picture->height();
     float sx0 = 0.0f, sy0 = 0.0f, sw = static_cast<float>(tw), sh = static_cast<float>(th);
-    if (source && std::isfinite(source->x) && std::isfinite(source->y) && std::isfinite(source->width) &&
-        std::isfinite(source->height) && source->width > 0.0f && source->height > 0.0f) {
+    if (source) {
+        // A part that is no part of the picture draws nothing.
+        if (!(std::isfinite(source->x) && std::isfinite(source->y) && std::isfinite(source->width) &&
+              std::isfinite(source->height) && source->width > 0.0f && source->height > 0.0f))
+            return;
         sx0 = std::clamp(source->x, 0.0f, static_cast<float>(tw));
         sy0 = std::clamp(source->y, 0.0f, static_cast<float>(th));
         sw = std::clamp(source->width, 0.0f, static_cast<float>(tw) - sx0);
@@ -254,8 +257,7 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
         d.a = static_cast<uint8_t>(a + (d.a * inv + 127u) / 255u);
     };
     if (axisU.y == 0.0f && axisV.x == 0.0f) {
-        // Upright (the usual case, flips included): one texel row per screen row, texel columns stepped in
-        // 16.16 fixed point.
+        // Upright (the usual case, flips included): one texel row per screen row, no per-pixel range checks.
         const float dsdxA = 1.0f / axisU.x, dtdyA = 1.0f / axisV.y;
         for (int y = b.y0; y < b.y1; ++y) {
             float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdyA;
@@ -275,12 +277,9 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
                 if (fs >= 0.0f && fs < 1.0f) break;
             }
             if (x0 >= x1) continue;
-            const double u0 = sx0 + (sA + dsdxA * static_cast<float>(x0 - b.x0)) * sw;
-            const double du = static_cast<double>(dsdxA) * sw;
-            int64_t u = static_cast<int64_t>(u0 * 65536.0);
-            const int64_t step = static_cast<int64_t>(du * 65536.0);
-            for (int x = x0; x < x1; ++x, u += step) {
-                const int tx = std::clamp(static_cast<int>(u >> 16), txMin, txMax);
+            for (int x = x0; x < x1; ++x) {
+                const float fs = sA + dsdxA * static_cast<float>(x - b.x0);
+                const int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
                 const Color32 c = texRow[tx];
                 if (c.a != 0) put(row[x], c);
             }
