@@ -29,6 +29,7 @@ AudioOutput::~AudioOutput() { close(); }
 
 bool AudioOutput::open() {
     if (m_device) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(std::string("AudioOutput: no sound device (") + SDL_GetError() + "); sound stays virtual");
         return false;
