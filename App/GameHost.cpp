@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -18,6 +19,7 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/PngFile.h"
@@ -44,6 +46,8 @@ std::vector<int> installPlatformHooks() {
     return {
         Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate,
                                [] { Engine::HttpClient::instance().dispatchCompletions(); }, 0, "http completions"),
+        Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] { Engine::CloudDatabase::dispatchCompletions(); },
+                               0, "cloud database answers"),
         Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] { Engine::ServiceDispatcher::drain(); }, 0,
                                "service answers"),
     };
@@ -185,6 +189,15 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
     return o;
 }
 
+namespace {
+// What went wrong with the player's data must leave a trace on the device, debug build or not.
+void openLogFile() {
+    std::error_code ec;
+    std::filesystem::create_directories(Engine::Paths::dataDir(), ec);
+    Engine::Log::setFile(Engine::Paths::combine(Engine::Paths::dataDir(), "tidecrest.log"));
+}
+}  // namespace
+
 void GameHost::registerContent() {
     registerFrameworkTemplates();
     registerWidgetTemplates();
@@ -195,6 +208,7 @@ int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
     g_windowed = false;
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
+    openLogFile();
 
     Engine::GameWindow window;
     if (!options.headless) {
@@ -252,6 +266,7 @@ int GameHost::run(const GameOptions& options) {
     g_markerOverlay = 0;
     audio.close();
     window.close();
+    Engine::Log::setFile("");
     return exitCode;
 }
 
