@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -29,6 +30,10 @@ std::string findOnPath(const std::string& name) {
 
 class WindowRunTest : public testing::Test {
 protected:
+    void TearDown() override {
+        unsetenv("LSAN_OPTIONS");
+        unsetenv("SDL_AUDIODRIVER");
+    }
     void SetUp() override {
         m_xvfb = findOnPath("xvfb-run");
         if (m_xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -37,6 +42,12 @@ protected:
         m_dir = TestSupport::makeTempDir("window");
         // A sound device that needs no hardware, so the mix really goes out.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Under the leak checker, what the display and sound libraries keep until exit is theirs, not ours.
+        std::string suppressions = m_dir + "/lsan.supp";
+        std::ofstream(suppressions) << "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libasound\nleak:libdbus\n"
+                                       "leak:libXext\nleak:libXi\nleak:libXcursor\nleak:libGLX\nleak:libGL\n"
+                                       "leak:libEGL\nleak:libgallium\nleak:libLLVM\nleak:_dri.so\nleak:libfontconfig\n";
+        setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
     }
 
     TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
