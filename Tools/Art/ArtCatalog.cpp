@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -59,6 +58,36 @@ const std::string_view kCodeSprites[] = {
     eSprite::IconRank_2, eSprite::IconRank_3, eSprite::IconAquarium, eSprite::IconHabitatHatchery,
 };
 
+// The names in `setSprite("...")`, `setSpriteName("...")` and `spriteName = "..."` of a source text.
+std::vector<std::string> quotedAfter(const std::string& text) {
+    std::vector<std::string> names;
+    auto skipSpace = [&](size_t i) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        return i;
+    };
+    auto nameAt = [&](size_t i) {
+        if (i >= text.size() || text[i] != '"') return;
+        size_t end = i + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        if (end < text.size() && text[end] == '"' && end > i + 1) names.push_back(text.substr(i + 1, end - i - 1));
+    };
+    for (const char* word : {"setSpriteName", "setSprite", "spriteName"}) {
+        const std::string w(word);
+        for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+            size_t after = at + w.size();
+            // setSprite must not count the start of setSpriteName twice, nor spriteName inside setSpriteName.
+            if (after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '_')) continue;
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            size_t i = skipSpace(after);
+            if (i >= text.size()) continue;
+            char sep = w == "spriteName" ? '=' : '(';
+            if (text[i] != sep) continue;
+            nameAt(skipSpace(i + 1));
+        }
+    }
+    return names;
+}
+
 // Sprite names the templates give in their code: setSprite("..."), setSpriteName("...") and
 // `spriteName = "..."`, read from the template sources beside the data folder (Content/Templates).
 void templateSprites(const fs::path& source, const std::function<void(const std::string&, std::string)>& add) {
@@ -71,12 +100,10 @@ void templateSprites(const fs::path& source, const std::function<void(const std:
             files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
-    static const std::regex call(R"re((?:setSprite|setSpriteName)\s*\(\s*"([A-Za-z0-9_]+)"|spriteName\s*=\s*"([A-Za-z0-9_]+)")re");
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-            std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        for (const std::string& name : quotedAfter(text)) {
             add(name, "template " + fs::relative(file, dir, ec).generic_string());
         }
     }
