@@ -59,7 +59,9 @@ if(CONTENT_TABLES)
   # Unchanged files keep their times, so a stamp says when the art was last made.
   set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
   add_custom_command(OUTPUT ${art_stamp}
-    COMMAND tidecrest-data art ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR}
+    # fontconfig (under cairo's text) keeps its caches to exit: a sanitizer build must not call that a leak.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tidecrest-data> art
+      ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
     DEPENDS tidecrest-data ${CONTENT_TABLES} ${ART_SOURCES}
     COMMENT "Drawing the sprites and synthesizing the sounds"
