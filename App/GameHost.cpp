@@ -17,6 +17,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
+#include "Scripts/Game/Services/PlatformServices.h"
 
 namespace {
 
@@ -115,10 +116,12 @@ int GameHost::run(const GameOptions& options) {
 
     registerContent();
     std::vector<int> hooks = installPlatformHooks();
+    PlatformServices services;
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
         return 1;
     }
+    services.start();
 
     if (options.frames) {
         for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {
