@@ -246,3 +246,135 @@ TEST_F(CrossAppManagerTest, TheLocalBuildChecksInstallsOnEveryRequestAndReadsBui
     m_manager->RequestLocalImage("NoSuchIcon", [&](bool ok, std::shared_ptr<Engine::Texture2D>) { found = ok; });
     EXPECT_EQ(found, false);
 }
+
+#include "CrossApp/Edit.h"
+#include "CrossApp/UGUI/UILandScapeController.h"
+#include "CrossApp/UGUI/UINormalData.h"
+#include "CrossApp/UGUI/UIPortraitController.h"
+#include "Engine/Core/Application.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace {
+
+using namespace CrossApp::UGUI;
+
+Engine::Object* uiObject(const std::string& name, Engine::Object* parent) {
+    auto* object = Engine::Object::create(name, parent);
+    object->addComponent<Engine::RectTransform>();
+    return object;
+}
+
+// A row as the list template builds it.
+Engine::Object* buildRow() {
+    auto* root = uiObject("Row", nullptr);
+    auto* row = root->addComponent<UINormalData>();
+    row->clickBtn = Engine::Ref<Engine::Button>(uiObject("Button", root)->addComponent<Engine::Button>());
+    row->Icon = Engine::Ref<Engine::Image>(uiObject("Icon", root)->addComponent<Engine::Image>());
+    row->title = Engine::Ref<Engine::Text>(uiObject("Title", root)->addComponent<Engine::Text>());
+    row->download = Engine::Ref<Engine::Object>(uiObject("Download", root));
+    row->installed = Engine::Ref<Engine::Object>(uiObject("Installed", root));
+    row->newUpdate = Engine::Ref<Engine::Object>(uiObject("NewUpdate", root));
+    return root;
+}
+
+template <class View>
+class ViewFixture {
+public:
+    explicit ViewFixture(const std::string& name) {
+        auto* root = uiObject(name, nullptr);
+        view = root->addComponent<View>();
+        view->mainRoot = Engine::Ref<Engine::Object>(uiObject("Main", root));
+        view->normalRoot = Engine::Ref<Engine::Object>(uiObject("Normal", root));
+        view->noNetwork = Engine::Ref<Engine::Object>(uiObject("NoNetwork", root));
+        view->mainBtn = Engine::Ref<Engine::Button>(uiObject("MainButton", root)->addComponent<Engine::Button>());
+        view->mainIcon = Engine::Ref<Engine::Image>(uiObject("MainIcon", root)->addComponent<Engine::Image>());
+        view->mainTitle = Engine::Ref<Engine::Text>(uiObject("MainTitle", root)->addComponent<Engine::Text>());
+        view->mainDesc = Engine::Ref<Engine::Text>(uiObject("MainDesc", root)->addComponent<Engine::Text>());
+        view->listParent = Engine::Ref<Engine::Object>(uiObject("List", view->normalRoot.get()));
+        view->appDataPrefab = Engine::Template("Test/CrossApp/Row", buildRow);
+        view->onLog = [this](CrossApp::Log what, const std::string& text) {
+            logs.push_back(std::to_string(static_cast<int>(what)) + " " + text);
+        };
+    }
+    // Titles of the rows that are shown.
+    std::vector<std::string> shownRows() const {
+        std::vector<std::string> titles;
+        auto* list = view->listParent.get();
+        for (int i = 0; i < list->childCount(); ++i) {
+            auto* row = list->child(i)->template getComponent<UINormalData>();
+            if (row && row->object()->activeSelf()) titles.push_back(row->title.get()->text());
+        }
+        return titles;
+    }
+    View* view = nullptr;
+    std::vector<std::string> logs;
+};
+
+}  // namespace
+
+TEST_F(CrossAppManagerTest, TheListShowsEveryOtherAppOnceItsIconArrives) {
+    Engine::Application::setIdentifier("com.maker.tidecrest");
+    serveList(3, "icon-main", "icon-a",
+              R"J(,{"package":"com.maker.tidecrest","title":"Us","icon":"icon-a"})J"
+              R"J(,{"package":"com.maker.broken","title":"Broken","icon":"../prefs"})J"
+              R"J(,{"package":"com.maker.gone","title":"Gone","icon":"icon-gone"})J");
+    ViewFixture<UIPortraitController> portrait("Portrait");
+    portrait.view->RequestAppData();
+    EXPECT_FALSE(portrait.view->mainRoot.get()->activeSelf());
+    EXPECT_EQ(portrait.view->mainIcon.get()->color(), Engine::Color::black());
+    pump([&] { return !portrait.logs.empty(); });
+    pump([&] { return portrait.shownRows().size() == 3; });
+    Engine::Driver::run(5);
+    EXPECT_EQ(portrait.logs, std::vector<std::string>{"0 success"});
+    EXPECT_TRUE(portrait.view->mainRoot.get()->activeSelf());
+    EXPECT_EQ(portrait.view->mainTitle.get()->text(), "Tidecrest");
+    EXPECT_EQ(portrait.view->listParent.get()->childCount(), 5) << "every other app has a row; ours has none";
+    EXPECT_EQ(portrait.shownRows(), (std::vector<std::string>{"Sailing", "Diving", "Rowing"}))
+        << "rows whose icon fails or is refused stay hidden";
+    EXPECT_EQ(portrait.view->mainIcon.get()->color(), Engine::Color::white());
+    auto* sailing = portrait.view->listParent.get()->child(0)->getComponent<UINormalData>();
+    EXPECT_TRUE(sailing->installed.get()->activeSelf());
+    EXPECT_FALSE(sailing->download.get()->activeSelf());
+
+    // A tap on a listed app that is installed starts it; on one that is not, opens its store page.
+    sailing->clickBtn.get()->onClick().invoke();
+    portrait.view->listParent.get()->child(2)->getComponent<UINormalData>()->clickBtn.get()->onClick().invoke();
+    EXPECT_EQ(portrait.logs, (std::vector<std::string>{"0 success", "3 com.maker.sailing", "4 com.maker.rowing"}));
+    EXPECT_EQ(opened(), std::vector<std::string>{"market://details?id=com.maker.rowing"});
+
+    // A second request rebuilds the rows from the loaded list.
+    portrait.view->RequestAppData();
+    pump([&] { return portrait.shownRows().size() == 3; });
+    EXPECT_EQ(portrait.view->listParent.get()->childCount(), 5);
+    EXPECT_EQ(downloads("list"), 1);
+    Engine::Application::setIdentifier("");
+}
+
+TEST_F(CrossAppManagerTest, WithoutTheListTheNoNetworkPanelShows) {
+    serve("list", "{ not json");
+    ViewFixture<UIPortraitController> portrait("Portrait");
+    portrait.view->RequestAppData();
+    pump([&] { return !portrait.logs.empty(); });
+    EXPECT_EQ(portrait.logs, std::vector<std::string>{"0 fail"});
+    EXPECT_TRUE(portrait.view->noNetwork.get()->activeSelf());
+    EXPECT_FALSE(portrait.view->mainRoot.get()->activeSelf());
+}
+
+TEST_F(CrossAppManagerTest, TheLandscapeTapsFollowTheCustomAddressAndOwnStoreRules) {
+    Engine::Application::setIdentifier("com.maker.tidecrest");
+    ViewFixture<UILandScapeController> landscape("Landscape");
+    Engine::Driver::step();
+    EXPECT_EQ(m_manager->buildType(), BuildType::Local) << "the landscape view runs the Local build";
+    m_manager->SetRawJson(
+        R"J({"ver":1,"mainData":{"package":"com.maker.tidecrest"},"normalDatas":[)J"
+        R"J({"package":"com.maker.diving","useCustomUrl":true,"customUrl":"https://maker.example/diving"},)J"
+        R"J({"package":"com.maker.bad","useCustomUrl":true,"customUrl":"javascript:alert(1)"},{"package":"com.maker.sailing"}]})J");
+    ASSERT_TRUE(requestList());
+    landscape.view->OnMainClick("com.maker.tidecrest");
+    landscape.view->OnNormalClick("com.maker.diving");
+    landscape.view->OnNormalClick("com.maker.bad");
+    landscape.view->OnMainClick("com.maker.sailing");
+    EXPECT_EQ(opened(), (std::vector<std::string>{"market://details?id=com.maker.tidecrest", "https://maker.example/diving"}));
+    EXPECT_EQ(landscape.logs, (std::vector<std::string>{"4 com.maker.diving", "4 com.maker.bad", "1 com.maker.sailing"}));
+    Engine::Application::setIdentifier("");
+}
