@@ -18,6 +18,8 @@
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Scripts/Game/Services/PlatformServices.h"
+#include "Scripts/Network/CloudServicesManager.h"
+#include "Scripts/Social/GameSocialManager.h"
 
 namespace {
 
@@ -122,6 +124,9 @@ int GameHost::run(const GameOptions& options) {
         return 1;
     }
     services.start();
+    // The games-service platform and the cloud-services core live for the whole run.
+    GameSocialManager::instance()->initialize();
+    CloudServicesManager::instance();
 
     if (options.frames) {
         for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Social/GameSocialApple.h"
 #include "Scripts/Social/GameSocialGoogle.h"
 
 void GameSocialManager::initialize() {
@@ -32,7 +33,11 @@ bool GameSocialManager::isLogining(Corvex::ePlatform kind) const {
         auto* google = getPlatform<GameSocialGoogle>(kind);
         return google && google->isLogining();
     }
-    return false;  // the Apple platform is never created in this game
+    if (kind == Corvex::ePlatform::Apple) {
+        auto* apple = getPlatform<GameSocialApple>(kind);
+        return apple && apple->isLogining();
+    }
+    return false;
 }
 
 void GameSocialManager::setLeaderboard(long long caughtFishCount) { (void)caughtFishCount; }

@@ -202,3 +202,44 @@ TEST_F(TossServerRequesterTest, OnlyHttpsIsUsedOutsideTheLoopbackTestServer) {
     };
     for (const auto& [url, allowed] : cases) EXPECT_EQ(TossServerRequester::isAllowedBase(url), allowed) << url;
 }
+
+#include "Engine/UI/Text.h"
+#include "Scripts/Network/Test/MsgLogger.h"
+#include "Scripts/Network/Test/TestSend.h"
+#include "Scripts/Network/Test/TossLogger.h"
+
+TEST_F(TossServerRequesterTest, TheTestScreenProbesTheEndpointAndListsItsMessages) {
+    m_server.Post("/probe", [this](const httplib::Request& req, httplib::Response&) {
+        std::lock_guard lock(m_mutex);
+        m_seen.push_back({req.path + "?" + (req.has_param("Test") ? "Test" : ""), "", req.body});
+    });
+    auto* probe = Engine::Object::create("Probe")->addComponent<TestSend>();
+    probe->m_url = base() + "/probe";
+    Engine::Driver::step();
+    ASSERT_TRUE(probe->request());
+    pump([&] { return probe->request()->isDone(); });
+    ASSERT_EQ(seen().size(), 1u);
+    EXPECT_EQ(seen()[0].path, "/probe?Test");
+    EXPECT_EQ(seen()[0].body, "");
+
+    Engine::LogCapture log;
+    TossLogger::createLog("token refused", Engine::Color(1, 0, 0, 1));
+    TossLogger::createLog("token fine", Engine::Color(1, 0.5f, 0, 1));
+    EXPECT_TRUE(log.contains(Engine::LogType::Error, "token refused"));
+    EXPECT_FALSE(log.contains(Engine::LogType::Error, "token fine"));
+    EXPECT_TRUE(log.contains("token fine"));
+
+    auto* logger = Engine::Object::create("MsgLogger")->addComponent<MsgLogger>();
+    EXPECT_EQ(logger->createMsg("no template yet", Engine::Color::white()), nullptr);
+    logger->m_parent = Engine::Ref<Engine::Object>(Engine::Object::create("Messages"));
+    logger->m_msgTemplate = Engine::Template("Test/Msg", [] {
+        auto* o = Engine::Object::create("Msg");
+        o->addComponent<Engine::Text>();
+        return o;
+    });
+    auto* copy = logger->createMsg("hello", Engine::Color(0, 1, 0, 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(logger->m_parent.get()->childCount(), 1);
+    EXPECT_EQ(copy->getComponent<Engine::Text>()->text(), "hello");
+    EXPECT_EQ(copy->getComponent<Engine::Text>()->color(), Engine::Color(0, 1, 0, 1));
+}
