@@ -43,8 +43,8 @@ void TossServerRequester::send(Engine::Component* mono, const std::string& url, 
         if (ok) {
             Corvex::Console::info("TossServerRequester success " + url);
             if (auto read = Engine::Json::readLenient(text, response); !read) {
-                // The reason names a member, never its value.
-                Corvex::Console::error("TossServerRequester unreadable answer from " + url + ": " + read.error);
+                // The parser's reason may quote the answer, which can hold a token: it is not logged.
+                Corvex::Console::error("TossServerRequester unreadable answer from " + url);
                 response = T{};
             }
         } else {

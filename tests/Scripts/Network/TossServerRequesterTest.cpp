@@ -48,7 +48,7 @@ protected:
         m_server.Post("/getAccessToken", [this, record](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.status = m_tokenStatus;
-            res.set_content(tokenAnswer(m_tokenResult), "application/json");
+            res.set_content(m_tokenRaw.empty() ? tokenAnswer(m_tokenResult) : m_tokenRaw, "application/json");
         });
         m_server.Post("/refreshAccessToken", [this, record](const httplib::Request& req, httplib::Response& res) {
             record(req);
@@ -96,6 +96,7 @@ protected:
     std::vector<Seen> m_seen;
     int m_tokenStatus = 200;
     std::string m_tokenResult = "SUCCESS";
+    std::string m_tokenRaw;  // answered as it is when set
 };
 
 }  // namespace
@@ -182,6 +183,23 @@ TEST_F(TossServerRequesterTest, LoginStopsAfterARefusedTokenAndNeverAsksForTheUs
         EXPECT_TRUE(log.contains("/getAccessToken"));
         for (const char* secret : {kCode, kAccess, kRefresh, kPhone, "Mina"}) EXPECT_FALSE(log.contains(secret)) << secret;
     }
+}
+
+TEST_F(TossServerRequesterTest, AnAnswerThatIsNotJsonGivesAnEmptyResponseAndLogsNoneOfIt) {
+    m_tokenRaw = std::string(R"({"data":{"success":{"accessToken":")") + kAccess + R"(" oops)";
+    Engine::LogCapture log;
+    std::optional<bool> ok;
+    Toss::AccessTokenResponse response;
+    TossServerRequester::getAccessToken(m_host, base(), kCode, "DEFAULT", [&](bool success, const Toss::AccessTokenResponse& r) {
+        ok = success;
+        response = r;
+    });
+    pump([&] { return ok.has_value(); });
+    EXPECT_TRUE(*ok) << "the transport worked";
+    EXPECT_FALSE(response.isSuccess());
+    EXPECT_EQ(response.data.success.accessToken, "");
+    EXPECT_TRUE(log.contains(Engine::LogType::Error, "unreadable answer"));
+    EXPECT_FALSE(log.contains(kAccess));
 }
 
 TEST_F(TossServerRequesterTest, OnlyHttpsIsUsedOutsideTheLoopbackTestServer) {
