@@ -27,6 +27,7 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/Summon/SummonManager.h"
+#include "Scripts/User/UserChest.h"
 #include "tests/Scripts/UserSupport/UserModuleFixture.h"
 
 namespace FishFieldTest {
@@ -83,6 +84,10 @@ protected:
     void SetUp() override {
         UserModuleFixture::SetUp();
         Corvex::SystemRandom::seed(7);
+        // The player model outlives a test: no chest of an earlier test stays in the list.
+        std::vector<int> held;
+        for (const auto& [uid, chest] : user().userChest().getEnumerator()) held.push_back(uid);
+        for (int uid : held) user().userChest().removeChest(uid);
         registerFishingLayers();
         static const bool loaded = [] {
             loadTemplateFiles(effectTemplatePaths());
