@@ -1,13 +1,20 @@
 #include "Content/Templates/TemplatePaths.h"
 
+#include "Content/Templates/Effect/EffectTemplates.h"
 #include "Content/Templates/Framework/FrameworkTemplates.h"
+#include "Content/Templates/Player/PlayerTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
 
 const std::vector<std::string>& knownTemplatePaths() {
-    static const std::vector<std::string> paths = {
-        kMessageBoxTemplatePath, kLoadingDefaultTemplatePath, kLoadingSceneTemplatePath,
-        kToggleTemplatePath,     kGaugeTemplatePath,          kTimerTemplatePath,
-        kPageTemplatePath,       kRadioGroupTemplatePath,
-    };
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> out = {
+            kMessageBoxTemplatePath, kLoadingDefaultTemplatePath, kLoadingSceneTemplatePath,
+            kToggleTemplatePath,     kGaugeTemplatePath,          kTimerTemplatePath,
+            kPageTemplatePath,       kRadioGroupTemplatePath,
+        };
+        // The rig's own (the boat and costume models are also named by their table rows) and the effects.
+        for (const auto& list : {playerTemplatePaths(), effectTemplatePaths()}) out.insert(out.end(), list.begin(), list.end());
+        return out;
+    }();
     return paths;
 }
