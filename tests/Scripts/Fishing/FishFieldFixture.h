@@ -23,6 +23,11 @@
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishTarget.h"
 #include "Scripts/Fishing/FishingAssets.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Game/FishingGameBase.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/IGamePlayer.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Map/SeasonalFishSwitch.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Resource/ResourceManager.h"
@@ -77,6 +82,17 @@ public:
     std::vector<std::pair<eFishingResult, int>> results;
 };
 
+// A fishing game with the fake controller as its own player's and a map manager, made current.
+class TestFishingGame : public FishingGameBase, public IGamePlayer {
+public:
+    Player* createPlayer() override { return nullptr; }
+    Engine::Component* controller = nullptr;
+
+protected:
+    Engine::Component* playerController() override { return controller; }
+    Engine::Object* instantiatePlayerController(const std::string&) override { return nullptr; }
+};
+
 class FishFieldFixture : public UserModuleFixture {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
@@ -102,6 +118,7 @@ protected:
         target = Engine::Object::create("Controller")->addComponent<FakeTarget>();
     }
     void TearDown() override {
+        if (GameManager::initialized()) GameManager::instance()->disposeGame();
         SeasonalFishSwitch::setTextSource({});
         FishingAssets::reset();
         if (SummonManager::initialized()) Engine::Object::destroyImmediate(SummonManager::instance()->object());
@@ -135,6 +152,21 @@ protected:
         cam->setOrthographicSize(size);
         o->transform()->setPosition(at);
         return cam;
+    }
+
+    // A current game of the type with its map manager; the fish react to the fake controller.
+    MapManager* startGame(eGameType type) {
+        Engine::Object* o = Engine::Object::create("Game");
+        o->setActive(false);  // the game checks its references when it awakes
+        auto* maps = o->addComponent<MapManager>();
+        auto* game = o->addComponent<TestFishingGame>();
+        game->setMapMgr(Engine::Ref<MapManager>(maps));
+        Engine::Object* cam = Engine::Object::create("FishingCamera", o);
+        game->setCameraController(Engine::Ref<CameraController>(cam->addComponent<CameraController>()));
+        o->setActive(true);
+        game->controller = target;
+        GameManager::instance()->setGame(type, game);
+        return maps;
     }
 
     FakeTarget* target = nullptr;
