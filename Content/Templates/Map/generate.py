@@ -158,7 +158,7 @@ def bg_map(name, width, hue):
     hills = []
     for k in range(int(span // 14)):
         hills.append(layer("Island_%d" % (k + 1), [-30 + k * 14 + (k % 3) * 3, 0.6 + (k % 2) * 0.3, 3],
-                           [5 + (k % 3) * 2, 1.2 + (k % 2) * 0.8, 1], hsv(hue + 100, 0.35, 0.45), -18, (0.5, 0)))
+                           [5 + (k % 3) * 2, 1.2 + (k % 2) * 0.8, 1], hsv(hue - 60, 0.35, 0.5), -18, (0.5, 0)))
     return {
         "comment": f"Background of {name}: sky, far islands drifting at half the camera's pace, and the water "
                    "body, each a parallax layer.",
@@ -167,8 +167,9 @@ def bg_map(name, width, hue):
                      layer("Sky", [width / 2, 8, 6], [span * 2, 16, 1], hsv(hue, 0.3, 0.95), -20, (1, 0)),
                      layer("Horizon", [width / 2, 0.9, 5], [span * 2, 1.8, 1], hsv(hue, 0.18, 0.99), -19, (1, 0))]
                  + hills + [
-                     layer("Water", [width / 2, -4, 4], [span * 2, 8, 1], hsv(hue + 10, 0.7, 0.75), -17, (1, 0)),
-                     layer("DeepWater", [width / 2, -10, 4], [span * 2, 8, 1], hsv(hue + 20, 0.8, 0.45), -16, (1, 0)),
+                     layer("Water", [width / 2, -2, 4], [span * 2, 4, 1], hsv(hue + 5, 0.65, 0.8), -17, (1, 0)),
+                     layer("MidWater", [width / 2, -6, 4], [span * 2, 4, 1], hsv(hue + 12, 0.72, 0.62), -17, (1, 0)),
+                     layer("DeepWater", [width / 2, -11, 4], [span * 2, 6, 1], hsv(hue + 20, 0.8, 0.45), -16, (1, 0)),
                      layer("Abyss", [width / 2, -20, 4], [span * 2, 14, 1], hsv(hue + 25, 0.85, 0.22), -15, (1, 0))]}}
 
 
