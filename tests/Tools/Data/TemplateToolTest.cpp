@@ -70,9 +70,11 @@ TEST_F(TemplateToolTest, ValidatePassesOnContentAndListsNamedTemplatesWithoutAFi
               std::string::npos);
     EXPECT_NE(r.out.find("warning: missing template DialogCharacter/DialogCharacter_Pell"), std::string::npos);
     EXPECT_EQ(r.out.find("missing template Sound/"), std::string::npos);  // sounds are no templates
-    // The ones the code names all have their files.
+    // Built ones are found; windows the code opens but later work builds are warnings too, never errors.
     EXPECT_EQ(r.out.find("missing template UI/Window/UIMessageBox"), std::string::npos);
-    EXPECT_EQ(r.out.find("(named by the code)"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("missing template UI/Window/UIToastWindow/UIToastWindow "), std::string::npos);
+    EXPECT_EQ(r.out.find("missing template Player/PlayerHook "), std::string::npos);
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
 }
 
 TEST_F(TemplateToolTest, ValidateAndPackRefuseABrokenTemplateNamingItsFileAndMember) {
@@ -103,6 +105,11 @@ TEST_F(TemplateToolTest, PackCopiesEveryTemplateIntoTheResourceFolder) {
     const fs::path file = fs::path("UI") / "Window" / "UIMessageBox.json";
     ASSERT_TRUE(fs::exists(out / "Templates" / file));
     EXPECT_EQ(slurp(out / "Templates" / file), slurp(content() / "Templates" / file));
+    // A template deleted from the source leaves the resource folder at the next pack.
+    spit(out / "Templates" / "UI" / "Old" / "UIGone.json", "{}");
+    ASSERT_EQ(run({"pack", (content() / "Data").string(), out.string(), "--keys", m_keys}).status, 0);
+    EXPECT_FALSE(fs::exists(out / "Templates" / "UI" / "Old" / "UIGone.json"));
+    EXPECT_TRUE(fs::exists(out / "Templates" / file));
     // What was packed loads as it is.
     ToolRun check = run({"validate", content().string(), "--keys", m_keys, "--templates", (out / "Templates").string()});
     EXPECT_EQ(check.status, 0) << check.err;
