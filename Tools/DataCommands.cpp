@@ -134,6 +134,7 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
         for (const auto& problem : TableValidator::validate(manager)) problems.push_back(problem.toString());
     fs::path templates = templatesFolder(source, args.option("templates"));
     TemplateCheck check = checkTemplates(source, templates);
+    if (args.option("templates") && !check.found) problems.push_back(templates.string() + ": no templates folder");
     problems.insert(problems.end(), check.errors.begin(), check.errors.end());
     // Screens and actors that later work builds: listed, not failed.
     for (const auto& m : check.missing) io.out << "warning: missing template " << m << "\n";
@@ -173,6 +174,7 @@ int runPack(const ToolArgs& args, ToolIo& io) {
     // Templates travel as they are, once every one of them loads.
     fs::path templates = templatesFolder(source, args.option("templates"));
     TemplateCheck check = checkTemplates(source, templates);
+    if (args.option("templates") && !check.found) check.errors.push_back(templates.string() + ": no templates folder");
     if (!check.errors.empty()) {
         io.err << "tidecrest-data pack: the templates in " << templates.string() << " do not load:\n";
         for (const auto& p : check.errors) io.err << "  " << p << "\n";
@@ -200,6 +202,14 @@ int runPack(const ToolArgs& args, ToolIo& io) {
             return 1;
         }
     }
+    // A template deleted from the source goes from the resource folder too (the game reads every file there).
+    std::set<fs::path> keep(check.files.begin(), check.files.end());
+    std::error_code ec;
+    if (fs::is_directory(out / "Templates", ec))
+        for (const auto& entry : fs::recursive_directory_iterator(out / "Templates", ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+                !keep.count(fs::relative(entry.path(), out / "Templates")))
+                fs::remove(entry.path(), ec);
     for (const auto& rel : check.files) {
         auto text = readFile(templates / rel);
         fs::path target = out / "Templates" / rel;

@@ -4,6 +4,7 @@
 #include "Content/Templates/Framework/FrameworkTemplates.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
+#include "Scripts/UI/eWindow.h"
 
 const std::vector<std::string>& knownTemplatePaths() {
     static const std::vector<std::string> paths = [] {
@@ -14,6 +15,8 @@ const std::vector<std::string>& knownTemplatePaths() {
         };
         // The rig's own (the boat and costume models are also named by their table rows) and the effects.
         for (const auto& list : {playerTemplatePaths(), effectTemplatePaths()}) out.insert(out.end(), list.begin(), list.end());
+        // The game's windows, opened by the window manager's openers.
+        out.insert(out.end(), eWindow::all().begin(), eWindow::all().end());
         return out;
     }();
     return paths;

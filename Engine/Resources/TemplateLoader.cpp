@@ -188,7 +188,10 @@ private:
     }
 
     void readNode(DraftNode& n, const json& j, const std::string& member, bool isNew);
-    void readComponent(DraftNode& n, const std::string& typeName, const json& fields, const std::string& member);
+    // `merged` marks the components the node had from its base that this node's text already added to: a
+    // component of a type the base has adds to the base's (the first not yet taken), any other is new.
+    void readComponent(DraftNode& n, const std::string& typeName, const json& fields, const std::string& member,
+                       std::vector<bool>& merged);
     void readOverrides(DraftNode& n, const json& set, const std::string& member);
     const TemplateField* fieldOf(const DraftComponent& c, const std::string& name, int& index, const std::string& member);
 
@@ -306,6 +309,7 @@ void FileReader::readNode(DraftNode& n, const json& j, const std::string& member
         remapTree(n, ids);
         n.name = keepName;
     }
+    std::vector<bool> merged(n.components.size(), false);
     for (auto& [key, v] : j.items()) {
         const std::string at = member + "." + key;
         if (key == "template" || key == "components" || key == "children" || key == "set" || key == "comment") continue;
@@ -322,9 +326,9 @@ void FileReader::readNode(DraftNode& n, const json& j, const std::string& member
             if (!v.is_boolean()) fail(at, "expected true or false");
             n.active = v.get<bool>();
         } else if (key == "rect") {
-            readComponent(n, "RectTransform", v, at);
+            readComponent(n, "RectTransform", v, at, merged);
         } else if (key == "transform") {
-            readComponent(n, "Transform", v, at);
+            readComponent(n, "Transform", v, at, merged);
         } else {
             fail(at, "unknown key (name, tag, layer, active, rect, transform, components, children, template, set)");
         }
@@ -337,7 +341,7 @@ void FileReader::readNode(DraftNode& n, const json& j, const std::string& member
             const std::string at = label + ".components[" + std::to_string(i) + "]";
             const json& c = list[i];
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) fail(at, "expected {\"type\": ..., fields}");
-            readComponent(n, c["type"].get<std::string>(), c, at);
+            readComponent(n, c["type"].get<std::string>(), c, at, merged);
         }
     }
     if (j.contains("children")) {
@@ -374,14 +378,18 @@ const TemplateField* FileReader::fieldOf(const DraftComponent& c, const std::str
     return c.type->fields()[static_cast<size_t>(index)];
 }
 
-void FileReader::readComponent(DraftNode& n, const std::string& typeName, const json& fields, const std::string& member) {
+void FileReader::readComponent(DraftNode& n, const std::string& typeName, const json& fields, const std::string& member,
+                               std::vector<bool>& merged) {
     if (!fields.is_object()) fail(member, "expected an object of fields");
     const TemplateType* type = TemplateType::find(typeName);
     if (!type) fail(member + ".type", "unknown component type '" + typeName + "'");
     if (!type->creator()) fail(member + ".type", "'" + typeName + "' only lends its fields to other types");
+    // An object has one placement, whoever wrote it.
+    const bool placement = typeName == "Transform" || typeName == "RectTransform";
     int index = -1;
-    for (size_t i = 0; i < n.components.size(); ++i)
-        if (n.components[i].type == type) index = static_cast<int>(i);
+    for (size_t i = 0; i < n.components.size() && index < 0; ++i)
+        if (n.components[i].type == type && (placement || (i < merged.size() && !merged[i]))) index = static_cast<int>(i);
+    if (index >= 0 && static_cast<size_t>(index) < merged.size()) merged[static_cast<size_t>(index)] = true;
     if (index < 0) {
         n.components.push_back({type, {}});
         index = static_cast<int>(n.components.size()) - 1;

@@ -1,15 +1,17 @@
 #include "Scripts/Helper/StringHelper.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "Scripts/Local/LocalManager.h"
 
 std::string StringHelper::get(int stringid) { return LocalManager::instance()->getText(stringid); }
 
 std::string StringHelper::get(int stringid, std::initializer_list<Engine::FormatArg> args) {
-    const std::vector<Engine::FormatArg> values(args);
-    return Engine::TextFormat::format(get(stringid), std::span<const Engine::FormatArg>(values));
+    return get(stringid, std::span<const Engine::FormatArg>(args.begin(), args.size()));
+}
+
+std::string StringHelper::get(int stringid, std::span<const Engine::FormatArg> args) {
+    return Engine::TextFormat::format(get(stringid), args);
 }
 
 std::string StringHelper::getRichText(std::string_view hexColor, std::string_view text) {

@@ -2,6 +2,7 @@
 // Texts of the string table by id in the app language, composite-formatted texts, rich-text colours and
 // the season pass's remaining time.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ public:
     static std::string get(eString stringid, std::initializer_list<Engine::FormatArg> args) {
         return get(static_cast<int>(stringid), args);
     }
+    static std::string get(int stringid, std::span<const Engine::FormatArg> args);
 
     // "<color=#hex>text</color>"; a colour is written RRGGBB in uppercase from its 8-bit channels.
     static std::string getRichText(std::string_view hexColor, std::string_view text);

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateLoader.h"
@@ -78,7 +79,9 @@ const char* kBase = R"({ "root": {
     "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
     "components": [ { "type": "TestProbe", "m_count": 1, "m_speed": 2.5, "m_label": "base" } ],
     "children": [ { "name": "Panel", "rect": { "sizeDelta": [640, 420] },
-                    "children": [ { "name": "Title", "components": [ { "type": "TestCaption", "text": "title" } ] } ] } ] } })";
+                    "children": [ { "name": "Title", "components": [ { "type": "TestCaption", "text": "title" } ] } ] },
+                  { "name": "Model", "tag": "Fish", "layer": 3,
+                    "transform": { "localPosition": [1, 2, 3], "localEulerAngles": [0, 90, 0], "localScale": [2, 2, 2] } } ] } })";
 
 const char* kFull = R"({ "extends": "Test/Base",
   "root": {
@@ -153,6 +156,15 @@ TEST_F(TemplateLoaderTest, ATemplateWithABasePlacedTemplatesAndOverridesSetsEver
     EXPECT_FLOAT_EQ(panelRect->sizeDelta().x, 640.0f);
     EXPECT_FLOAT_EQ(panelRect->anchoredPosition().y, 30.0f);
 
+    Engine::Object* model = root->findChild("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->tag(), "Fish");
+    EXPECT_EQ(model->layer(), 3);
+    EXPECT_FLOAT_EQ(model->transform()->localPosition().z, 3.0f);
+    EXPECT_NEAR(model->transform()->localEulerAngles().y, 90.0f, 1e-3);
+    EXPECT_FLOAT_EQ(model->transform()->localScale().x, 2.0f);
+    EXPECT_EQ(Engine::RectTransform::of(model), nullptr);  // a plain transform asks for no rect
+
     // The placed item, with its overrides, pointing into itself.
     Engine::Object* slot = root->findChild("Panel/Slot");
     ASSERT_NE(slot, nullptr);
@@ -198,6 +210,22 @@ TEST_F(TemplateLoaderTest, EveryCopyPointsIntoItselfAndLeavesTheParsedTreeAlone)
     probeOf(second)->onPing().invoke();
     EXPECT_EQ(probeOf(second)->m_pings, 1);
     EXPECT_EQ(probeOf(first)->m_pings, 0);
+}
+
+TEST_F(TemplateLoaderTest, TwoComponentsOfATypeStayTwoAndAnExtensionAddsToTheBasesInTurn) {
+    auto report = Engine::TemplateLoader::loadTexts({
+        {"Test/Two", R"({ "root": { "components": [ { "type": "TestCaption", "text": "a" }, { "type": "TestCaption", "text": "b" } ] } })"},
+        {"Test/Three", R"({ "extends": "Test/Two", "root": { "components": [
+            { "type": "TestCaption", "text": "A" }, { "type": "TestCaption", "text": "B" }, { "type": "TestCaption", "text": "C" } ] } })"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    auto texts = [](Engine::Object* o) {
+        std::vector<std::string> out;
+        for (auto* c : o->getComponents<Caption>()) out.push_back(c->m_text);
+        return out;
+    };
+    EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Two"))), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Three"))), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 TEST_F(TemplateLoaderTest, CodeRegisteredFactoriesStillWorkBesideFiles) {

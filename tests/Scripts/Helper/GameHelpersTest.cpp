@@ -92,6 +92,8 @@ protected:
 TEST_F(StringHelperTest, TextsByIdFormatsAndRichText) {
     EXPECT_EQ(StringHelper::get(7), "Gold");
     EXPECT_EQ(StringHelper::get(50203, {3, 15}), "3h 15m");
+    const std::vector<Engine::FormatArg> values{7, 30};
+    EXPECT_EQ(StringHelper::get(50203, values), "7h 30m");
     EXPECT_EQ(StringHelper::getRichText("ff0000", "hot"), "<color=#ff0000>hot</color>");
     EXPECT_EQ(StringHelper::getRichText(Engine::Color(1.0f, 0.5f, 0.0f, 0.2f), "hot"), "<color=#FF8000>hot</color>");
 }

@@ -103,6 +103,11 @@ TEST_F(TemplateToolTest, PackCopiesEveryTemplateIntoTheResourceFolder) {
     const fs::path file = fs::path("UI") / "Window" / "UIMessageBox.json";
     ASSERT_TRUE(fs::exists(out / "Templates" / file));
     EXPECT_EQ(slurp(out / "Templates" / file), slurp(content() / "Templates" / file));
+    // A template deleted from the source leaves the resource folder at the next pack.
+    spit(out / "Templates" / "UI" / "Old" / "UIGone.json", "{}");
+    ASSERT_EQ(run({"pack", (content() / "Data").string(), out.string(), "--keys", m_keys}).status, 0);
+    EXPECT_FALSE(fs::exists(out / "Templates" / "UI" / "Old" / "UIGone.json"));
+    EXPECT_TRUE(fs::exists(out / "Templates" / file));
     // What was packed loads as it is.
     ToolRun check = run({"validate", content().string(), "--keys", m_keys, "--templates", (out / "Templates").string()});
     EXPECT_EQ(check.status, 0) << check.err;

@@ -1,0 +1,29 @@
+#pragma once
+// A badge on a button or tab, shown exactly while its condition on the player model holds. It never polls:
+// it checks when created and when someone raises one of the two marker events.
+#include <functional>
+#include <optional>
+
+#include "Engine/Core/Component.h"
+#include "Scripts/Constant/GameEnums.h"
+
+class UINotifiMarkerEventArgs;
+
+class UINotifiMarker : public Engine::Component {
+public:
+    // Whether the social platform of that id reports a signed-in user; none set: not signed in.
+    static void setSocialLoginQuery(std::function<bool(int platform)> query);
+
+    void awake() override;
+    void onDestroy() override;
+
+    void checkAndShow(eNotifiMarker type);
+    // The condition of a type as the player model stands; none for an unknown type.
+    static std::optional<bool> isShow(eNotifiMarker type);
+
+    // Set by the layout.
+    eNotifiMarker m_markerType = eNotifiMarker::None;
+
+private:
+    void onEvent(UINotifiMarkerEventArgs& args);
+};

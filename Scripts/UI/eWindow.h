@@ -1,0 +1,80 @@
+#pragma once
+#include <vector>
+// The resource path of every game window's template; the window is kept under the path's last part.
+
+struct eWindow {
+    // Every path above, in declaration order.
+    static const std::vector<const char*>& all();
+
+    static constexpr const char* MessageWindow = "UI/Window/UIMessageWindow/UIMessageWindow";
+    static constexpr const char* ImageMessageWindow = "UI/Window/UIImageMessageWindow/UIImageMessageWindow";
+    static constexpr const char* CarryWindow = "UI/Window/UICarryWindow/UICarryWindow";
+    static constexpr const char* SuccessWindow = "UI/Window/UISuccessWindow/UISuccessWindow";
+    static constexpr const char* ChestInfoWindow = "UI/Window/UIChestInfoWindow/UIChestInfoWindow";
+    static constexpr const char* UpgradeWindow = "UI/Window/UIUpgradeWindow/UIUpgradeWindow";
+    static constexpr const char* BookWindow = "UI/Window/UIBookWindow/UIBookWindow";
+    static constexpr const char* OptionWindow = "UI/Window/UIOptionWindow/UIOptionWindow";
+    static constexpr const char* FishInfoWindow = "UI/Window/UIFishInfoWindow/UIFishInfoWindow";
+    static constexpr const char* SendAquariumWindow = "UI/Window/UISendAquariumWindow/UISendAquariumWindow";
+    static constexpr const char* ShopWindow = "UI/Window/UIShopWindow/UIShopWindow";
+    static constexpr const char* PauseWindow = "UI/Window/UIPauseWindow/UIPauseWindow";
+    static constexpr const char* ToastWindow = "UI/Window/UIToastWindow/UIToastWindow";
+    static constexpr const char* GoldToastWindow = "UI/Window/UIGoldToastWindow/UIGoldToastWindow";
+    static constexpr const char* ImageToastWindow = "UI/Window/UIImageToastWindow/UIImageToastWindow";
+    static constexpr const char* ItemToastWindow = "UI/Window/UIItemToastWindow/UIItemToastWindow";
+    static constexpr const char* PackageToastWindow = "UI/Window/UIPackageToastWindow/UIPackageToastWindow";
+    static constexpr const char* SellWindow = "UI/Window/UISellWindow/UISellWindow";
+    static constexpr const char* BuyWindow = "UI/Window/UIBuyWindow/UIBuyWindow";
+    static constexpr const char* ReviewWindow = "UI/Window/UIReviewWindow/UIReviewWindow";
+    static constexpr const char* UpdateMessageWindow = "UI/Window/UIUpdateMessageWindow/UIUpdateMessageWindow";
+    static constexpr const char* DailyReserveWindow = "UI/Window/UIDailyReserveWindow/UIDailyReserveWindow";
+    static constexpr const char* NotEnoughGoldWindow = "UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow";
+    static constexpr const char* RodUpgradeWindow = "UI/Window/UIRodUpgradeWindow/UIRodUpgradeWindow";
+    static constexpr const char* BaitTipWindow = "UI/Window/UIBaitTipWindow/UIBaitTipWindow";
+    static constexpr const char* ChestOpenWindow = "UI/Window/UIChestOpenWindow/UIChestOpenWindow";
+    static constexpr const char* ObserveMapWindow = "UI/Window/UIObserveMapWindow/UIObserveMapWindow";
+    static constexpr const char* AquariumTipWindow = "UI/Window/UIAquariumTipWindow/UIAquariumTipWindow";
+    static constexpr const char* MoreGameWindow = "UI/Window/UIMoreGameWindow/UIMoreGameWindow";
+    static constexpr const char* ObserveSummonWindow = "UI/Window/UIObserveSummonWindow/UIObserveSummonWindow";
+    static constexpr const char* ContinuousLoginBaitWindow = "UI/Window/UIContinuousLoginBaitWindow/UIContinuousLoginBaitWindow";
+    static constexpr const char* ScreenShotWindow = "UI/Window/UIScreenShotWindow/UIScreenShotWindow";
+    static constexpr const char* AquariumDecoWindow = "UI/Window/UIAquariumDecoWindow/UIAquariumDecoWindow";
+    static constexpr const char* MoveAdsWindow = "UI/Window/UIMoveAdsWindow/UIMoveAdsWindow";
+    static constexpr const char* NewbiePackageWindow = "UI/Window/UIPackageWindow/UINewbiePackageWindow";
+    static constexpr const char* LeviathanPackageWindow = "UI/Window/UIPackageWindow/UILeviathanPackageWindow";
+    static constexpr const char* GraywhalePackageWindow = "UI/Window/UIPackageWindow/UIGraywhalePackageWindow";
+    static constexpr const char* NewUserPackageWindow = "UI/Window/UIPackageWindow/UINewUserPackageWindow";
+    static constexpr const char* ItemGivementWindow = "UI/Window/UIItemGivementWindow/UIItemGivementWindow";
+    static constexpr const char* EquipmentWindow = "UI/Window/UIEquipmentWindow/UIEquipmentWindow";
+    static constexpr const char* RodBuffWindow = "UI/Window/UIRodBuffWindow/UIRodBuffWindow";
+    static constexpr const char* HatcheryWindow = "UI/Window/UIHatcheryWindow/UIHatcheryWindow";
+    static constexpr const char* NeedSlotForEvolveWindow = "UI/Window/UINeedSlotForEvolveWindow/UINeedSlotForEvolveWindow";
+    static constexpr const char* EvolveFishWindow = "UI/Window/UIEvolveFishWindow/UIEvolveFishWindow";
+    static constexpr const char* HatcheryTipWindow = "UI/Window/UIHatcheryTipWindow/UIHatcheryTipWindow";
+    static constexpr const char* UIHatcheryEventWindow = "UI/Window/UIHatcheryEventWindow/UIHatcheryEventWindow";
+    static constexpr const char* UpdateRewardWindow = "UI/Window/UIUpdateRewardWindow/UIUpdateRewardWindow";
+    static constexpr const char* CouponWindow = "UI/Window/UICouponWindow/UICouponWindow";
+    static constexpr const char* CouponRewardWindow = "UI/Window/UICouponWindow/UICouponRewardWindow";
+    static constexpr const char* SurvivalJoinWindow = "UI/Window/Survival/UISurvivalJoinWindow";
+    static constexpr const char* SurvivalInfoWindow = "UI/Window/Survival/UISurvivalInfoWindow";
+    static constexpr const char* SurvivalRoundWindow = "UI/Window/Survival/UISurvivalRoundWindow";
+    static constexpr const char* SurvivalRewardWindow = "UI/Window/Survival/UISurvivalRewardWindow";
+    static constexpr const char* SeasonPassWindow = "UI/Window/SeasonPass/UISeasonPassWindow";
+    static constexpr const char* SeasonPassReceiveWindow = "UI/Window/SeasonPass/UISeasonPassReceiveWindow";
+    static constexpr const char* SeasonPassPurchasePremiumWindow = "UI/Window/SeasonPass/UISeasonPassPurchasePremiumWindow";
+    static constexpr const char* FindLocationWindow = "UI/Window/UIFindLocationWindow/UIFindLocationWindow";
+    static constexpr const char* PVPLobbyWindow = "UI/WindowPVP/UIPVPLobbyWindow/UIPVPLobbyWindow";
+    static constexpr const char* PVPRoomInfoWindow = "UI/WindowPVP/UIPVPRoomInfoWindow/UIPVPRoomInfoWindow";
+    static constexpr const char* PVPInviteCodeWindow = "UI/WindowPVP/UIPVPInviteCodeWindow/UIPVPInviteCodeWindow";
+    static constexpr const char* PVPRoomWindow = "UI/WindowPVP/UIPVPRoomWindow/UIPVPRoomWindow";
+    static constexpr const char* PVPEquipmentWindow = "UI/WindowPVP/UIPVPEquipmentWindow/UIPVPEquipmentWindow";
+    static constexpr const char* PVPRankingWindow = "UI/WindowPVP/UIPVPRankingWindow/UIPVPRankingWindow";
+    static constexpr const char* PVPResultWindow = "UI/WindowPVP/UIPVPResultWindow/UIPVPResultWindow";
+    static constexpr const char* PVPSuccessWindow = "UI/WindowPVP/UIPVPSuccessWindow/UIPVPSuccessWindow";
+    static constexpr const char* PVPShopWindow = "UI/WindowPVP/UIPVPShopWindow/UIPVPShopWindow";
+    static constexpr const char* PVPUserProfileWindow = "UI/WindowPVP/UIPVPUserProfileWindow/UIPVPUserProfileWindow";
+    static constexpr const char* PVPTipWindow = "UI/WindowPVP/UIPVPTipWindow/UIPVPTipWindow";
+    static constexpr const char* PVPInvitationEventWindow = "UI/WindowPVP/UIPVPInvitationEventWindow/UIPVPInvitationEventWindow";
+    static constexpr const char* PVPInvitationRewardWindow = "UI/WindowPVP/UIPVPInvitationRewardWindow/UIPVPInvitationRewardWindow";
+    static constexpr const char* PVPGuideWindow = "UI/WindowPVP/UIPVPGuideWindow/UIPVPGuideWindow";
+};
