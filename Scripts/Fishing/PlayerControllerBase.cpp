@@ -101,11 +101,33 @@ void PlayerControllerBase::setFishingResult(eFishingResult result, int fishId) {
     m_fishingResult.fishId = fishId;
 }
 
-eFishingResult PlayerControllerBase::biteBy(int fishId, eSizeType fishSize, float fishPower) {
-    setDamage();
-    const eFishingResult result = FishingResult::judge(m_status, fishSize, fishPower);
-    setFishingResult(result, fishId);
-    return result;
+bool PlayerControllerBase::tryGetBaitGuardValue(float& value) const {
+    auto it = m_status.equipItems.find(eAbilityType::BaitGuard);
+    if (it == m_status.equipItems.end() || it->second <= 0) return false;
+    const OptionItemRow* row = UserTimeSupport::findRow<OptionItemTable>(eTable::OptionItem, it->second);
+    if (!row) return false;
+    value = row->abilityValue;
+    return true;
+}
+
+Engine::Vector3 PlayerControllerBase::hookPosition() const {
+    PlayerHook* h = hook();
+    // No rig: a point above the water, which no fish bites.
+    return h ? h->position() : Engine::Vector3{0.0f, 1.0f, 0.0f};
+}
+
+bool PlayerControllerBase::isHookHidden() const {
+    PlayerHook* h = hook();
+    return h && h->isHide();
+}
+
+Engine::Component* PlayerControllerBase::hangedFish() const {
+    PlayerHook* h = hook();
+    return h ? h->hangedFish() : nullptr;
+}
+
+void PlayerControllerBase::hangFish(Engine::Component* fish) {
+    if (PlayerHook* h = hook()) h->hang(fish);
 }
 
 void PlayerControllerBase::changeBaitSize(eSizeType baitSize, bool isItem) {

@@ -14,6 +14,7 @@
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Fishing/FishTarget.h"
 #include "Scripts/Fishing/FishingResult.h"
 #include "Scripts/Fishing/PlayerControllerInitData.h"
 #include "Scripts/Fishing/PlayerRigController.h"
@@ -48,7 +49,10 @@ private:
     int m_next = 1;
 };
 
-class PlayerControllerBase : public Corvex::DisposableBehaviour, public PlayerRigController, public IPlayerController {
+class PlayerControllerBase : public Corvex::DisposableBehaviour,
+                             public PlayerRigController,
+                             public FishTarget,
+                             public IPlayerController {
 public:
     using DisposableBehaviour::Dispose;
     using MoveDirection = PlayerMoveDirection;
@@ -84,17 +88,23 @@ public:
     bool hasEquipItem(eAbilityType type) const override;
     void setActiveEquipItemEffect(bool active, eAbilityType type) override;
 
-    virtual void setDamage();
+    void setDamage() override;
     virtual void resetHP();
     virtual void changeBaitSize(eSizeType baitSize, bool isItem);
     void resetBaitSize() { changeBaitSize(m_status.defaultBaitSize, false); }
     virtual void useItem(eAbilityType type) { (void)type; }
-    virtual void setFishingResult(eFishingResult result, int fishId);
+    void setFishingResult(eFishingResult result, int fishId) override;
     virtual void update() {}
 
-    // What a fish does when it reaches the bait: one hit point off, the outcome by grade and power, then
-    // setFishingResult. Returns the outcome.
-    eFishingResult biteBy(int fishId, eSizeType fishSize, float fishPower);
+    // FishTarget (the field fish)
+    bool isFishingActive() const override { return getCurStateCase() != static_cast<int>(eState::None); }
+    int curBaitHp() const override { return m_status.curBaitHp; }
+    float rodPower() const override { return m_status.power; }
+    bool tryGetBaitGuardValue(float& value) const override;
+    Engine::Vector3 hookPosition() const override;
+    bool isHookHidden() const override;
+    Engine::Component* hangedFish() const override;
+    void hangFish(Engine::Component* fish) override;
 
     // IPlayerController (the game messages)
     void setStateCase(int state, const std::vector<std::any>& args) override;

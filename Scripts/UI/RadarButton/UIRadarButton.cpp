@@ -10,6 +10,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/FishingGameBase.h"
@@ -18,6 +19,8 @@
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/TimeHelper.h"
+#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/eTable.h"
@@ -168,7 +171,16 @@ void UIRadarButton::runScan() {
         }
     }
     float delay = 0.0f;
-    const std::vector<ScanFish> fishes = fishSource() ? fishSource()() : std::vector<ScanFish>{};
+    std::vector<ScanFish> fishes;
+    if (fishSource()) {
+        fishes = fishSource()();
+    } else if (MapManager* maps = game->mapMgr().get()) {
+        auto* controller = single->getPlayerController<SinglePlayerController>();
+        if (auto* field = maps->getFieldMap<FishingFieldMap>())
+            for (const auto& [uid, ref] : field->fishes())
+                if (Fish* f = ref.get())
+                    fishes.push_back({f->object(), {f->power(), f->sizeType(), controller->curBaitSize()}});
+    }
     for (const ScanFish& fish : fishes) {
         if (!fish.object || !fish.object->activeInHierarchy()) continue;
         delay += kLabelDelayStep;

@@ -30,8 +30,8 @@ public:
         Engine::Object* object = nullptr;
         UIFishInfoEffect::FishInfo info;
     };
-    // The single game's fishing field gives the fish, in its enumeration order. Until it is installed the
-    // radar labels nothing.
+    // The fish the radar looks at, in order. By default the single game's fishing field map's fish; tools
+    // and tests may install their own.
     using FishSource = std::function<std::vector<ScanFish>()>;
     static void setFishSource(FishSource source);
 
