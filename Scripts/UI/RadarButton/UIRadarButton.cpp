@@ -233,7 +233,7 @@ void UIRadarButton::setActiveTime(bool active) {
 }
 
 void UIRadarButton::playPin(bool play) {
-    Engine::Transform* pin = m_pinTweenAni.get();
+    Engine::Transform* pin = m_pinTweenAni.get() ? m_pinTweenAni->transform() : nullptr;
     if (!pin) return;
     if (!play) {
         m_pinTween.pause();

@@ -13,6 +13,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Effect/UIFishInfoEffect.h"
 
@@ -53,7 +54,7 @@ public:
 
     // Set on the template.
     Engine::Ref<Engine::Button> m_btnRader;
-    Engine::Ref<Engine::Transform> m_pinTweenAni;
+    Engine::Ref<Engine::RectTransform> m_pinTweenAni;
     Engine::Ref<Engine::Object> m_objRemainTimePanel;
     Engine::Ref<Engine::Text> m_textCoolTime;
     Engine::Ref<Engine::Text> m_textLimitTime;
