@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Constant/eStringGrade.h"
 #include "Scripts/Fishing/PlayerHook.h"
@@ -268,6 +272,28 @@ TEST_F(SinglePlayerControllerTest, AResultWindowWithoutAFishRecordsAndKeepsNothi
     EXPECT_TRUE(User::instance().userCatalog().fishIds().empty());
     auto carried = stored<UserCarryData>(eUserDataKey::Carry);
     EXPECT_TRUE(!carried || carried->carryDatas.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The result window as the player sees it after a first catch, written for a look.
+TEST_F(SinglePlayerControllerTest, ResultWindowShot) {
+    Engine::Screen::setSize(720, 1280);
+    build();
+    UISuccessWindowCreateData data;
+    data.fishId = 1;
+    GameUIManager::instance()->openSuccessWindow(data);
+    steps(30);
+    UISuccessWindow* w = successWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->m_textName->text().empty());
+    EXPECT_EQ(w->m_textPrice->text(), "12");
+    Engine::SoftwareRenderer::renderFrame();
+    const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+    const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/success_window.png";
+    ASSERT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path));
 }
 
 }  // namespace
