@@ -12,7 +12,9 @@
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/UI/eWindow.h"
+#include "Scripts/Table/FishTable.h"
 #include "Scripts/User/UserMapQuest.h"
+#include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserOptionItem.h"
 #include "Scripts/User/UserSeasonPass.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
@@ -294,6 +296,79 @@ TEST_F(SinglePlayerControllerTest, ResultWindowShot) {
     const char* dir = std::getenv("TIDECREST_SHOT_DIR");
     const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/success_window.png";
     ASSERT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path));
+}
+
+}  // namespace
+
+namespace {
+
+// Using the caught fish as bait: the fish's size becomes the bait grade (the largest size one grade
+// lower), the fish is not carried, and the toast names the new grade; a decoration cannot be bait.
+TEST_F(SinglePlayerControllerTest, UsingTheCatchAsBaitSetsTheBaitGradeFromTheFishSize) {
+    build();
+    auto fishOfSize = [](eSizeType size, eFishType type) {
+        for (const auto& row : GameTableManager::instance().getTable<FishTable>(eTable::Fish)->rows())
+            if (row.eSizeType == size && row.fishType == type) return row.id;
+        return 0;
+    };
+    struct Case {
+        eSizeType fishSize;
+        eSizeType bait;
+    };
+    for (Case c : {Case{eSizeType::Large, eSizeType::Large}, Case{eSizeType::BigHuge, eSizeType::Huge}}) {
+        const int fishId = fishOfSize(c.fishSize, eFishType::Fish);
+        ASSERT_NE(fishId, 0);
+        SCOPED_TRACE(fishId);
+        rig->playerHook()->hang(fish);
+        UISuccessWindowCreateData data;
+        data.fishId = fishId;
+        GameUIManager::instance()->openSuccessWindow(data);
+        steps(30);
+        pressWindowButton("Panel/UseBaitButton");
+        ASSERT_TRUE(stepUntil([this] { return !windowOpen(eWindow::SuccessWindow); }, 120));
+        EXPECT_EQ(controller->status().curBaitSize, c.bait);
+        EXPECT_EQ(User::instance().userStatus().eCurrentBaitSize(), c.bait);
+        EXPECT_EQ(rig->playerHook()->hangedFish(), nullptr);
+        EXPECT_EQ(User::instance().userCarry().count(), 0);
+        ASSERT_TRUE(windowOpen(eWindow::ToastWindow));
+        auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+        EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2121, {eStringGrade::get(static_cast<int>(c.bait))}));
+        toast->onCloseImmediate();
+        steps(2);
+    }
+
+    const int deco = fishOfSize(eSizeType::Small, eFishType::Deco);
+    ASSERT_NE(deco, 0);
+    UISuccessWindowCreateData data;
+    data.fishId = deco;
+    GameUIManager::instance()->openSuccessWindow(data);
+    steps(30);
+    pressWindowButton("Panel/UseBaitButton");
+    steps(30);
+    EXPECT_TRUE(windowOpen(eWindow::SuccessWindow));
+    ASSERT_TRUE(windowOpen(eWindow::ToastWindow));
+    auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+    EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2228));
+}
+
+// The first catch of a fish marks it new and plays the first-catch sound; the second does neither.
+TEST_F(SinglePlayerControllerTest, OnlyTheFirstCatchOfAFishIsNew) {
+    build();
+    for (bool first : {true, false}) {
+        PlatformCalls::clearRecord();
+        UISuccessWindowCreateData data;
+        data.fishId = 1;
+        GameUIManager::instance()->openSuccessWindow(data);
+        UISuccessWindow* w = successWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_objNewPanel->activeSelf(), first);
+        EXPECT_FLOAT_EQ(w->m_rectPriceGroup->anchoredPosition().y, first ? -62.0f : -49.0f);
+        EXPECT_EQ(hasSound(UISuccessWindow::kSoundFirstCatch), first);
+        steps(30);
+        pressWindowButton("Panel/CarryButton");
+        ASSERT_TRUE(stepUntil([this] { return !windowOpen(eWindow::SuccessWindow); }, 120));
+    }
+    EXPECT_EQ(User::instance().userCarry().count(), 2);
 }
 
 }  // namespace
