@@ -13,6 +13,7 @@
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/Table/FishTable.h"
+#include "Scripts/Table/GuideTables.h"
 #include "Scripts/User/UserMapQuest.h"
 #include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserOptionItem.h"
@@ -369,6 +370,54 @@ TEST_F(SinglePlayerControllerTest, OnlyTheFirstCatchOfAFishIsNew) {
         ASSERT_TRUE(stepUntil([this] { return !windowOpen(eWindow::SuccessWindow); }, 120));
     }
     EXPECT_EQ(User::instance().userCarry().count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A promotion fish: the HUD hides, its dialog plays, the costume toast shows when the player followed the
+// link, and the result window opens only after every window has closed.
+TEST_F(SinglePlayerControllerTest, APromotionFishPlaysItsDialogBeforeTheResultWindow) {
+    const auto& ads = GameTableManager::instance().getTable<InHouseAdFishTable>(eTable::InHouseAdFish)->rows();
+    ASSERT_FALSE(ads.empty());
+    const InHouseAdFishRow& ad = ads.front();
+    std::vector<int> dialogs;
+    int dialogFrames = 0;
+    FishingFlowHooks hooks;
+    hooks.playDialog = [&](int flowId) {
+        dialogs.push_back(flowId);
+        dialogFrames = 10;
+    };
+    hooks.isDialogPlaying = [&] {
+        if (dialogFrames == 1) User::instance().userInfo().setInHouseAdGranted(true);  // the link was followed
+        return dialogFrames-- > 0;
+    };
+    FishingFlowHooks::install(hooks);
+    build();
+    fish->tableId = ad.fishId;
+    User::instance().userStatus().setECurrentBaitSize(eSizeType::Huge);
+    controller->status().curBaitSize = eSizeType::Huge;
+    controller->status().power = 1000.0f;
+    castAndLand();
+    fishArmed = true;
+    ASSERT_TRUE(stepUntil([this] { return fish->bitten; }));
+    ASSERT_EQ(controller->fishingResult().result, eFishingResult::Success);
+    reelIn();
+    steps(61);
+    EXPECT_EQ(dialogs, std::vector<int>{ad.firstEncountDialogFlowId});
+    ASSERT_TRUE(stepUntil([this] { return windowOpen(eWindow::ToastWindow); }, 30));
+    EXPECT_FALSE(User::instance().userInfo().inHouseAdGranted());
+    EXPECT_FALSE(windowOpen(eWindow::SuccessWindow));
+    auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+    ASSERT_NE(toast, nullptr);
+    const CostumeRow* costume = UserTimeSupport::findRow<CostumeTable>(eTable::Costume, ad.rewardCostumeId);
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2113, {StringHelper::get(costume->nameId)}));
+    toast->onCloseImmediate();
+    ASSERT_TRUE(stepUntil([this] { return windowOpen(eWindow::SuccessWindow); }, 30));
+    EXPECT_EQ(successWindow()->fishId(), ad.fishId);
+    EXPECT_TRUE(inState(State::Idle));
 }
 
 }  // namespace
