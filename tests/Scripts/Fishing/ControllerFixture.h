@@ -28,6 +28,7 @@
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/Data/UserMapQuestData.h"
 #include "Scripts/DataSerialize/Data/UserSeasonPassData.h"
+#include "Scripts/DataSerialize/Data/UserStatusData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Fishing/Fish.h"
@@ -58,6 +59,8 @@
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserCatalog.h"
 #include "Scripts/User/UserInfo.h"
+#include "Scripts/User/UserOptionItem.h"
+#include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserTimeSupport.h"
 #include "Scripts/User/UserTutorial.h"
 #include "tests/Scripts/Fishing/FishingFixture.h"
@@ -156,6 +159,9 @@ protected:
         User::instance().userCarry().setData(&carry);
         User::instance().userCatalog().setData(&catalog);
         User::instance().userInfo().setData(&info);
+        UserStatusData::Data status;
+        User::instance().userStatus().setData(&status);
+        User::instance().userOptionItem().resetData();
         User::instance().userTutorial().completeAll();
         GameSchedulerManager::instance()->Initialize();
         GameMsgManager::instance()->initialize();

@@ -43,6 +43,9 @@ protected:
 TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAndStored) {
     User::instance().userSeasonPass().start();
     ASSERT_TRUE(User::instance().userSeasonPass().isPlaying());
+    const int keysBefore = User::instance().userSeasonPass().keysBuffer();
+    ASSERT_NE(User::instance().userMapQuest().getQuest(1), nullptr);
+    const int questBefore = User::instance().userMapQuest().getQuest(1)->questClearValue;
     build();
     ASSERT_TRUE(inState(State::Idle));
     EXPECT_EQ(button->mode(), UIFishingButton::eMode::Casting);
@@ -104,8 +107,8 @@ TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAnd
     User& user = User::instance();
     EXPECT_TRUE(user.userCatalog().containFish(1));
     ASSERT_NE(user.userMapQuest().getQuest(1), nullptr);
-    EXPECT_EQ(user.userMapQuest().getQuest(1)->questClearValue, 1);
-    EXPECT_EQ(user.userSeasonPass().keysBuffer(), 1);  // a Small fish is one key
+    EXPECT_EQ(user.userMapQuest().getQuest(1)->questClearValue, questBefore + 1);
+    EXPECT_EQ(user.userSeasonPass().keysBuffer(), keysBefore + 1);  // a Small fish is one key
 
     // Keep.
     steps(30);  // the fade-in
@@ -127,10 +130,10 @@ TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAnd
     auto quests = stored<UserMapQuestData>(eUserDataKey::MapQuest);
     ASSERT_NE(quests, nullptr);
     ASSERT_FALSE(quests->mapQuestDatas.empty());
-    EXPECT_EQ(quests->mapQuestDatas.front().questClearValue, 1);
+    EXPECT_EQ(quests->mapQuestDatas.front().questClearValue, questBefore + 1);
     auto pass = stored<UserSeasonPassData>(eUserDataKey::SeasonPass);
     ASSERT_NE(pass, nullptr);
-    EXPECT_EQ(pass->keysBuffer, 1);
+    EXPECT_EQ(pass->keysBuffer, keysBefore + 1);
 }
 
 // Each failed bite: its text and the failure sound, the bait hidden, one second later the rewind, and the
