@@ -137,3 +137,16 @@ TEST_F(PlayerControllerStatusTest, ACatchOnTheEventMapPaysTheBonusAtOnceWithoutT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerControllerStatusTest, TheControllerTemplateGivesTheControllerBeforeItsFirstState) {
+    auto tmpl = Engine::Resources::loadTemplate(SinglePlayerController::kResPath);
+    ASSERT_TRUE(tmpl.has_value());
+    auto* c = Engine::instantiateAs<SinglePlayerController>(*tmpl);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->getCurStateCase(), -1);
+    EXPECT_EQ(c->playerHook(), nullptr);
+}
+
+}  // namespace
