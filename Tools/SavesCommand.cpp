@@ -27,7 +27,13 @@ int runSaves(const ToolArgs& args, ToolIo& io) {
         io.err << "tidecrest-data saves: no save in " << Engine::Paths::dataDir() << "\n";
         return 1;
     }
-    Engine::Preferences store(path);
+    // Inspect mode: read only, and a damaged file is reported, never set aside or replaced.
+    Engine::Preferences store(path, Engine::Preferences::Mode::Inspect);
+    if (store.state() == Engine::Preferences::State::Memory) {
+        io.err << "tidecrest-data saves: " << path << (store.damaged() ? " is damaged" : " cannot be read")
+               << "; it is left as it is\n";
+        return 1;
+    }
 
     std::vector<eUserDataKey> wanted;
     if (auto name = args.option("key")) {

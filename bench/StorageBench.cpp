@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "Engine/Core/Paths.h"
 #include "Engine/Storage/DataFiles.h"
 #include "Engine/Storage/Preferences.h"
 
@@ -53,9 +54,9 @@ BENCHMARK(BM_PreferencesOpen)->Unit(benchmark::kMicrosecond);
 void BM_DataFileAtomicWrite(benchmark::State& state) {
     std::string dir = fs::path(tempStore("files")).parent_path().string();
     std::string text(4096, 'd');
-    std::string path = dir + "/record.json";
+    Engine::Paths::setDataDir(dir);
     for (auto _ : state)
-        if (!Engine::DataFiles::writeText(path, text)) state.SkipWithError("write failed");
+        if (!Engine::DataFiles::writeText("record.json", text)) state.SkipWithError("write failed");
     fs::remove_all(dir);
 }
 BENCHMARK(BM_DataFileAtomicWrite)->Unit(benchmark::kMicrosecond);

@@ -24,7 +24,12 @@ std::string withoutExtensionOf(const std::string& name) {
 
 std::string FileHelper::combine(const std::string& path1, const std::string& path2) {
     if (path2.empty()) return path1;
-    if (path1.empty() || path2.front() == '/') return path2;
+    // The second part names something inside the first: an absolute one would escape it.
+    if (path2.front() == '/') {
+        Console::error("combine: {0} is absolute and is refused", path2);
+        return {};
+    }
+    if (path1.empty()) return path2;
     if (path1.back() == '/') return path1 + path2;
     return path1 + "/" + path2;
 }

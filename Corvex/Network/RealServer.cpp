@@ -115,7 +115,8 @@ void RealServer::recvHttpsResponse(const RequestState& state, const Engine::Http
 
 void RealServer::recvSuccess(int protocol, std::string text, const Callback& callback) {
     if (m_isCrypt) text = decrypt(text);
-    Console::info("recv success : text {0}", text);
+    // The answer carries the player's data and tokens: its size and protocol are enough in a log.
+    Console::info("recv success : protocol {0}, {1} bytes", protocol, static_cast<int64_t>(text.size()));
     if (text.empty()) {
         recvError(std::string("text is empty"), callback);
         return;

@@ -19,11 +19,20 @@ bool setError(std::string* error, const char* text) {
     return false;
 }
 
+// Fetched once: naming a cipher per call makes the library look its implementation up every time, which
+// costs more than encrypting a save record.
+struct FetchedCiphers {
+    EVP_CIPHER* aes128 = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+    EVP_CIPHER* aes192 = EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr);
+    EVP_CIPHER* aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+};
+
 const EVP_CIPHER* cipherForKey(size_t keySize) {
+    static const FetchedCiphers& ciphers = *new FetchedCiphers;  // kept to the end, like the library itself
     switch (keySize) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
+        case 16: return ciphers.aes128 ? ciphers.aes128 : EVP_aes_128_cbc();
+        case 24: return ciphers.aes192 ? ciphers.aes192 : EVP_aes_192_cbc();
+        case 32: return ciphers.aes256 ? ciphers.aes256 : EVP_aes_256_cbc();
         default: return nullptr;
     }
 }

@@ -9,12 +9,12 @@ namespace Engine {
 
 AsyncOperation::AsyncOperation() : m_state(std::make_shared<State>()) {}
 
-bool AsyncOperation::isDone() const { return m_state->done; }
+bool AsyncOperation::isDone() const { return m_state && m_state->done; }
 
-float AsyncOperation::progress() const { return m_state->progress; }
+float AsyncOperation::progress() const { return m_state ? m_state->progress : 0.0f; }
 
 void AsyncOperation::onCompleted(Callback callback) {
-    if (!callback) return;
+    if (!callback || !m_state) return;
     if (m_state->done) {
         callback(*this);
         return;
@@ -23,13 +23,13 @@ void AsyncOperation::onCompleted(Callback callback) {
 }
 
 void AsyncOperation::setProgress(float progress) {
-    if (m_state->done) return;
+    if (!m_state || m_state->done) return;
     if (!(progress >= 0.0f)) progress = 0.0f;  // NaN too
     m_state->progress = std::min(progress, 1.0f);
 }
 
 void AsyncOperation::complete() {
-    if (m_state->done) return;
+    if (!m_state || m_state->done) return;
     m_state->done = true;
     m_state->progress = 1.0f;
     auto callbacks = std::move(m_state->callbacks);
@@ -45,8 +45,13 @@ void AsyncOperation::complete() {
     }
 }
 
-void AsyncOperation::setResult(std::shared_ptr<void> result) { m_state->result = std::move(result); }
+void AsyncOperation::setResult(std::shared_ptr<void> result) {
+    if (m_state) m_state->result = std::move(result);
+}
 
-const std::shared_ptr<void>& AsyncOperation::result() const { return m_state->result; }
+const std::shared_ptr<void>& AsyncOperation::result() const {
+    static const std::shared_ptr<void> kNone;
+    return m_state ? m_state->result : kNone;
+}
 
 }  // namespace Engine

@@ -13,6 +13,9 @@ public:
     using Callback = std::function<void(const AsyncOperation&)>;
 
     AsyncOperation();
+    // Names no operation and allocates nothing (a routine's wait that is not for an operation): never
+    // done, and completing it does nothing.
+    static AsyncOperation none() { return AsyncOperation(NoState{}); }
 
     bool isDone() const;
     float progress() const;
@@ -28,6 +31,8 @@ public:
     bool sameAs(const AsyncOperation& other) const { return m_state == other.m_state; }
 
 private:
+    struct NoState {};
+    explicit AsyncOperation(NoState) {}
     struct State {
         float progress = 0.0f;
         bool done = false;

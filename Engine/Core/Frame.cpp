@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -18,12 +19,14 @@ struct HookEntry {
     eFramePhase phase;
     int order;
     std::string name;
-    Frame::Hook hook;
+    // Shared so that a phase can hold the hook while it runs (the entry may move) without copying it.
+    std::shared_ptr<const Frame::Hook> hook;
     bool removed = false;
 };
 
 struct FrameState {
     std::vector<HookEntry> hooks;  // sorted by (order, id)
+    std::vector<int> idScratch;    // reused by runHooks, so a steady frame allocates nothing
     int nextId = 1;
     int running = 0;
     bool removedAny = false;
@@ -62,6 +65,12 @@ void guarded(const Frame::Hook& fn, const std::string& what) {
     }
 }
 
+std::string hookName(int id) {
+    for (const HookEntry& h : frame().hooks)
+        if (h.id == id && !h.name.empty()) return "frame hook " + h.name;
+    return "frame hook";
+}
+
 void runHooks(eFramePhase p) {
     auto& s = frame();
     s.phase = p;
@@ -69,15 +78,25 @@ void runHooks(eFramePhase p) {
     // Only hooks present when the phase began, each once: a hook may add hooks (which shifts the sorted list)
     // or remove them, so the phase's hooks are taken by id first and looked up again before each call.
     std::vector<int> ids;
+    ids.swap(s.idScratch);  // a nested phase finds the scratch empty and makes its own
+    ids.clear();
     for (const HookEntry& h : s.hooks)
         if (h.phase == p && !h.removed) ids.push_back(h.id);
     for (int id : ids) {
         auto it = std::find_if(s.hooks.begin(), s.hooks.end(), [id](const HookEntry& h) { return h.id == id; });
         if (it == s.hooks.end() || it->removed) continue;
-        Frame::Hook fn = it->hook;  // the entry may move while it runs
-        std::string what = it->name.empty() ? std::string("frame hook") : "frame hook " + it->name;
-        guarded(fn, what);
+        std::shared_ptr<const Frame::Hook> fn = it->hook;
+        // The name is only put together when a hook fails.
+        try {
+            (*fn)();
+        } catch (const std::exception& e) {
+            Log::exception(hookName(id) + " threw: " + e.what());
+        } catch (...) {
+            Log::exception(hookName(id) + " threw an unknown exception");
+        }
     }
+    ids.clear();
+    if (s.idScratch.capacity() < ids.capacity()) s.idScratch.swap(ids);
     --s.running;
     if (s.running == 0 && s.removedAny) {
         std::erase_if(s.hooks, [](const HookEntry& h) { return h.removed; });
@@ -111,7 +130,7 @@ void runFlushWork() {
 int Frame::addHook(eFramePhase phase, Hook hook, int order, std::string name) {
     if (!takesHooks(phase) || !hook) return 0;
     auto& s = frame();
-    HookEntry e{s.nextId++, phase, order, std::move(name), std::move(hook)};
+    HookEntry e{s.nextId++, phase, order, std::move(name), std::make_shared<const Hook>(std::move(hook))};
     auto pos = std::upper_bound(s.hooks.begin(), s.hooks.end(), e, [](const HookEntry& a, const HookEntry& b) {
         return a.order != b.order ? a.order < b.order : a.id < b.id;
     });

@@ -13,6 +13,10 @@ struct LogState {
     std::map<int, Log::Sink> listeners;
     int nextId = 1;
     int quiet = 0;  // captures that do not echo
+    std::FILE* file = nullptr;
+    ~LogState() {
+        if (file) std::fclose(file);
+    }
 };
 
 LogState& state() {
@@ -21,6 +25,7 @@ LogState& state() {
 }
 
 std::atomic<bool> g_enabled{true};
+std::atomic<bool> g_verbose{true};
 
 const char* prefix(LogType type) {
     switch (type) {
@@ -41,6 +46,7 @@ void Log::exception(std::string_view text) { write(LogType::Exception, text); }
 
 void Log::write(LogType type, std::string_view text) {
     if (!g_enabled.load(std::memory_order_relaxed)) return;
+    if (type == LogType::Log && !g_verbose.load(std::memory_order_relaxed)) return;
     auto& s = state();
     // Copy the sinks so that a sink may log or remove itself without deadlocking.
     Sink sink;
@@ -52,6 +58,10 @@ void Log::write(LogType type, std::string_view text) {
         listeners.reserve(s.listeners.size());
         for (auto& [id, l] : s.listeners) listeners.push_back(l);
         quiet = s.quiet > 0;
+        if (s.file) {
+            std::fprintf(s.file, "%s%.*s\n", prefix(type), static_cast<int>(text.size()), text.data());
+            if (type != LogType::Log) std::fflush(s.file);
+        }
     }
     for (auto& l : listeners) l(type, text);
     if (sink) {
@@ -63,6 +73,21 @@ void Log::write(LogType type, std::string_view text) {
 
 void Log::setEnabled(bool enabled) { g_enabled.store(enabled); }
 bool Log::enabled() { return g_enabled.load(); }
+void Log::setVerbose(bool verbose) { g_verbose.store(verbose); }
+bool Log::verbose() { return g_verbose.load(); }
+
+bool Log::setFile(const std::string& path) {
+    std::lock_guard lock(state().mutex);
+    if (state().file) std::fclose(state().file);
+    state().file = nullptr;
+    if (path.empty()) return true;
+    state().file = std::fopen(path.c_str(), "ae");
+    if (!state().file) {
+        std::fprintf(stderr, "[error] log file %s cannot be opened\n", path.c_str());
+        return false;
+    }
+    return true;
+}
 
 void Log::setSink(Sink sink) {
     std::lock_guard lock(state().mutex);

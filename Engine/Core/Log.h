@@ -28,6 +28,14 @@ public:
     // The engine logger switch: when off nothing is written to any sink.
     static void setEnabled(bool enabled);
     static bool enabled();
+    // The chatty lines (LogType::Log) switch; warnings, errors and exceptions are written either way, so a
+    // release build still leaves a trace of what went wrong with the player's data.
+    static void setVerbose(bool verbose);
+    static bool verbose();
+
+    // Also appends every line written to this file (warnings and errors flushed at once); "" closes it.
+    // False (with an error line on stderr) when the file cannot be opened.
+    static bool setFile(const std::string& path);
 
     // Replaces the default sink (stderr). An empty sink restores the default.
     static void setSink(Sink sink);

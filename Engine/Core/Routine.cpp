@@ -26,7 +26,8 @@ struct RunnerState {
 };
 
 RunnerState& runner() {
-    static RunnerState s;
+    // Never destroyed, like the world it serves (see World::state).
+    static RunnerState& s = *new RunnerState;
     return s;
 }
 
@@ -56,7 +57,7 @@ void destroyFrames(RoutineTask& t) {
         root.destroy();  // also destroys every awaited child, which the frames own
     }
     t.predicate = nullptr;
-    t.operation = AsyncOperation();
+    t.operation = AsyncOperation::none();
 }
 
 void finishTask(RoutineTask& t) {

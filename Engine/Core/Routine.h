@@ -124,7 +124,11 @@ public:
     WaitKind kind = WaitKind::eNextFrame;
     double seconds = 0.0;
     std::function<bool()> predicate;
-    AsyncOperation operation;
+    // Only an operation wait holds one: an AsyncOperation allocates its shared state, and the steady
+    // next-frame wait must not.
+    // Only an operation wait names one: a fresh AsyncOperation allocates its shared state, and the steady
+    // next-frame wait must not.
+    AsyncOperation operation = AsyncOperation::none();
     uint64_t routineId = 0;
 };
 

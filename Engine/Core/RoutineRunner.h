@@ -22,7 +22,7 @@ struct RoutineTask {
     WaitKind kind = WaitKind::eNextFrame;
     double until = 0.0;
     std::function<bool()> predicate;
-    AsyncOperation operation;
+    AsyncOperation operation = AsyncOperation::none();
     uint64_t otherId = 0;
     int64_t frame = 0;          // frame in which the wait began
     bool inEndPass = false;     // the wait began during the end-of-frame pass

@@ -34,7 +34,9 @@ struct World::State {
 };
 
 World::State& World::state() {
-    static State w;
+    // Never destroyed: a program that exits without Driver::shutdown must not run component destructors
+    // against routines, tweens or a registry already torn down. The system takes the memory back.
+    static State& w = *new State;
     if (w.scenes.empty()) {
         auto active = std::make_unique<SceneRoots>();
         active->name = "";

@@ -22,11 +22,24 @@ struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-size_t writeBody(char* data, size_t size, size_t count, void* user) {
-    auto* out = static_cast<std::string*>(user);
-    out->append(data, size * count);
-    return size * count;
+std::atomic<size_t> g_defaultMaxResponse{4u * 1024u * 1024u};
+
+}  // namespace
+
+// Appends to the answer until the cap; past it the transfer stops (0 tells curl to abort).
+size_t HttpClient::writeBody(char* data, size_t size, size_t count, void* user) {
+    auto* op = static_cast<HttpOperation*>(user);
+    const size_t n = size * count;
+    std::string& body = op->m_response.body;
+    if (n > op->m_limit || body.size() > op->m_limit - n) {
+        op->m_tooLarge = true;
+        return 0;
+    }
+    body.append(data, n);
+    return n;
 }
+
+namespace {
 
 size_t writeHeader(char* data, size_t size, size_t count, void* user) {
     auto* headers = static_cast<std::map<std::string, std::string>*>(user);
@@ -183,8 +196,10 @@ void HttpClient::perform(HttpOperation& op) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.0f, req.timeoutSeconds) * 1000.0f));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::max(0.0f, req.connectTimeoutSeconds) * 1000.0f));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &res.body);
+    op.m_limit = req.maxResponseBytes ? req.maxResponseBytes : defaultMaxResponseBytes();
+    op.m_tooLarge = false;
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpClient::writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &op);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &res.headers);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
@@ -214,7 +229,10 @@ void HttpClient::perform(HttpOperation& op) {
     } else {
         res.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         if (code == CURLE_ABORTED_BY_CALLBACK) res.error = "cancelled";
-        else res.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        else if (op.m_tooLarge) {
+            res.error = "answer larger than " + std::to_string(op.m_limit) + " bytes";
+            res.body.clear();
+        } else res.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     }
     if (headerList) curl_slist_free_all(headerList);
     curl_easy_cleanup(curl);
@@ -238,6 +256,9 @@ int HttpClient::dispatchCompletions() {
     }
     return static_cast<int>(done.size());
 }
+
+void HttpClient::setDefaultMaxResponseBytes(size_t bytes) { g_defaultMaxResponse.store(bytes > 0 ? bytes : 1); }
+size_t HttpClient::defaultMaxResponseBytes() { return g_defaultMaxResponse.load(); }
 
 int HttpClient::pendingCount() const {
     std::lock_guard lock(m_mutex);

@@ -21,6 +21,8 @@ struct HttpRequest {
     float timeoutSeconds = 30.0f;       // whole transfer; 0 means no limit
     float connectTimeoutSeconds = 10.0f;
     bool followRedirects = true;
+    // The largest answer body taken; a larger one fails the request. 0: the client's default.
+    size_t maxResponseBytes = 0;
 
     static HttpRequest get(std::string url);
     // A POST of a JSON text with "Content-Type: application/json".
@@ -62,6 +64,8 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<float> m_progress{0.0f};
     std::atomic<long long> m_received{0};
+    size_t m_limit = 0;
+    bool m_tooLarge = false;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_transferDone;
     bool m_finished = false;
@@ -85,12 +89,17 @@ public:
     bool waitIdle(double timeoutSeconds);
     void shutdown();
 
+    // The answer size cap of requests that set none (4 MiB unless the game's settings say otherwise).
+    static void setDefaultMaxResponseBytes(size_t bytes);
+    static size_t defaultMaxResponseBytes();
+
     ~HttpClient();
 
 private:
     HttpClient();
     void workerLoop();
     void perform(HttpOperation& op);
+    static size_t writeBody(char* data, size_t size, size_t count, void* user);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -9,6 +9,33 @@ AdNetwork& AdNetwork::instance() {
     return network;
 }
 
+void AdNetwork::initialize(std::function<void()> initialized) {
+    ServiceDispatcher::post([this, initialized = std::move(initialized)] {
+        m_initialized = true;
+        if (initialized) initialized();
+    });
+}
+
+void AdNetwork::showConsentForm(std::function<void(bool given)> done) {
+    bool given = m_consentAnswer;
+    ServiceDispatcher::post([this, given, done = std::move(done)] {
+        m_consent = given;
+        if (done) done(given);
+    });
+}
+
+std::string AdNetwork::debuggerText() const {
+    std::set<std::string> units;
+    for (const auto& [unit, count] : m_loads) units.insert(unit);
+    for (const auto& [unit, count] : m_shows) units.insert(unit);
+    std::string text = "Ad network: " + std::string(m_initialized ? "initialised" : "not initialised") +
+                       ", consent " + (m_consent ? (*m_consent ? "given" : "refused") : "not asked") + "\n";
+    for (const auto& unit : units)
+        text += unit + ": " + (isLoaded(unit) ? "loaded" : "not loaded") + ", loads " +
+                std::to_string(loadCount(unit)) + ", shows " + std::to_string(showCount(unit)) + "\n";
+    return text;
+}
+
 void AdNetwork::load(const std::string& unitId, LoadCallback callback) {
     ++m_loads[unitId];
     std::string error = m_loadError;
@@ -50,6 +77,10 @@ void AdNetwork::reset() {
     m_shows.clear();
     m_loadError.clear();
     m_outcome = eAdShowOutcome::Completed;
+    m_initialized = false;
+    m_inSceneAds = false;
+    m_consent.reset();
+    m_consentAnswer = true;
 }
 
 }  // namespace Engine

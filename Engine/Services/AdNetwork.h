@@ -4,6 +4,7 @@
 // before their end.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,6 +18,20 @@ public:
     using ShowCallback = std::function<void(eAdShowOutcome outcome)>;
 
     static AdNetwork& instance();
+
+    // Starts the network; `initialized` runs next frame.
+    void initialize(std::function<void()> initialized);
+    bool isInitialized() const { return m_initialized; }
+    // Whether ads placed as objects in the 3D scene can be shown on this device (off unless switched on).
+    bool supportsInSceneAds() const { return m_inSceneAds; }
+    void setSupportsInSceneAds(bool supported) { m_inSceneAds = supported; }
+    // The consent form: answers next frame whether the player gave consent (the switch below); the answer is
+    // kept for consentGiven().
+    void showConsentForm(std::function<void(bool given)> done);
+    std::optional<bool> consentGiven() const { return m_consent; }
+    void setConsentAnswer(bool given) { m_consentAnswer = given; }
+    // The debugging screen: one line per placement the network has seen (loaded, loads, shows).
+    std::string debuggerText() const;
 
     // Fills the placement; the answer comes next frame. Loading a loaded placement answers true again.
     void load(const std::string& unitId, LoadCallback callback);
@@ -38,6 +53,11 @@ public:
 
 private:
     AdNetwork() = default;
+
+    bool m_initialized = false;
+    bool m_inSceneAds = false;
+    std::optional<bool> m_consent;
+    bool m_consentAnswer = true;
 
     std::set<std::string> m_loaded;
     std::set<std::string> m_visible;

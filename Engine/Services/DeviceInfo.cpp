@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Storage/DataFiles.h"
 
 namespace Engine {
 
@@ -120,9 +121,8 @@ std::string DeviceInfo::deviceUniqueIdentifier() {
     std::ostringstream seed;
     for (int i = 0; i < 8; ++i) seed << rd();
     const std::string id = sha256Hex(seed.str()).substr(0, 40);
-    std::ofstream out(file, std::ios::trunc);
-    if (!out) Log::warning("device id could not be kept in " + file);
-    out << id << '\n';
+    // Written beside and renamed over: a kill mid-write never leaves a short id that would change the device.
+    if (!DataFiles::writeText("device-id", id + "\n")) Log::warning("device id could not be kept in " + file);
     return id;
 }
 

@@ -47,7 +47,11 @@ std::string DataFiles::combine(const std::string& a, const std::string& b) { ret
 std::string DataFiles::pathOf(std::string_view name) {
     if (name.empty()) return Paths::dataDir();
     fs::path p{std::string(name)};
-    if (p.is_absolute()) return p.string();
+    // Names come from records and peers (a friend's picture file): an absolute one could name any file.
+    if (p.is_absolute()) {
+        Log::error("data files: name " + std::string(name) + " is absolute; only names inside the data folder are used");
+        return {};
+    }
     for (const auto& part : p) {
         if (part == "..") {
             Log::error("data files: name " + std::string(name) + " leaves the data folder");

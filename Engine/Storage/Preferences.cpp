@@ -49,7 +49,10 @@ int exec(sqlite3* db, const char* sql, std::string& error) {
 }
 }  // namespace
 
-Preferences::Preferences(std::string path) : m_path(std::move(path)) { open(); }
+Preferences::Preferences(std::string path, Mode mode) : m_path(std::move(path)), m_mode(mode) {
+    if (m_mode == Mode::Inspect) openForInspection();
+    else open();
+}
 
 Preferences::~Preferences() {
     if (m_clearAll || !m_changed.empty())
@@ -78,7 +81,15 @@ Preferences::State Preferences::state() const {
     return m_state;
 }
 
+void Preferences::finalizeStatements() {
+    sqlite3_finalize(m_upsert);
+    sqlite3_finalize(m_remove);
+    m_upsert = nullptr;
+    m_remove = nullptr;
+}
+
 void Preferences::closeDb() {
+    finalizeStatements();
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -214,6 +225,7 @@ void Preferences::open() {
     m_state = State::Open;
     if (openFile(error, damaged)) return;
     if (damaged) {
+        m_damaged = true;
         Log::error("preferences: store " + m_path + " is damaged (" + error + "); it is kept aside and the game starts with an empty store");
         setAside();
         if (!m_setAside.empty()) {
@@ -223,6 +235,35 @@ void Preferences::open() {
     }
     Log::error("preferences: store " + m_path + " cannot be opened (" + error + "); nothing will be saved");
     m_state = State::Memory;
+}
+
+void Preferences::openForInspection() {
+    std::error_code ec;
+    if (!fs::exists(m_path, ec)) {
+        Log::error("preferences: store " + m_path + " does not exist");
+        m_state = State::Memory;
+        return;
+    }
+    // Read only through a URI. Without a write-ahead log beside it the file is opened as immutable, so not
+    // even the log's index is created; with one, its committed pages count and it is only read.
+    const bool hasWal = fs::file_size(m_path + "-wal", ec) > 0 && !ec;
+    std::string uri = "file:" + m_path + (hasWal ? "?mode=ro" : "?immutable=1");
+    int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string error;
+    bool damaged = false;
+    if (rc != SQLITE_OK) {
+        error = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        damaged = isDamage(rc);
+        closeDb();
+    } else {
+        sqlite3_busy_timeout(m_db, 2000);
+        sqlite3_extended_result_codes(m_db, 1);
+        m_state = State::ReadOnly;
+        if (load(error, damaged)) return;
+    }
+    m_state = State::Memory;
+    m_damaged = damaged;
+    Log::error("preferences: store " + m_path + (damaged ? " is damaged (" : " cannot be read (") + error + "); it is left as it is");
 }
 
 void Preferences::markChanged(const std::string& key) { m_changed[key] = m_values.count(key) != 0; }
@@ -279,6 +320,20 @@ bool Preferences::hasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
 }
 
+bool Preferences::holdsString(std::string_view key, std::string_view value) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return false;
+    auto text = std::get_if<std::string>(&it->second);
+    return text && *text == value;
+}
+
+bool Preferences::hasString(std::string_view key) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_values.find(key);
+    return it != m_values.end() && std::holds_alternative<std::string>(it->second);
+}
+
 void Preferences::deleteKey(std::string_view key) {
     std::lock_guard lock(m_mutex);
     auto it = m_values.find(key);
@@ -310,6 +365,11 @@ bool Preferences::hasPendingChanges() const {
 
 bool Preferences::flush() {
     std::lock_guard lock(m_mutex);
+    if (m_batchDepth > 0) return true;
+    return flushLocked();
+}
+
+bool Preferences::flushLocked() {
     if (!m_clearAll && m_changed.empty()) return true;
     if (m_state != State::Open || !m_db) {
         Log::error("preferences: changes not saved, store " + m_path +
@@ -317,16 +377,16 @@ bool Preferences::flush() {
         return false;
     }
     std::string error;
-    int rc = exec(m_db, "BEGIN IMMEDIATE;", error);
+    int rc = SQLITE_OK;
+    if (!m_upsert) rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2);", -1, &m_upsert, nullptr);
+    if (rc == SQLITE_OK && !m_remove) rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1;", -1, &m_remove, nullptr);
+    if (rc == SQLITE_OK) rc = exec(m_db, "BEGIN IMMEDIATE;", error);
     if (rc == SQLITE_OK) {
-        Statement upsert, remove;
-        rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2);", -1, &upsert.stmt, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1;", -1, &remove.stmt, nullptr);
-        if (rc == SQLITE_OK && m_clearAll) rc = exec(m_db, "DELETE FROM prefs;", error);
+        if (m_clearAll) rc = exec(m_db, "DELETE FROM prefs;", error);
         for (auto it = m_changed.begin(); rc == SQLITE_OK && it != m_changed.end(); ++it) {
             const std::string& key = it->first;
             auto value = m_values.find(key);
-            sqlite3_stmt* stmt = value != m_values.end() ? upsert.stmt : remove.stmt;
+            sqlite3_stmt* stmt = value != m_values.end() ? m_upsert : m_remove;
             sqlite3_reset(stmt);
             sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (value != m_values.end()) {
@@ -339,9 +399,12 @@ bool Preferences::flush() {
             }
             rc = sqlite3_step(stmt);
             rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+            if (rc != SQLITE_OK) error = sqlite3_errmsg(m_db);
+            // Nothing bound may outlive this flush: the texts belong to the map.
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
         }
         if (rc == SQLITE_OK) rc = exec(m_db, "COMMIT;", error);
-        else error = sqlite3_errmsg(m_db);
     }
     if (rc != SQLITE_OK) {
         if (error.empty()) error = sqlite3_errmsg(m_db);
@@ -352,7 +415,29 @@ bool Preferences::flush() {
     }
     m_changed.clear();
     m_clearAll = false;
+    ++m_commits;
     return true;
+}
+
+int64_t Preferences::commitCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_commits;
+}
+
+Preferences::Batch::Batch(Preferences& preferences) : m_preferences(&preferences) {
+    std::lock_guard lock(preferences.m_mutex);
+    ++preferences.m_batchDepth;
+}
+
+Preferences::Batch::~Batch() { commit(); }
+
+bool Preferences::Batch::commit() {
+    if (!m_preferences) return true;
+    Preferences& preferences = *m_preferences;
+    m_preferences = nullptr;
+    std::lock_guard lock(preferences.m_mutex);
+    if (--preferences.m_batchDepth > 0) return true;
+    return preferences.flushLocked();
 }
 
 }  // namespace Engine

@@ -1,9 +1,12 @@
 #include "Scripts/DataSerialize/DataSerializer.h"
 
+#include <cstdio>
 #include <exception>
+#include <functional>
 
 #include "Corvex/AES/AES.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/DataFiles.h"
 #include "Engine/Storage/Preferences.h"
 
 DataSerializer::DataSerializer() : DataSerializer(Engine::Preferences::shared(), GameCipherKey::get()) {}
@@ -53,7 +56,11 @@ bool DataSerializer::writeData(const std::string& key) {
             Engine::Log::error("Save of " + key + " failed: the save key pair cannot encrypt");
             return false;
         }
-        m_preferences.setString(key, stored);
+        // The cipher is deterministic: the same record gives the same text, and writing it again would only
+        // cost a synced commit.
+        const bool unchanged = m_preferences.holdsString(key, stored);
+        if (unchanged && !m_preferences.hasPendingChanges()) return true;
+        if (!unchanged) m_preferences.setString(key, stored);
         if (!m_preferences.flush()) {
             Engine::Log::error("Save of " + key + " failed: the preferences store could not be written");
             return false;
@@ -77,16 +84,39 @@ std::optional<std::string> DataSerializer::decryptStored(const std::string& stor
     return json;
 }
 
+namespace {
+// A damaged record is copied into the data folder before anything may write the key again (a module that
+// finds no record writes its defaults at once), so what the player had is never lost.
+void keepDamagedCopy(const std::string& key, const Engine::Preferences& preferences) {
+    std::string raw;
+    if (preferences.hasString(key)) raw = preferences.getString(key);
+    else if (preferences.hasKey(key)) raw = std::to_string(preferences.getInt(key));
+    // Named by its content: the same damage found at every start is kept once.
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(std::hash<std::string>{}(raw)));
+    const std::string name = "damaged/" + key + "-" + digest + ".txt";
+    if (Engine::DataFiles::exists(name)) return;
+    if (Engine::DataFiles::writeText(name, raw)) Engine::Log::error("The damaged record " + key + " is kept as " + Engine::DataFiles::pathOf(name));
+}
+}  // namespace
+
 bool DataSerializer::readRecord(const std::string& key, const HolderFactory& factory) {
     try {
         if (!m_preferences.hasKey(key)) {
             checkHolder(key, factory);
             return true;
         }
+        // A number under a record's key is not a record text: damaged like any other, kept as it is.
+        if (!m_preferences.hasString(key)) {
+            Engine::Log::exception("Load of " + key + " failed: the stored value is not a record text; it is kept");
+            keepDamagedCopy(key, m_preferences);
+            return false;
+        }
         std::string error;
         auto json = decryptStored(m_preferences.getString(key), m_keys, error);
         if (!json) {
             Engine::Log::exception("Load of " + key + " failed: " + error + "; the stored text is kept");
+            keepDamagedCopy(key, m_preferences);
             return false;
         }
         std::shared_ptr<Corvex::SerializeData> record;
@@ -94,6 +124,7 @@ bool DataSerializer::readRecord(const std::string& key, const HolderFactory& fac
             auto probe = factory();
             if (auto parsed = probe->parse(*json, record); !parsed) {
                 Engine::Log::exception("Load of " + key + " failed: " + parsed.error + "; the stored text is kept");
+                keepDamagedCopy(key, m_preferences);
                 return false;
             }
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Msg/GameMsgManager.h"
@@ -18,31 +19,45 @@ bool GameBoot::boot(bool& tablesLoaded) {
     GameSettings::instance().initialize();
     DebugSettings::instance().initialize();
     if (LocalManager* local = LocalManager::instance()) local->initialize();
-    tablesLoaded = false;
-    try {
-        GameTableManager::instance().initialize(nullptr);
-        tablesLoaded = GameTableManager::instance().isLoaded();
-    } catch (const std::exception& e) {
-        // A table asset that is missing or broken stops the tables, not the game.
-        Corvex::Console::error("Failed load tables : {0}", std::string(e.what()));
+
+    // The tables are read once per run and never change: passing through the start scene again (a reload,
+    // a cloud load) finds them in place.
+    GameTableManager& tables = GameTableManager::instance();
+    if (!tables.isLoaded()) {
+        try {
+            tables.initialize(nullptr);
+        } catch (const std::exception& e) {
+            Corvex::Console::error("Boot failed: the data tables could not be loaded: {0}", std::string(e.what()));
+        }
     }
-    if (!tablesLoaded) return false;
+    tablesLoaded = tables.isLoaded();
+    if (!tablesLoaded) {
+        Corvex::Console::error(Corvex::FormatArg("Boot failed: no data tables; the player is not loaded"));
+        return false;
+    }
 
     if (auto* schedulers = GameSchedulerManager::instance()) schedulers->Initialize();
     if (auto* messages = GameMsgManager::instance()) messages->initialize();
 
-    // The player: every stored record in, module defaults for the rest; a first start writes them all.
-    const bool firstStart = UserDataSerializer::isDataEmpty();
+    // The player: every stored record in, module defaults for the rest. Whatever the store lacks (a first
+    // start, or one killed half-way) is written at once, in one transaction.
+    Engine::Preferences& preferences = Engine::Preferences::shared();
+    Engine::Preferences::Batch batch(preferences);
     UserDataSerializer serializer;
-    serializer.readAllData();
+    if (!serializer.readAllData())
+        Corvex::Console::error(Corvex::FormatArg("Boot: some saved records could not be read; they are kept and defaults are used"));
     User& user = User::instance();
-    user.initialize();
+    if (!user.isInitialized()) user.initialize();
     user.deserialize(serializer, false);
-    if (firstStart) user.saveAll();
+    user.saveMissing(preferences);
+    if (!batch.commit()) {
+        Corvex::Console::error(Corvex::FormatArg("Boot: the player's records could not be written"));
+        return false;
+    }
     return true;
 }
 
 void GameBoot::start() {
-    boot(m_tablesLoaded);
-    m_booted = true;
+    m_booted = boot(m_tablesLoaded);
+    if (!m_booted) Corvex::Console::error(Corvex::FormatArg("The game could not start: see the errors above"));
 }

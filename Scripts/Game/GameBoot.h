@@ -6,7 +6,7 @@
 class GameBoot : public Engine::Component {
 public:
     void start() override;
-    // True once every step ran; a step that failed is logged and the game goes on without it.
+    // True once every step ran; a failed step is logged as an error and leaves it false.
     bool isBooted() const { return m_booted; }
     bool tablesLoaded() const { return m_tablesLoaded; }
 

@@ -6,28 +6,34 @@
 #include "Scripts/Game/GameFlowBridge.h"
 #include "Scripts/Game/IGameNotifications.h"
 #include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Game/Services/ServiceSlot.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
 
 namespace {
 IGameNotifications* s_notifications = nullptr;
 GameFlowBridge s_flow;
+// Never destroyed: the installer may still be asked to go during static destruction.
+ScopedService<IGameFlow>& flowInstaller() {
+    static auto* installer = new ScopedService<IGameFlow>();
+    return *installer;
+}
 IPauseModules* s_pauseModules = nullptr;
 }  // namespace
 
 void GameManager::onCreated() {
     MonoSingleton::onCreated();
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
-    if (instance() == this && !GameServices::gameFlow()) GameServices::setGameFlow(&s_flow);
+    if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
 }
 
 void GameManager::onDestroyed() {
-    if (GameServices::gameFlow() == &s_flow && initialized() && instance() == this) GameServices::setGameFlow(nullptr);
+    if (initialized() && instance() == this) flowInstaller().uninstall();
     MonoSingleton::onDestroyed();
 }
 
 void GameManager::onQuit() {
-    if (GameServices::gameFlow() == &s_flow) GameServices::setGameFlow(nullptr);
+    flowInstaller().uninstall();
     MonoSingleton::onQuit();
 }
 

@@ -6,7 +6,6 @@
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Game/Services/IFishingPlay.h"
 #include "Scripts/Game/Services/IGameFlow.h"
-#include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserCostume.h"
@@ -96,7 +95,7 @@ MsgPopDisappearEffect::MsgPopDisappearEffect(Engine::Transform* target, bool pla
             effect->transform()->setPosition(target->position());
         }
     }
-    if (playSE) PlatformCalls::playSound({kSound, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3});
+    if (playSE) GameServices::playSound({kSound, SoundType::SE, 0.0f, 0.0f, false, 3});
 }
 
 MsgChangeSingleGameState::MsgChangeSingleGameState(int state, const std::vector<std::any>& args) {

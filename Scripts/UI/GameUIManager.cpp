@@ -36,16 +36,16 @@ const GameUIManager::Hooks& GameUIManager::hooks() { return hookStore(); }
 
 void GameUIManager::onCreated() {
     MonoSingleton::onCreated();
-    if (instance() == this) GameServices::setUIManager(this);
+    if (instance() == this) m_installed.install(this);
 }
 
 void GameUIManager::onDestroyed() {
-    if (GameServices::uiManager() == this) GameServices::setUIManager(nullptr);
+    m_installed.uninstall();
     MonoSingleton::onDestroyed();
 }
 
 void GameUIManager::onQuit() {
-    if (GameServices::uiManager() == this) GameServices::setUIManager(nullptr);
+    m_installed.uninstall();
     MonoSingleton::onQuit();
 }
 

@@ -7,6 +7,7 @@
 
 #include "Corvex/UI/UIManager.h"
 #include "Scripts/Game/Services/MessageWindowCreateData.h"
+#include "Scripts/Game/Services/ServiceSlot.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindow.h"
@@ -125,6 +126,8 @@ public:
     void openPVPGuideWindow(UIGameWindowCreateData& createData);
 
 private:
+    // Installed as the game's window service while this is the manager.
+    ScopedService<IGameUIManager> m_installed;
     // One row of the window table: what an opener forces (-1: left as it is).
     struct Forced {
         bool clears = false;

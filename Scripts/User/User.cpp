@@ -1,6 +1,7 @@
 #include "Scripts/User/User.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/User/UserModules.h"
 
@@ -111,6 +112,17 @@ void User::deserialize(const UserDataSerializer& serializer, bool isCloudData) {
 }
 
 void User::postDeserialize() { m_userCostume->postDeserialize(); }
+
+int User::saveMissing(const Engine::Preferences& preferences) {
+    if (!m_isInitialized) return 0;
+    int written = 0;
+    for (const auto& feed : deserializeOrder()) {
+        if (preferences.hasKey(UserDataKeys::name(static_cast<eUserDataKey>(feed.key)))) continue;
+        feed.module->saveData();
+        ++written;
+    }
+    return written;
+}
 
 void User::saveAll() {
     if (!m_isInitialized) return;

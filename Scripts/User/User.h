@@ -7,6 +7,10 @@
 
 #include "Corvex/Pattern/NonMonoSingleton.h"
 
+namespace Engine {
+class Preferences;
+}
+
 class UserBase;
 class UserDataSerializer;
 class UserInfo;
@@ -99,6 +103,9 @@ public:
     // runs the costume module's post step. isCloudData tells a cloud or restore load from a local one.
     void deserialize(const UserDataSerializer& serializer, bool isCloudData);
     void postDeserialize();
+    // Writes the records the store does not hold yet (a first start, or one cut short); records already
+    // stored, damaged ones included, are left alone. The number written; nothing before initialize.
+    int saveMissing(const Engine::Preferences& preferences);
     // Writes all 34 stored records; nothing before initialize.
     void saveAll();
 

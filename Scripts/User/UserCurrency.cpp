@@ -9,7 +9,7 @@
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/User/PlatformCalls.h"
+#include "Scripts/Game/Services/GameServices.h"
 
 using Corvex::Events::EventManager;
 using Corvex::Events::EventManagerEx;
@@ -71,8 +71,8 @@ void UserCurrency::changeGold(int64_t target) {
     m_gold = target;
     EventManagerEx::Invoke(EventManager::Allocate<UINotifiMarkerEventArgs>()->Config(
         eUINotifiMarkerEvent::CheckAndShowAll, eNotifiMarker::None));
-    PlatformCalls::playSound({kGoldSound, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3});
-    PlatformCalls::setUserPropertyGold(m_gold);
+    GameServices::playSound({kGoldSound, SoundType::SE, 0.0f, 0.0f, false, 3});
+    GameServices::setUserPropertyGold(m_gold);
     saveData();
 }
 

@@ -5,7 +5,6 @@
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/User/PlatformCalls.h"
 
 void UserInfo::initialize() {
     UserBase::initialize();
@@ -41,7 +40,7 @@ void UserInfo::addCaughtFishCount() {
     if (m_caughtFishCount == std::numeric_limits<int64_t>::max()) return;
     ++m_caughtFishCount;
     GameServices::setLeaderboard(m_caughtFishCount);
-    PlatformCalls::setUserPropertyCaughtFish(m_caughtFishCount);
+    GameServices::setUserPropertyCaughtFish(m_caughtFishCount);
     saveData();
 }
 
@@ -68,7 +67,7 @@ void UserInfo::setData(const Corvex::SerializeData* record) {
     m_isShowedFirstPVP = data->isShowedFirstPVP;
     m_isShowedHatcheryEvent = data->isShowedHatcheryEvent;
     m_moregameOpenTriggerTime = data->moregameOpenTriggerTime;
-    PlatformCalls::setNoAds(m_isNoAds);
+    GameServices::setNoAds(m_isNoAds);
 }
 
 void UserInfo::saveData() {

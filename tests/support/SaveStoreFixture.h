@@ -13,7 +13,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/User/PlatformCalls.h"
+#include "tests/support/ServiceRecorder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -50,7 +50,7 @@ protected:
         Engine::Preferences::resetShared(m_storePath);
         GameCipherKey::set(testKeys());
         Corvex::Events::EventManager::RemoveAllListener();
-        PlatformCalls::clearRecord();
+        m_services.clear();
     }
     void TearDown() override {
         Engine::Preferences::resetShared();
@@ -65,6 +65,7 @@ protected:
 
     std::string m_dir;
     std::string m_storePath;
+    ServiceRecorder m_services;
 };
 
 }  // namespace TestSupport

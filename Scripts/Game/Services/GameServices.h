@@ -1,64 +1,41 @@
 #pragma once
-// Where the player model finds its neighbours: the game flow, the UI shell's window openers, and the
-// analytics, games-service and sound calls beyond PlatformCalls. Each neighbour installs itself when it
-// starts and uninstalls when it goes; until then the lookups answer none and the calls are recorded
-// (tests read the record) and do nothing else.
-#include <functional>
-#include <optional>
-#include <string>
+// The one registry through which the game reaches its neighbours and platform services: the game flow, the
+// UI shell's window openers, sound, analytics, the leaderboard, the ads manager and the service screens.
+// Each service is installed with a ScopedService that takes it out again when it goes (the game installs
+// the real ones at start-up, tests their recorders). Until one is installed the lookups answer none and the
+// calls do nothing: nothing is recorded or kept here.
+#include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "Scripts/Game/Services/PlatformServiceInterfaces.h"
+#include "Scripts/Game/Services/ServiceSlot.h"
 
 class IGameFlow;
 class IGameUIManager;
 
 class GameServices {
 public:
-    static IGameFlow* gameFlow();
-    static void setGameFlow(IGameFlow* flow);
-    static IGameUIManager* uiManager();
-    static void setUIManager(IGameUIManager* manager);
-
-    struct AnalyticsEvent {
-        std::string name;
-        std::string parameterName;  // empty for an event without a parameter
-        std::string parameterValue;
-        bool operator==(const AnalyticsEvent&) const = default;
-    };
-    struct UserProperty {
-        std::string name;
-        std::string value;
-        bool operator==(const UserProperty&) const = default;
-    };
-    struct Record {
-        std::vector<AnalyticsEvent> events;
-        std::vector<UserProperty> userProperties;
-        std::vector<long long> leaderboard;
-        std::vector<bool> bgm;
-        std::vector<bool> se;
-    };
+    static IGameFlow* gameFlow() { return ServiceSlot<IGameFlow>::current(); }
+    static IGameUIManager* uiManager() { return ServiceSlot<IGameUIManager>::current(); }
+    static ISoundService* sound() { return ServiceSlot<ISoundService>::current(); }
+    static IAnalyticsService* analytics() { return ServiceSlot<IAnalyticsService>::current(); }
+    static ILeaderboardService* leaderboard() { return ServiceSlot<ILeaderboardService>::current(); }
+    static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
+    static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);
     static void logEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue);
-    // AnalyticsManager.setUserPropertyUpgrade: the label of the level's band; above 60 nothing is set.
+    // AnalyticsManager.setUserPropertyGold / setUserPropertyCaughtFish / setUserPropertyUpgrade
+    static void setUserPropertyGold(int64_t gold);
+    static void setUserPropertyCaughtFish(int64_t count);
     static void setUserPropertyUpgrade(std::string_view propertyName, int level);
-    static std::optional<std::string_view> upgradeBand(int level);
     // GameSocialManager.setLeaderboard
     static void setLeaderboard(long long caughtFishCount);
-    // SoundManager.setActiveBgm / setActiveSE
+    // SoundManager.play / setActiveBgm / setActiveSE
+    static void playSound(const SoundPlay& play);
     static void setActiveBgm(bool active);
     static void setActiveSE(bool active);
-
-    using LogEvent = std::function<void(const AnalyticsEvent&)>;
-    using SetUserProperty = std::function<void(const UserProperty&)>;
-    using SetLeaderboard = std::function<void(long long)>;
-    using SetActiveChannel = std::function<void(bool isBgm, bool active)>;
-    // An empty function goes back to recording.
-    static void install(LogEvent logEvent, SetUserProperty setUserProperty);
-    static void install(SetLeaderboard setLeaderboard);
-    static void install(SetActiveChannel setActiveChannel);
-
-    static const Record& record();
-    static void clearRecord();
+    // The ad manager's stored no-ads flag.
+    static void setNoAds(bool noAds);
 };

@@ -51,6 +51,7 @@ public:
 struct PVPRoomPlayers {
     std::string ownUserId;
     std::string opponentUserId;
+    int mapId = 0;  // the match's PVP map row
 };
 
 class IGameFlow {

@@ -56,7 +56,7 @@ TEST_F(PlatformHelperTest, Combine) {
     const Case cases[] = {
         {"Table", "FishTable", "Table/FishTable"}, {"Table/", "FishTable", "Table/FishTable"},
         {"", "x", "x"},                             {"a", "", "a"},
-        {"a", "/abs/b", "/abs/b"},                  {"a/b", "c/d.txt", "a/b/c/d.txt"},
+        {"a", "/abs/b", ""},                    {"a/b", "c/d.txt", "a/b/c/d.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(FileHelper::combine(c.a, c.b), c.joined);
     Engine::Paths::setDataDir("/tmp/tidecrest-helper-data");

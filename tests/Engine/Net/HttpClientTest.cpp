@@ -136,6 +136,28 @@ TEST_F(LocalServer, DownloadsBinaryBodies) {
     EXPECT_EQ(op->bytesReceived(), 256 * 1024);
 }
 
+TEST_F(LocalServer, AnswersPastTheSizeCapFailAndKeepNothing) {
+    HttpRequest capped = HttpRequest::get(url("/blob"));
+    capped.maxResponseBytes = 64 * 1024;
+    auto over = HttpClient::instance().send(capped);
+    finish(over);
+    EXPECT_FALSE(over->response().ok());
+    EXPECT_NE(over->response().error.find("larger than 65536 bytes"), std::string::npos) << over->response().error;
+    EXPECT_TRUE(over->response().body.empty());
+
+    // The default cap applies to requests that set none; the exact size still fits.
+    const size_t before = HttpClient::defaultMaxResponseBytes();
+    HttpClient::setDefaultMaxResponseBytes(256 * 1024);
+    auto fits = HttpClient::instance().download(url("/blob"));
+    finish(fits);
+    EXPECT_TRUE(fits->response().ok());
+    HttpClient::setDefaultMaxResponseBytes(256 * 1024 - 1);
+    auto past = HttpClient::instance().download(url("/blob"));
+    finish(past);
+    EXPECT_FALSE(past->response().ok());
+    HttpClient::setDefaultMaxResponseBytes(before);
+}
+
 TEST(NetworkTest, ReachabilityCanBePinned) {
     Network::overrideReachability(eNetworkReachability::NotReachable);
     EXPECT_EQ(Network::reachability(), eNetworkReachability::NotReachable);

@@ -32,6 +32,8 @@ TEST_F(DataFilesTest, WritesReplaceAtomicallyAndReadBack) {
     EXPECT_EQ(Engine::DataFiles::readText("save/cloud.json"), "낚시 두 번째");
     EXPECT_TRUE(Engine::DataFiles::exists("save/cloud.json"));
     EXPECT_EQ(Engine::DataFiles::pathOf("save/cloud.json"), m_dir + "/save/cloud.json");
+    EXPECT_EQ(Engine::DataFiles::pathOf("/etc/passwd"), "");
+    EXPECT_FALSE(Engine::DataFiles::readText("/etc/passwd"));
     // Nothing but the target is left in the folder.
     EXPECT_EQ(Engine::DataFiles::list("", "save"), std::vector<std::string>{"cloud.json"});
     Engine::Bytes bytes{0, 1, 2, 255};

@@ -104,6 +104,49 @@ TEST_F(PreferencesTest, AFlushSurvivesTheKillOfTheProcess) {
     EXPECT_EQ(capture.count(Engine::LogType::Error), 0);
 }
 
+TEST_F(PreferencesTest, ABatchIsOneCommitAllOrNothing) {
+    // Killed inside a batch: none of its saves are on disk.
+    int status = inChild([&] {
+        Engine::Preferences prefs(m_path);
+        Engine::Preferences::Batch batch(prefs);
+        for (int i = 0; i < 10; ++i) {
+            prefs.setInt("record" + std::to_string(i), i);
+            if (!prefs.flush()) return 1;  // kept pending inside the batch
+        }
+        kill(getpid(), SIGKILL);
+        return 2;
+    });
+    ASSERT_EQ(status, 128 + SIGKILL);
+    {
+        Engine::Preferences prefs(m_path);
+        EXPECT_TRUE(prefs.keys().empty());
+        {
+            Engine::Preferences::Batch outer(prefs);
+            prefs.setInt("a", 1);
+            ASSERT_TRUE(prefs.flush());
+            {
+                Engine::Preferences::Batch inner(prefs);
+                prefs.setInt("b", 2);
+                EXPECT_TRUE(inner.commit());  // an inner batch leaves the commit to the outer one
+            }
+            EXPECT_EQ(prefs.commitCount(), 0);
+            EXPECT_TRUE(prefs.hasPendingChanges());
+            EXPECT_TRUE(outer.commit());
+        }
+        EXPECT_EQ(prefs.commitCount(), 1);
+        EXPECT_FALSE(prefs.hasPendingChanges());
+        // Prepared once, the statements serve every later flush.
+        for (int i = 0; i < 3; ++i) {
+            prefs.setInt("c", i);
+            ASSERT_TRUE(prefs.flush());
+        }
+        EXPECT_EQ(prefs.commitCount(), 4);
+    }
+    Engine::Preferences again(m_path);
+    EXPECT_EQ(again.keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(again.getInt("c"), 2);
+}
+
 TEST_F(PreferencesTest, ASecondRunningGameGetsAClearErrorAndCannotWrite) {
     Engine::Preferences first(m_path);
     first.setString("Info", "first");

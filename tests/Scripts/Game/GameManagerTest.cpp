@@ -104,13 +104,11 @@ protected:
         Engine::Scenes::loadScene("SingleGame");
         GameManager::installPauseModules(&m_modules);
         GameManager::installNotifications(&m_notifications);
-        GameServices::setGameFlow(nullptr);
         m_manager = GameManager::instance();
     }
     void TearDown() override {
         GameManager::installPauseModules(nullptr);
         GameManager::installNotifications(nullptr);
-        GameServices::setGameFlow(nullptr);
         Engine::Application::reset();
         Engine::TrustedClock::reset();
         Corvex::Console::setLevel(m_logLevel);

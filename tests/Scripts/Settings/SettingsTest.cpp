@@ -199,8 +199,19 @@ TEST_F(SettingsTest, DebugSettingsSetTheLogLevelAtStart) {
 
     DebugSettings release;
     release.initialize();
-    EXPECT_EQ(Corvex::Console::level(), 0);
-    EXPECT_FALSE(Engine::Log::enabled());
+    // Release: the chatty lines stop, what went wrong is still written.
+    EXPECT_EQ(Corvex::Console::level(), 300);
+    EXPECT_TRUE(Engine::Log::enabled());
+    EXPECT_FALSE(Engine::Log::verbose());
+    Engine::LogCapture capture;
+    Engine::Log::info("chatty");
+    Corvex::Console::debug(Corvex::FormatArg("chatty too"));
+    Engine::Log::error("store damaged");
+    Corvex::Console::error(Corvex::FormatArg("tables failed"));
+    EXPECT_FALSE(capture.contains("chatty"));
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "store damaged"));
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "tables failed"));
+    Engine::Log::setVerbose(true);
 }
 
 }  // namespace

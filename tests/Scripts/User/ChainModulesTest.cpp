@@ -12,8 +12,8 @@
 #include "Scripts/User/UserStatus.h"
 #include "tests/Scripts/User/UserModuleFixture.h"
 
-using Event = GameServices::AnalyticsEvent;
-using Property = GameServices::UserProperty;
+using Event = TestSupport::ServiceRecorder::AnalyticsEvent;
+using Upgrade = TestSupport::ServiceRecorder::UpgradeProperty;
 
 class ChainModulesTest : public UserModuleFixture {
 protected:
@@ -35,7 +35,7 @@ TEST_F(ChainModulesTest, RodUpgradesFollowTheChainWithAnalyticsMessageAndEvent) 
     auto& module = user().userRod();
     int expected = 1;
     for (int step = 0; step < 12; ++step) {
-        GameServices::clearRecord();
+        m_services.clear();
         m_log.clear();
         expected = rod(expected).nextId;
         module.upgrade();
@@ -43,25 +43,12 @@ TEST_F(ChainModulesTest, RodUpgradesFollowTheChainWithAnalyticsMessageAndEvent) 
         EXPECT_FLOAT_EQ(module.power(), rod(expected).power);
         const std::vector<Event> events{{"EventUpgrade", "UpgradeRod", "Upgrade"},
                                         {"EventUpgrade", "UpgradeRod", "Level" + std::to_string(expected)}};
-        EXPECT_EQ(GameServices::record().events, events);
-        ASSERT_EQ(GameServices::record().userProperties.size(), 1u);
-        EXPECT_EQ(GameServices::record().userProperties[0].name, "User_Rod");
-        EXPECT_EQ(GameServices::record().userProperties[0].value,
-                  std::string(*GameServices::upgradeBand(rod(expected).level)));
+        EXPECT_EQ(m_services.record().events, events);
+        EXPECT_EQ(m_services.record().upgradeProperties, (std::vector<Upgrade>{{"User_Rod", rod(expected).level}}));
         EXPECT_EQ(m_log, (StandIns::Log{"own.setPower", "event.rodLevel"}));
         EXPECT_FLOAT_EQ(m_flow.game.own.lastPower, rod(expected).power);
         EXPECT_EQ(stored<UserRodData>(eUserDataKey::Rod)->tableId, expected);
     }
-}
-
-TEST_F(ChainModulesTest, LevelBands) {
-    const std::pair<int, const char*> bands[] = {{0, "0 ~ 2"},   {2, "0 ~ 2"},   {3, "3 ~ 3"},   {4, "4 ~ 10"},
-                                                 {10, "4 ~ 10"}, {11, "11 ~ 20"}, {30, "21 ~ 30"}, {31, "31 ~ 40"},
-                                                 {50, "41 ~ 50"}, {60, "51 ~ 60"}};
-    for (const auto& [level, label] : bands) EXPECT_EQ(GameServices::upgradeBand(level), label) << level;
-    EXPECT_FALSE(GameServices::upgradeBand(61));
-    GameServices::setUserPropertyUpgrade("User_Reel", 61);
-    EXPECT_TRUE(GameServices::record().userProperties.empty());
 }
 
 TEST_F(ChainModulesTest, ReelAndLineUpgradesApplyTheLineLength) {
@@ -71,11 +58,11 @@ TEST_F(ChainModulesTest, ReelAndLineUpgradesApplyTheLineLength) {
     EXPECT_EQ(user().userFishLine().tableId(), 2);
     const float length = user().userFishLine().length();
     EXPECT_FLOAT_EQ(m_flow.game.own.lastLength, length + length * user().userReel().lengthPercent());
-    const auto& props = GameServices::record().userProperties;
+    const auto& props = m_services.record().upgradeProperties;
     ASSERT_EQ(props.size(), 2u);
-    EXPECT_EQ(props[0].name, "User_Reel");
+    EXPECT_EQ(props[0], (Upgrade{"User_Reel", user().userReel().level()}));
     EXPECT_EQ(props[1].name, "User_FishLine");
-    EXPECT_EQ(GameServices::record().events[3], (Event{"EventUpgrade", "UpgradeFishLine", "Level2"}));
+    EXPECT_EQ(m_services.record().events[3], (Event{"EventUpgrade", "UpgradeFishLine", "Level2"}));
 }
 
 TEST_F(ChainModulesTest, LoadingClampsTheStoredRow) {
@@ -100,7 +87,7 @@ TEST_F(ChainModulesTest, TheLastRowDoesNotUpgrade) {
     EXPECT_FALSE(user().userRod().canUpgrade());
     user().userRod().upgrade();
     EXPECT_EQ(user().userRod().tableId(), data.tableId);
-    EXPECT_TRUE(GameServices::record().events.empty());
+    EXPECT_TRUE(m_services.record().events.empty());
     EXPECT_TRUE(m_log.empty());
     EXPECT_FALSE(hasStored(eUserDataKey::Rod));
 }

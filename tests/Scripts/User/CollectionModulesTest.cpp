@@ -33,8 +33,8 @@ TEST_F(CollectionModulesTest, TheCatalogueCountsDistinctFishWhileTheCarryKeepsEv
     }
     EXPECT_EQ(catalog.fishIds(), (std::vector<int>{3, 5}));
     EXPECT_EQ(catalog.fishCount(), 2);
-    const std::vector<GameServices::AnalyticsEvent> events{{"EventCatalogFish_3", "", ""}, {"EventCatalogFish_5", "", ""}};
-    EXPECT_EQ(GameServices::record().events, events);
+    const std::vector<TestSupport::ServiceRecorder::AnalyticsEvent> events{{"EventCatalogFish_3", "", ""}, {"EventCatalogFish_5", "", ""}};
+    EXPECT_EQ(m_services.record().events, events);
     EXPECT_EQ(carry.count(), 3);
     EXPECT_EQ(carry.getPrice(), 2LL * price(3) + price(5));
     EXPECT_EQ(m_log, (StandIns::Log{"event.carry", "event.markersAll", "event.carry", "event.markersAll", "event.carry",
@@ -271,11 +271,11 @@ TEST_F(CollectionModulesTest, TutorialCompletion) {
     tutorial.completeAll();
     EXPECT_EQ(tutorial.getLatestId(), 0);
     EXPECT_TRUE(tutorial.isAllCompleted());
-    EXPECT_TRUE(GameServices::record().events.empty());
+    EXPECT_TRUE(m_services.record().events.empty());
     tutorial.complete(1);
     tutorial.complete(2);
-    EXPECT_EQ(GameServices::record().events.size(), 2u);
-    EXPECT_EQ(GameServices::record().events[0].name, "EventTutorialAllComplete");
+    EXPECT_EQ(m_services.record().events.size(), 2u);
+    EXPECT_EQ(m_services.record().events[0].name, "EventTutorialAllComplete");
 }
 
 TEST_F(CollectionModulesTest, TicketsNeverGoBelowZero) {

@@ -191,7 +191,10 @@ TEST_F(EquipmentModulesTest, UsingTheLastItemUnequipsIt) {
     m_log.clear();
     user().userOptionItem().useItem(eAbilityType::BaitGuard);
     EXPECT_EQ(m_log, (StandIns::Log{s("own.updateItem ", item, " 1"), s("event.equipped ", guard, " ", item)}));
-    for (const auto& entry : stored<UserOptionItemData>(eUserDataKey::OptionItem)->items) {
+    // Keep the stored record alive while its items are read.
+    const auto afterFirst = stored<UserOptionItemData>(eUserDataKey::OptionItem);
+    ASSERT_TRUE(afterFirst);
+    for (const auto& entry : afterFirst->items) {
         if (entry.tableId == item) {
             EXPECT_TRUE(entry.count == 1 && entry.isEquip);
         }
@@ -203,7 +206,9 @@ TEST_F(EquipmentModulesTest, UsingTheLastItemUnequipsIt) {
                                     s("event.equipped ", guard, " ", item), s("own.updateEquipItem ", guard, " 0"),
                                     s("own.updateEquipItemEffect ", guard)}));
     EXPECT_FALSE(user().userOptionItem().isEquip(eAbilityType::BaitGuard));
-    for (const auto& entry : stored<UserOptionItemData>(eUserDataKey::OptionItem)->items) {
+    const auto afterLast = stored<UserOptionItemData>(eUserDataKey::OptionItem);
+    ASSERT_TRUE(afterLast);
+    for (const auto& entry : afterLast->items) {
         if (entry.tableId == item) {
             EXPECT_TRUE(entry.count == 0 && !entry.isEquip);
         }

@@ -7,18 +7,21 @@
 class FlagModulesTest : public UserModuleFixture {};
 
 TEST_F(FlagModulesTest, LoadingSwitchesTheSoundChannelsFirstAndHandsOverTheNoAdsFlag) {
-    std::vector<std::string> order;
-    GameServices::install([&](bool isBgm, bool active) { order.push_back(StandIns::line(isBgm ? "bgm " : "se ", active)); });
-    PlatformCalls::install([&](bool noAds) { order.push_back(StandIns::line("noAds ", noAds)); });
+    // One log across the sound and ads services shows the order of the hand-overs.
+    struct Order : TestSupport::ServiceRecorder {
+        std::vector<std::string> lines;
+        void setActiveBgm(bool active) override { lines.push_back(StandIns::line("bgm ", active)); }
+        void setActiveSE(bool active) override { lines.push_back(StandIns::line("se ", active)); }
+        void setNoAds(bool noAds) override { lines.push_back(StandIns::line("noAds ", noAds)); }
+    } order;
     UserInfoData::Data data;
     data.isActiveBgm = false;
     data.isNoAds = true;
     data.caughtFishCount = 12;
     data.moregameOpenTriggerTime = "03/08/2025 00:00:00";
     user().userInfo().setData(&data);
-    GameServices::install(GameServices::SetActiveChannel{});
-    PlatformCalls::install(PlatformCalls::SetNoAds{});
-    EXPECT_EQ(order, (std::vector<std::string>{"bgm 0", "se 1", "noAds 1"}));
+    EXPECT_EQ(order.lines, (std::vector<std::string>{"bgm 0", "se 1", "noAds 1"}));
+    EXPECT_TRUE(m_services.record().bgm.empty());
     EXPECT_EQ(user().userInfo().caughtFishCount(), 12);
     EXPECT_EQ(user().userInfo().moregameOpenTriggerTime(), "03/08/2025 00:00:00");
     EXPECT_FALSE(hasStored(eUserDataKey::Info));
@@ -31,7 +34,7 @@ TEST_F(FlagModulesTest, RunTimeValuesAreNeverStoredAndSettersSave) {
     user().userInfo().setIsShowedFirstPVP(true);
     EXPECT_TRUE(stored<UserInfoData>(eUserDataKey::Info)->isShowedFirstPVP);
     user().userInfo().setIsActiveSE(false);
-    EXPECT_EQ(GameServices::record().se, std::vector<bool>{false});
+    EXPECT_EQ(m_services.record().se, std::vector<bool>{false});
     EXPECT_FALSE(stored<UserInfoData>(eUserDataKey::Info)->isActiveSE);
 }
 
@@ -40,8 +43,8 @@ TEST_F(FlagModulesTest, CaughtFishTotal) {
     data.caughtFishCount = 41;
     user().userInfo().setData(&data);
     user().userInfo().addCaughtFishCount();
-    EXPECT_EQ(GameServices::record().leaderboard, std::vector<long long>{42});
-    EXPECT_EQ(PlatformCalls::record().caughtFishProperties, std::vector<int64_t>{42});
+    EXPECT_EQ(m_services.record().leaderboard, std::vector<long long>{42});
+    EXPECT_EQ(m_services.record().caughtFishProperties, std::vector<int64_t>{42});
     EXPECT_EQ(stored<UserInfoData>(eUserDataKey::Info)->caughtFishCount, 42);
 
     Engine::Preferences::resetShared(m_dir + "/other.db");

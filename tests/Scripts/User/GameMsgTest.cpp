@@ -99,18 +99,18 @@ TEST_F(GameMsgTest, TheDisappearEffectSoundPlaysWithoutAPooledObject) {
     auto* target = Engine::Object::create("Target");
     target->transform()->setPosition({1.0f, 2.0f, 3.0f});
     MsgPopDisappearEffect(target->transform(), true);
-    ASSERT_EQ(PlatformCalls::record().sounds.size(), 1u);
-    EXPECT_EQ(PlatformCalls::record().sounds[0].resId, 11009);
-    EXPECT_EQ(PlatformCalls::record().sounds[0].sameCount, 3);
+    ASSERT_EQ(m_services.record().sounds.size(), 1u);
+    EXPECT_EQ(m_services.record().sounds[0].resId, 11009);
+    EXPECT_EQ(m_services.record().sounds[0].sameCount, 3);
 
     auto* effect = Engine::Object::create("Effect");
     m_flow.poolObject = effect;
     MsgPopDisappearEffect(target->transform(), false);
     EXPECT_EQ(effect->transform()->parent(), target->transform());
     EXPECT_FLOAT_EQ(effect->transform()->position().y, 2.0f);
-    EXPECT_EQ(PlatformCalls::record().sounds.size(), 1u);
+    EXPECT_EQ(m_services.record().sounds.size(), 1u);
     MsgPopDisappearEffect(nullptr, true);
-    EXPECT_EQ(PlatformCalls::record().sounds.size(), 1u);
+    EXPECT_EQ(m_services.record().sounds.size(), 1u);
 }
 
 TEST_F(GameMsgTest, WindowMessagesOpenAtOnceWithTheirRecords) {

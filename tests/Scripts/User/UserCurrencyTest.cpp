@@ -6,7 +6,6 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Scripts/DataSerialize/Data/UserCurrencyData.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/UserCurrency.h"
 #include "tests/support/SaveStoreFixture.h"
 
@@ -58,7 +57,7 @@ TEST_F(UserCurrencyTest, StartsWithTheCommonDefaultGold) {
 TEST_F(UserCurrencyTest, GoldChangesRaiseTheCountUpFirstAndSave) {
     m_currency.setGold(100);
     m_lerps.clear();
-    PlatformCalls::clearRecord();
+    m_services.clear();
     EXPECT_TRUE(m_currency.canDecreaseGold(100));
     EXPECT_FALSE(m_currency.canDecreaseGold(101));
 
@@ -70,13 +69,13 @@ TEST_F(UserCurrencyTest, GoldChangesRaiseTheCountUpFirstAndSave) {
     EXPECT_EQ(m_lerps[0].goldWhenRaised, 100);  // raised before the value changes
     EXPECT_EQ(m_currency.gold(), 0);
     EXPECT_EQ(m_markerChecks, 2);
-    ASSERT_EQ(PlatformCalls::record().sounds.size(), 1u);
-    const auto& sound = PlatformCalls::record().sounds[0];
+    ASSERT_EQ(m_services.record().sounds.size(), 1u);
+    const auto& sound = m_services.record().sounds[0];
     EXPECT_EQ(sound.resId, 11006);
-    EXPECT_EQ(sound.type, PlatformCalls::eSoundType::SE);
+    EXPECT_EQ(sound.type, SoundType::SE);
     EXPECT_EQ(sound.sameCount, 3);
     EXPECT_FALSE(sound.loop);
-    EXPECT_EQ(PlatformCalls::record().goldProperties, (std::vector<int64_t>{0}));
+    EXPECT_EQ(m_services.record().goldProperties, (std::vector<int64_t>{0}));
     EXPECT_EQ(stored(), R"({"gold":0,"pvpPoint":0})");
 
     m_currency.increaseGold(-30);  // carried out as asked: the checks belong to the callers
@@ -92,8 +91,8 @@ TEST_F(UserCurrencyTest, PVPPointChangesOnlyCountUpAndSave) {
     EXPECT_EQ(m_lerps[1].from, 40);
     EXPECT_EQ(m_lerps[1].to, 25);
     EXPECT_EQ(m_markerChecks, 0);
-    EXPECT_TRUE(PlatformCalls::record().sounds.empty());
-    EXPECT_TRUE(PlatformCalls::record().goldProperties.empty());
+    EXPECT_TRUE(m_services.record().sounds.empty());
+    EXPECT_TRUE(m_services.record().goldProperties.empty());
     EXPECT_TRUE(m_currency.canDecreasePVPPoint(25));
     EXPECT_FALSE(m_currency.canDecreasePVPPoint(26));
     EXPECT_EQ(stored(), R"({"gold":500,"pvpPoint":25})");

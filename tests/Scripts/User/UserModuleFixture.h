@@ -28,11 +28,11 @@
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/User.h"
 #include "tests/Scripts/User/ServiceStandIns.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SaveStoreFixture.h"
+#include "tests/support/ServiceRecorder.h"
 #include "tests/support/TestSupport.h"
 
 class UserModuleFixture : public TestSupport::EngineFixture {
@@ -48,10 +48,9 @@ protected:
         Engine::Clocks::setSource(m_clock);
         Engine::TrustedClock::reset();
         Corvex::Events::EventManager::RemoveAllListener();
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
-        GameServices::setGameFlow(&m_flow);
-        GameServices::setUIManager(&m_windows);
+        m_services.clear();
+        m_flowInstalled.install(&m_flow);
+        m_windowsInstalled.install(&m_windows);
         User::instance().initialize();
         // The root lives for the process: modules whose initialize keeps their lists start empty here.
         UserCarryData::Data carry;
@@ -62,12 +61,11 @@ protected:
         User::instance().userCatalog().setData(&catalog);
         User::instance().userChest().setData(&chests);
         User::instance().userInfo().setData(&info);
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
+        m_services.clear();
     }
     void TearDown() override {
-        GameServices::setGameFlow(nullptr);
-        GameServices::setUIManager(nullptr);
+        m_flowInstalled.uninstall();
+        m_windowsInstalled.uninstall();
         Corvex::Events::EventManager::RemoveAllListener();
         Engine::Preferences::resetShared();
         GameCipherKey::reset();
@@ -108,4 +106,7 @@ protected:
     std::shared_ptr<Engine::ManualClockSource> m_clock;
     std::string m_dir;
     int m_tag = 0;
+    TestSupport::ServiceRecorder m_services;
+    ScopedService<IGameFlow> m_flowInstalled;
+    ScopedService<IGameUIManager> m_windowsInstalled;
 };

@@ -30,10 +30,6 @@ private:
 
 class UserQuestTest : public UserModuleFixture {
 protected:
-    void TearDown() override {
-        GameServices::setGameFlow(nullptr);
-        UserModuleFixture::TearDown();
-    }
     UserQuest& quests() { return user().userQuest(); }
     // Normal quest 1 (fish 1, 2, 3) and hard quest 4 (fish 3, 6, 22).
     void loadQuests(std::vector<int32_t> normalFish = {}) {
@@ -70,7 +66,7 @@ TEST_F(UserQuestTest, CompletingAQuestLogsItAndRefreshingDrawsANewOne) {
     quests().completeQuest(eQuestSlot::Normal);
     EXPECT_TRUE(quests().isCompleted(eQuestSlot::Normal));
     EXPECT_EQ(quests().getRemainCount(eQuestSlot::Normal), 0);
-    EXPECT_EQ(GameServices::record().events.back().name, "EventClearQuestNormal");
+    EXPECT_EQ(m_services.record().events.back().name, "EventClearQuestNormal");
     const std::string before = storedJson("Quest");
     quests().completeQuest(eQuestSlot::Normal);  // nothing left to record
     EXPECT_EQ(storedJson("Quest"), before);
@@ -89,10 +85,11 @@ TEST_F(UserQuestTest, MapQuestsCountCatchesOnlyOnEnteredMapsOutsideTheEventMap) 
     chains.increaseQuestClearValue(1);
     EXPECT_EQ(chains.getQuest(1)->questClearValue, 1);
     GameTypeFlow eventMap(eGameType::SingleEventMap);
-    GameServices::setGameFlow(&eventMap);
-    chains.increaseQuestClearValue(1);
-    EXPECT_EQ(chains.getQuest(1)->questClearValue, 1);
-    GameServices::setGameFlow(nullptr);
+    {
+        ScopedService<IGameFlow> installed(&eventMap);
+        chains.increaseQuestClearValue(1);
+        EXPECT_EQ(chains.getQuest(1)->questClearValue, 1);
+    }
     // Map 2 acquired but not entered: its chain does not count.
     user().userMap().acquire(2);
     const int fishOfMap2 = GameTableManager::instance().getRow<MapQuestRow>(eTable::MapQuest, chains.getQuest(2)->questId)->questFishId;

@@ -31,7 +31,7 @@ protected:
         Engine::TrustedClock::reset();
         GameRemoteConfig::clear();
         SummonServices::install({});
-        GameServices::clearRecord();
+        m_services.clear();
         GameSchedulerManager::instance()->Initialize();
         HatcheryScheduleManager::instance();
         User::instance().initialize();

@@ -1,6 +1,7 @@
 // Runs the built tidecrest-data saves over a save written the way the game writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,43 @@ TEST_F(SavesCommandTest, NoSaveOrNoKeysIsAnError) {
     ToolRun noKeys = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/missing.json"});
     EXPECT_EQ(noKeys.status, 1);
     EXPECT_TRUE(noKeys.out.empty());
+}
+
+namespace {
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+TEST_F(SavesCommandTest, ADamagedStoreIsLeftByteForByteAndFailsTheRun) {
+    const std::string db = m_data + "/prefs.db";
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(db + suffix);
+    std::string bytes = readBytes(db);
+    ASSERT_GT(bytes.size(), 200u);
+    for (size_t i = 100; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0x5a);
+    std::ofstream(db, std::ios::binary | std::ios::trunc) << bytes;
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_data)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = listing();
+
+    ToolRun damaged = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/keys.json"});
+    EXPECT_NE(damaged.status, 0);
+    EXPECT_NE(damaged.err.find("damaged"), std::string::npos) << damaged.err;
+    EXPECT_EQ(readBytes(db), bytes);
+    EXPECT_EQ(listing(), before);
+}
+
+TEST_F(SavesCommandTest, AStoreHeldByARunningGameIsStillRead) {
+    Engine::Preferences running(m_data + "/prefs.db");
+    ASSERT_EQ(running.state(), Engine::Preferences::State::Open);
+    ToolRun held = run({"saves", "--data-dir", m_data, "--keys", m_dir + "/keys.json", "--key", "Currency"});
+    EXPECT_EQ(held.status, 0) << held.err;
+    EXPECT_NE(held.out.find(R"("gold":42)"), std::string::npos);
 }
 
 }  // namespace

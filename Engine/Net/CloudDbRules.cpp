@@ -1,0 +1,141 @@
+#include "Engine/Net/CloudDbRules.h"
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Engine {
+
+namespace {
+
+using Entry = std::map<std::string, std::string>;  // field path inside the child -> leaf text
+
+std::map<std::string, Entry> group(const CloudDbLeaves& leaves) {
+    std::map<std::string, Entry> entries;
+    for (const auto& [path, text] : leaves) {
+        const size_t slash = path.find('/');
+        if (slash == std::string::npos) entries[path][""] = text;
+        else entries[path.substr(0, slash)][path.substr(slash + 1)] = text;
+    }
+    return entries;
+}
+
+std::optional<long double> scoreOf(const Entry& entry, const std::string& key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(it->second, nullptr, false);
+    if (!value.is_number()) return std::nullopt;
+    return value.get<long double>();
+}
+
+}  // namespace
+
+bool CloudDbListRule::fromJson(const nlohmann::json& json, CloudDbListRule& out, std::string& error) {
+    if (!json.is_object()) {
+        error = "a rule is not an object";
+        return false;
+    }
+    CloudDbListRule rule;
+    auto text = [&](const char* key, std::string& into, bool required) {
+        auto it = json.find(key);
+        if (it == json.end()) return !required;
+        if (!it->is_string()) return false;
+        into = it->get<std::string>();
+        return !(required && into.empty());
+    };
+    if (!text("path", rule.path, true) || !text("ownerKey", rule.ownerKey, true) || !text("scoreKey", rule.scoreKey, false)) {
+        error = "a rule needs the texts \"path\" and \"ownerKey\" (and \"scoreKey\" may be a text)";
+        return false;
+    }
+    auto max = json.find("maxEntries");
+    if (max == json.end() || !max->is_number_integer() || max->get<long long>() < 1 ||
+        max->get<long long>() > 100000) {
+        error = "a rule needs \"maxEntries\" from 1 to 100000";
+        return false;
+    }
+    rule.maxEntries = max->get<int>();
+    std::string normalized;
+    if (!CloudDbTree::normalizePath(rule.path, normalized, error) || normalized.empty()) {
+        if (error.empty()) error = "a rule cannot guard the root";
+        return false;
+    }
+    rule.path = normalized;
+    out = rule;
+    return true;
+}
+
+std::string CloudDbRules::check(const CloudDbListRule& rule, const CloudDbLeaves& before, const CloudDbLeaves& after,
+                                const std::string& writer) {
+    const auto oldEntries = group(before);
+    const auto newEntries = group(after);
+    if (newEntries.size() > static_cast<size_t>(rule.maxEntries))
+        return "more than " + std::to_string(rule.maxEntries) + " entries";
+    std::set<std::string> keys;
+    for (const auto& [key, entry] : oldEntries) keys.insert(key);
+    for (const auto& [key, entry] : newEntries) keys.insert(key);
+    std::vector<std::string> changed;
+    for (const auto& key : keys) {
+        auto o = oldEntries.find(key);
+        auto n = newEntries.find(key);
+        if (o == oldEntries.end() || n == newEntries.end() || o->second != n->second) changed.push_back(key);
+    }
+    if (changed.empty()) return {};
+    if (changed.size() > 1) return "a write may change only one entry";
+    const std::string& key = changed.front();
+    auto n = newEntries.find(key);
+    if (n == newEntries.end()) return "an entry may not be removed";
+    const std::string writerText = nlohmann::json(writer).dump();
+    auto owner = n->second.find(rule.ownerKey);
+    if (writer.empty() || owner == n->second.end() || owner->second != writerText)
+        return "an entry may be written only by the player it names";
+    auto o = oldEntries.find(key);
+    if (o == oldEntries.end()) return {};
+    auto oldOwner = o->second.find(rule.ownerKey);
+    if (oldOwner != o->second.end() && oldOwner->second == writerText) return {};
+    // Taking over another player's entry.
+    if (rule.scoreKey.empty()) return "another player's entry may not be replaced";
+    if (oldEntries.size() < static_cast<size_t>(rule.maxEntries))
+        return "another player's entry is replaced only when the list is full";
+    long double lowest = std::numeric_limits<long double>::infinity();
+    for (const auto& [k, entry] : oldEntries) {
+        auto s = scoreOf(entry, rule.scoreKey);
+        if (!s) return "an entry without a score";
+        if (*s < lowest) lowest = *s;
+    }
+    auto replaced = scoreOf(o->second, rule.scoreKey);
+    auto incoming = scoreOf(n->second, rule.scoreKey);
+    if (!replaced || !incoming) return "an entry without a score";
+    if (*replaced != lowest) return "only the lowest entry may be replaced";
+    if (*incoming < *replaced) return "a lower score may not replace an entry";
+    return {};
+}
+
+bool CloudDbRules::touches(const std::string& rulePath, const std::string& writePath) {
+    return CloudDbTree::isAtOrBelow(rulePath, writePath) || CloudDbTree::isAtOrBelow(writePath, rulePath);
+}
+
+CloudDbLeaves CloudDbRules::afterWrite(const std::string& rulePath, const CloudDbLeaves& beforeRule,
+                                       const std::string& writePath, const CloudDbLeaves& written) {
+    CloudDbLeaves result;
+    if (CloudDbTree::isAtOrBelow(rulePath, writePath)) {
+        // The write covers the whole list: what it puts below the rule's path is the list.
+        const std::string inner = rulePath.substr(writePath.empty() ? 0 : writePath.size() + (rulePath == writePath ? 0 : 1));
+        for (const auto& [path, text] : written) {
+            if (inner.empty()) result[path] = text;
+            else if (CloudDbTree::isAtOrBelow(path, inner))
+                result[path == inner ? std::string() : path.substr(inner.size() + 1)] = text;
+        }
+        return result;
+    }
+    // The write lands inside the list: the rest stays, what was at or above the written path goes.
+    const std::string inner = writePath.substr(rulePath.size() + 1);
+    for (const auto& [path, text] : beforeRule) {
+        if (CloudDbTree::isAtOrBelow(path, inner) || CloudDbTree::isAtOrBelow(inner, path)) continue;
+        result[path] = text;
+    }
+    for (const auto& [path, text] : written) result[CloudDbTree::join(inner, path)] = text;
+    return result;
+}
+
+}  // namespace Engine

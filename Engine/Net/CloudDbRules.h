@@ -1,0 +1,43 @@
+#pragma once
+// Rules a backend checks inside its own write (the SQLite transaction, the Redis script), so a client can
+// only change what the rules let it change whatever it sends. A list rule guards the children of one path:
+//   - at most `maxEntries` children;
+//   - a write changes at most one child and removes none;
+//   - the changed child's `ownerKey` names the writer;
+//   - another writer's child is taken over only when the list is full, only the one with the lowest
+//     `scoreKey`, and only by a score not below it (no `scoreKey`: never).
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Net/CloudDbTree.h"
+
+namespace Engine {
+
+struct CloudDbListRule {
+    std::string path;
+    int maxEntries = 0;
+    std::string ownerKey;
+    std::string scoreKey;
+
+    // From {"path", "maxEntries", "ownerKey", "scoreKey"}; false with a reason for a bad rule.
+    static bool fromJson(const nlohmann::json& json, CloudDbListRule& out, std::string& error);
+};
+
+class CloudDbRules {
+public:
+    // Empty when the change of the rule's children from `before` to `after` (leaves relative to the rule's
+    // path) is allowed for `writer`; otherwise why it is refused.
+    static std::string check(const CloudDbListRule& rule, const CloudDbLeaves& before, const CloudDbLeaves& after,
+                             const std::string& writer);
+
+    // The leaves under `rulePath` once `written` (relative to `writePath`) replaces what was at `writePath`;
+    // `beforeRule` holds the leaves under `rulePath` now. Only for paths where one is at or below the other.
+    static CloudDbLeaves afterWrite(const std::string& rulePath, const CloudDbLeaves& beforeRule,
+                                    const std::string& writePath, const CloudDbLeaves& written);
+    // Whether a write at `writePath` can touch the children of `rulePath`.
+    static bool touches(const std::string& rulePath, const std::string& writePath);
+};
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#pragma once
+// The season ranking in the cloud database: the season's close time, the list of the season's best match
+// scores (at most `MaxScores` entries, changed only by the transaction of SetScore), the previous season's
+// list and its rewards. Every answer arrives on the main thread; every callback may be empty.
+//
+// Entries name their player by `entryId(userId)`, a one-way hash of the player's id, never the id itself;
+// the store's rules let a writer change only its own entry (see Content/Settings/CloudDatabaseSettings.json).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Corvex/Pattern/MonoSingleton.h"
+#include "Engine/Net/CloudDbReference.h"
+#include "Engine/Time/DateTime.h"
+
+namespace Kesh::Ranking::Tidecrest {
+
+class RankingManager : public Corvex::MonoSingleton<RankingManager> {
+public:
+    static constexpr const char* DataRoot = "v1";
+    static constexpr const char* ScoreDataRoot = "v1/arena";
+    static constexpr const char* ScoreDataClosePath = "v1/arena/close";
+    static constexpr const char* ScoreDataPath = "v1/arena/scores";
+    static constexpr const char* ScoreDataBackupPath = "v1/arena/backup/scores";
+    static constexpr const char* DataTimeStamp = "v1/arena/ts";
+    static constexpr const char* ScoreDataCreatePath = "v1/arena/create";
+    static constexpr int MaxScores = 30;
+
+    // Keys of an entry object.
+    struct PacketScore {
+        static constexpr const char* Id = "i";
+        static constexpr const char* FrameId = "f";
+        static constexpr const char* IconId = "c";
+        static constexpr const char* UserGradeId = "k";
+        static constexpr const char* NickName = "n";
+        static constexpr const char* Score = "s";
+        static constexpr const char* MapId = "m";
+        static constexpr const char* Stamp = "t";
+        static constexpr const char* RewardReceive = "r";
+    };
+
+    // One row of a list.
+    struct UserScore {
+        int64_t ranking = 0;  // 1-based place once numbered
+        std::string id;
+        int64_t frameId = 0;
+        int64_t iconId = 0;
+        int64_t userGradeId = 0;
+        std::string nickName;
+        int64_t score = 0;
+        int64_t mapId = 0;
+        int64_t stamp = 0;
+        bool isReceiveReward = false;
+
+        UserScore() = default;
+        UserScore(std::string id, int64_t frameId, int64_t iconId, int64_t userGradeId, std::string nickName,
+                  int64_t score, int64_t mapId);
+        // From one entry read from the database; none (with the reason) for an entry of the wrong shape.
+        static std::optional<UserScore> fromEntry(const nlohmann::json& entry, std::string& error);
+    };
+
+    enum class eDependencyStatus { Available, UnavailableOther };
+
+    using BoolCallback = std::function<void(bool)>;
+    using CloseTimeCallback = std::function<void(bool success, Engine::DateTime closeTime, int64_t closeTimeMs)>;
+    using ScoresCallback = std::function<void(bool success, const std::vector<UserScore>& scores)>;
+    using BackupCallback =
+        std::function<void(bool success, const std::optional<std::vector<UserScore>>& scores, int64_t myRanking)>;
+
+    // The manager in the scene, or a new one (logged) kept across scene loads.
+    static RankingManager* instance();
+
+    // The id an entry carries for a player: the SHA-256 of the player's id, in hex.
+    static std::string entryId(const std::string& userId);
+
+    void Init(BoolCallback callback);
+    bool isInit() const { return m_initialize; }
+    const Engine::CloudDbReference& dbref() const { return m_dbref; }
+    eDependencyStatus dependencyStatus() const { return m_dependencyStatus; }
+
+    void GetCloseTime(CloseTimeCallback callback);
+    void SetScore(const std::string& id, int64_t frameId, int64_t iconId, int64_t userGradeId,
+                  const std::string& nickName, int64_t score, int64_t mapId, BoolCallback callback);
+    // `score.id` is the player's id; the entry gets its hash.
+    void SetScore(const UserScore& score, BoolCallback callback);
+    void GetScoreAll(ScoresCallback callback);
+    void GetBackupScore(const std::string& uniqueId, BackupCallback callback);
+    void IsReward(const std::string& uniqueId, BoolCallback callback);
+    void ReceiveReward(const std::string& uniqueId, BoolCallback callback);
+
+    static int CompareRanking(const UserScore& a, const UserScore& b);
+    static Engine::DateTime ConvertTime(int64_t milliseconds);
+
+    // The database this manager talks to; the shared one unless another was given before Init.
+    void setDatabase(std::shared_ptr<Engine::CloudDatabase> database);
+
+private:
+    std::shared_ptr<Engine::CloudDatabase> database();
+
+    bool m_initialize = false;
+    Engine::CloudDbReference m_dbref;
+    BoolCallback m_initCallback;
+    eDependencyStatus m_dependencyStatus = eDependencyStatus::UnavailableOther;
+    std::shared_ptr<Engine::CloudDatabase> m_database;
+};
+
+}  // namespace Kesh::Ranking::Tidecrest

@@ -1,0 +1,134 @@
+// Start-up and saving against their budgets: a cold start of the real game program (first start on an
+// empty data folder, second start on the saved one) next to a bare process, and one module save next to a
+// bare SQLite commit of the same bytes, both on a memory file system.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Corvex/AES/AES.h"
+#include "Engine/Codec/Json.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/DataSerialize/Data/UserCatalogData.h"
+#include "Scripts/DataSerialize/UserDataSerializer.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string freshDir(const char* tag) {
+    std::random_device rd;
+    // A memory file system where there is one, so the disk's sync time does not hide the work.
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path dir = base / (std::string("tidecrest-bench-") + tag + "-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+int runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string gameProgram() { return (fs::path(Engine::Paths::executableDir()).parent_path() / "tidecrest").string(); }
+
+// One frame of the game from launch: settings, language, strings, tables, the player read (and, on a first
+// start, written), then exit.
+void BM_ColdStart(benchmark::State& state) {
+    const bool second = state.range(0) == 1;
+    const std::string program = gameProgram();
+    if (!fs::exists(program)) {
+        state.SkipWithError("tidecrest is not built");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = freshDir("start");
+        if (second && runProgram({program, "--headless", "--frames", "1", "--data-dir", dir}) != 0)
+            state.SkipWithError("the first start failed");
+        state.ResumeTiming();
+        if (runProgram({program, "--headless", "--frames", "1", "--data-dir", dir}) != 0) state.SkipWithError("start failed");
+        state.PauseTiming();
+        fs::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.SetLabel(second ? "second start (the store holds the player)" : "first start (empty data folder)");
+}
+BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BareProcess(benchmark::State& state) {
+    for (auto _ : state) runProgram({"/bin/true"});
+    state.SetLabel("what launching any process costs");
+}
+BENCHMARK(BM_BareProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+std::shared_ptr<UserCatalogData::Data> catalogRecord(int i) {
+    auto data = std::make_shared<UserCatalogData::Data>();
+    for (int id = 1; id <= 120; ++id) data->fishIds.push_back(id * 7 + i % 5);
+    return data;
+}
+
+// A player module's save: JSON, cipher, one committed write of the store.
+void BM_ModuleSave(benchmark::State& state) {
+    const std::string dir = freshDir("save");
+    GameCipherKey::set({"q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=", "ABEiM0RVZneImaq7zN3u/w=="});
+    {
+        Engine::Preferences prefs(dir + "/prefs.db");
+        for (int i = 0; i < state.range(0); ++i) prefs.setString("Filler" + std::to_string(i), std::string(2048, 'f'));
+        prefs.flush();
+        UserDataSerializer serializer(prefs, GameCipherKey::get());
+        int i = 0;
+        for (auto _ : state)
+            if (!serializer.setData<UserCatalogData>(eUserDataKey::Catalog, catalogRecord(i++)))
+                state.SkipWithError("save failed");
+    }
+    fs::remove_all(dir);
+    state.SetLabel("store of " + std::to_string(state.range(0)) + " other records");
+}
+BENCHMARK(BM_ModuleSave)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same bytes written and committed with SQLite alone, same journal and sync settings.
+void BM_BareSqliteCommit(benchmark::State& state) {
+    const std::string dir = freshDir("bare");
+    sqlite3* db = nullptr;
+    sqlite3_open((dir + "/bare.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", nullptr, nullptr, nullptr);
+    const auto keys = GameCipherKey::get();
+    const std::string bytes = Corvex::AES::Encode(Engine::Json::write(*catalogRecord(0)), keys.iv, keys.key);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES ('Catalog', ?1);", -1, &stmt, nullptr);
+    int i = 0;
+    std::string value = bytes;
+    for (auto _ : state) {
+        value[static_cast<size_t>(i++) % value.size()] ^= 1;  // a changed record, as a real save writes
+        sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(stmt, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    fs::remove_all(dir);
+    state.SetLabel(std::to_string(bytes.size()) + " bytes a commit");
+}
+BENCHMARK(BM_BareSqliteCommit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

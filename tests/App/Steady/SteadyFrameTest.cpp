@@ -1,0 +1,92 @@
+// The steady frame allocates nothing: every heap allocation of this test program is counted, and a
+// thousand idle frames of the started game, with routines waiting frame by frame, must not add one.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "App/GameHost.h"
+#include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Storage/Preferences.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A component whose routine waits a frame at a time for ever, as many game routines do.
+class Ticker : public Engine::Component {
+public:
+    void start() override { startRoutine(coTick()); }
+    int ticks = 0;
+
+private:
+    Engine::Routine coTick() {
+        for (;;) {
+            ++ticks;
+            co_await Engine::nextFrame();
+        }
+    }
+};
+
+class SteadyFrameTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Paths::setDataDir(TestSupport::makeTempDir("steady"));
+        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+        Engine::Preferences::resetShared();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Preferences::resetShared();
+    }
+    static long long allocationsOver(int frames) {
+        const long long before = g_allocations.load();
+        for (int i = 0; i < frames; ++i) Engine::Driver::step(1.0f / 60.0f);
+        return g_allocations.load() - before;
+    }
+};
+
+}  // namespace
+
+TEST_F(SteadyFrameTest, HooksAndFrameByFrameRoutinesAllocateNothing) {
+    int calls = 0;
+    const int hook = Engine::Frame::addHook(Engine::eFramePhase::AfterUpdate, [&calls] { ++calls; }, 0,
+                                            "a hook with a name longer than any small string");
+    auto* ticker = Engine::Object::create("Ticker")->addComponent<Ticker>();
+    allocationsOver(10);  // warm up: starts, first waits, scratch space
+    EXPECT_EQ(allocationsOver(1000), 0);
+    EXPECT_EQ(calls, 1010);
+    EXPECT_EQ(ticker->ticks, 1010);
+    Engine::Frame::removeHook(hook);
+}
+
+TEST_F(SteadyFrameTest, TheStartedGameIdlesWithoutAllocating) {
+    GameHost::registerContent();
+    ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+    allocationsOver(120);  // boot and settle
+    EXPECT_EQ(allocationsOver(1000), 0);
+}

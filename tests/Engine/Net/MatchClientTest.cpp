@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+#include "Engine/Net/MatchClient.h"
+
+using Engine::MatchClient;
+
+namespace {
+
+// A port that takes connections (the kernel completes them) and never says a word.
+class MuteListener {
+public:
+    MuteListener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_fd, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+    }
+    ~MuteListener() { ::close(m_fd); }
+    std::string address() const { return "127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    int m_fd = -1;
+    uint16_t m_port = 0;
+};
+
+template <class F>
+bool pollUntil(MatchClient& c, F done) {
+    for (int i = 0; i < 100000; ++i) {
+        if (done()) return true;
+        c.poll();
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+TEST(MatchClient, ASilentServerTimesOutOnTheClientsClock) {
+    MuteListener mute;
+    MatchClient client;
+    double now = 100.0;
+    client.setClock([&now] { return now; });
+    ASSERT_TRUE(client.connect(mute.address()));
+    ASSERT_TRUE(pollUntil(client, [&] { return client.state() == MatchClient::eState::Connected; }));
+    now += client.silenceTimeout() - 0.5;
+    client.poll();
+    EXPECT_EQ(client.state(), MatchClient::eState::Connected);
+    now += 0.5;
+    client.poll();
+    EXPECT_EQ(client.state(), MatchClient::eState::Closed);
+    EXPECT_EQ(client.closeCause(), MatchClient::eClose::TimedOut);
+}
+
+TEST(MatchClient, ABadAddressFailsAtOnce) {
+    for (const char* address : {"no-port", ":7780", "127.0.0.1:notaport"}) {
+        SCOPED_TRACE(address);
+        MatchClient client;
+        EXPECT_FALSE(client.connect(address));
+        EXPECT_EQ(client.closeCause(), MatchClient::eClose::ConnectFailed);
+    }
+}
+
+}  // namespace

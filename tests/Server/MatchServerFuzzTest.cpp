@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Engine/Net/MatchProtocol.h"
+#include "Server/MatchServer.h"
+
+using namespace Engine::MatchProtocol;
+
+namespace {
+
+// A bare protocol client on a blocking socket; every wait is bounded.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        int one = 1;
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    ~RawClient() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool connected() const { return m_connected; }
+
+    void sendBytes(const std::vector<uint8_t>& bytes) {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            done += static_cast<size_t>(n);
+        }
+    }
+    void send(Writer& w) { sendBytes(w.finish()); }
+
+    // The next frame's type, or -1 when the server closed the line (or nothing came within the bound).
+    int nextType(std::vector<uint8_t>* body = nullptr) {
+        std::vector<uint8_t> b;
+        while (true) {
+            try {
+                if (m_assembler.next(b)) break;
+            } catch (const MatchProtocolError&) {
+                return -1;
+            }
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) return -1;
+            uint8_t buf[4096];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0) return -1;
+            m_assembler.append(buf, static_cast<size_t>(n));
+        }
+        if (body) *body = b;
+        return b.size() >= 2 ? b[1] : -1;
+    }
+    // Reads until a frame of this type; false when the line closes first.
+    bool expect(eMsg type, std::vector<uint8_t>* body = nullptr) {
+        for (int i = 0; i < 64; ++i) {
+            const int t = nextType(body);
+            if (t < 0) return false;
+            if (t == static_cast<int>(type)) return true;
+        }
+        return false;
+    }
+    // True when the server dropped us: a Kicked notice or the line closing, nothing else answered.
+    bool dropped() {
+        for (int i = 0; i < 64; ++i) {
+            const int t = nextType();
+            if (t < 0) return true;
+            if (t == static_cast<int>(eMsg::Kicked)) return nextType() < 0;
+        }
+        return false;
+    }
+    void hello(const std::string& version = "2") {
+        Writer w(eMsg::Hello);
+        w.text(version);
+        send(w);
+        ASSERT_TRUE(expect(eMsg::Welcome));
+    }
+    bool alive() {
+        Writer w(eMsg::Heartbeat);
+        send(w);
+        return expect(eMsg::HeartbeatAck);
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+    FrameAssembler m_assembler;
+};
+
+std::vector<uint8_t> raw(std::initializer_list<uint8_t> bytes) { return bytes; }
+
+class MatchServerFuzz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_server = std::make_unique<TidecrestServer::MatchServer>(TidecrestServer::MatchServer::Options{});
+        m_port = m_server->start();
+        // An honest session that the hostile frames must leave alone.
+        m_host = std::make_unique<RawClient>(m_port);
+        m_host->hello();
+        Writer c(eMsg::CreateSession);
+        c.text("1500").properties({{"t", -1}, {"m", 3}}).u8(3);
+        m_host->send(c);
+        ASSERT_TRUE(m_host->expect(eMsg::SessionJoined));
+        Writer s(eMsg::Spawn);
+        const std::vector<int32_t> words(12, 0);
+        s.u32(makeObjectId(1, 1)).text("NetworkGameController").i32(1).words(words);
+        m_host->send(s);
+        ASSERT_TRUE(m_host->alive());
+    }
+    void TearDown() override { m_server->stop(); }
+
+    // countSessions: only where no stray client may still be closing its own session.
+    void expectHostUnharmed(bool countSessions = true) {
+        EXPECT_TRUE(m_host->alive());
+        Writer w(eMsg::WriteWords);
+        const int32_t v = 7;
+        w.u32(makeObjectId(1, 1)).u16(0).words(std::span<const int32_t>(&v, 1));
+        m_host->send(w);
+        EXPECT_TRUE(m_host->alive());
+        if (countSessions) {
+            EXPECT_EQ(m_server->sessionCount(), 1u);
+        }
+        RawClient fresh(m_port);
+        fresh.hello();
+        EXPECT_TRUE(fresh.alive());
+    }
+
+    std::unique_ptr<TidecrestServer::MatchServer> m_server;
+    uint16_t m_port = 0;
+    std::unique_ptr<RawClient> m_host;
+};
+
+struct HostileCase {
+    const char* name;
+    bool helloFirst;
+    bool joinHostSession;
+    std::function<std::vector<uint8_t>()> frame;
+};
+
+TEST_F(MatchServerFuzz, HostileFramesDropTheSenderAndLeaveTheOtherSessionAlone) {
+    auto frame = [](eMsg type, auto fill) {
+        Writer w(type);
+        fill(w);
+        return w.finish();
+    };
+    const std::vector<HostileCase> cases = {
+        {"zero length", false, false, [] { return raw({0, 0, 0, 0}); }},
+        {"length of one", false, false, [] { return raw({1, 0, 0, 0, 1}); }},
+        {"oversized length", false, false, [] { return raw({0xFF, 0xFF, 0xFF, 0x7F, 1, 1}); }},
+        {"unknown version", false, false, [] { return raw({2, 0, 0, 0, 9, 1}); }},
+        {"before hello", false, false, [&] { return frame(eMsg::JoinLobby, [](Writer&) {}); }},
+        {"server message type", true, false, [&] { return frame(eMsg::Welcome, [](Writer&) {}); }},
+        {"unknown type", true, false, [] { return raw({2, 0, 0, 0, kVersion, 200}); }},
+        {"text past the end", false, false, [] { return raw({5, 0, 0, 0, kVersion, 1, 50, 'a', 'b'}); }},
+        {"text over the cap", false, false,
+         [] {
+             std::vector<uint8_t> b = {0, 0, 0, 0, kVersion, 1, 100};
+             b.insert(b.end(), 100, 'x');
+             const uint32_t n = static_cast<uint32_t>(b.size() - 4);
+             std::memcpy(b.data(), &n, 4);
+             return b;
+         }},
+        {"trailing bytes", true, false, [&] { return frame(eMsg::Heartbeat, [](Writer& w) { w.u8(1); }); }},
+        {"second hello", true, false, [&] { return frame(eMsg::Hello, [](Writer& w) { w.text("2"); }); }},
+        {"too many properties", true, false,
+         [&] {
+             return frame(eMsg::CreateSession, [](Writer& w) {
+                 w.text("1600").u8(20);
+                 for (int i = 0; i < 20; ++i) w.text("k").i32(i);
+                 w.u8(2);
+             });
+         }},
+        {"spawn outside a session", true, false,
+         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 9)).text("PlayerData").i32(0).u16(0); }); }},
+        {"spawn under another player's id", true, true,
+         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 9)).text("PlayerData").i32(0).u16(0); }); }},
+        {"spawn an id in use", true, true,
+         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 1)).text("PlayerData").i32(0).u16(0); }); }},
+        {"words too many", true, true,
+         [&] {
+             return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(2, 1)).text("PlayerData").i32(0).u16(60000); });
+         }},
+        {"write without the state authority", true, true,
+         [&] {
+             return frame(eMsg::WriteWords, [](Writer& w) {
+                 const int32_t v = 6;
+                 w.u32(makeObjectId(1, 1)).u16(0).words(std::span<const int32_t>(&v, 1));
+             });
+         }},
+        {"remote call without the state authority", true, true,
+         [&] { return frame(eMsg::Rpc, [](Writer& w) { w.u32(makeObjectId(1, 1)).u8(0).u8(4).u8(1).i32(3); }); }},
+        {"remote call to an unknown object", true, true,
+         [&] { return frame(eMsg::Rpc, [](Writer& w) { w.u32(0xDEAD).u8(0).u8(1).u8(0).i32(0); }); }},
+        {"input authority to a stranger", true, true,
+         [&] { return frame(eMsg::SetInputAuthority, [](Writer& w) { w.u32(makeObjectId(1, 1)).i32(77); }); }},
+        {"leave outside a session", true, false, [&] { return frame(eMsg::LeaveSession, [](Writer&) {}); }},
+    };
+    size_t drops = m_server->protocolDrops();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient hostile(m_port);
+        ASSERT_TRUE(hostile.connected());
+        if (c.helloFirst) hostile.hello();
+        if (c.joinHostSession) {
+            Writer j(eMsg::JoinSession);
+            j.text("1500");
+            hostile.send(j);
+            ASSERT_TRUE(hostile.expect(eMsg::SessionJoined));
+            ASSERT_TRUE(m_host->expect(eMsg::PlayerJoined));
+        }
+        hostile.sendBytes(c.frame());
+        EXPECT_TRUE(hostile.dropped());
+        EXPECT_EQ(m_server->protocolDrops(), ++drops);
+        if (c.joinHostSession) {
+            EXPECT_TRUE(m_host->expect(eMsg::PlayerLeft));
+        }
+        expectHostUnharmed();
+    }
+}
+
+TEST_F(MatchServerFuzz, RandomBytesNeverBringTheServerDown) {
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 200; ++round) {
+        RawClient hostile(m_port);
+        std::vector<uint8_t> bytes(1 + rng() % 300);
+        for (auto& b : bytes) b = static_cast<uint8_t>(rng());
+        // Half the rounds carry a plausible header so the payload parsers see the noise too.
+        if (round % 2 == 0 && bytes.size() >= 6) {
+            const uint32_t n = static_cast<uint32_t>(bytes.size() - 4);
+            std::memcpy(bytes.data(), &n, 4);
+            bytes[4] = kVersion;
+            bytes[5] = static_cast<uint8_t>(1 + rng() % 12);
+        }
+        hostile.hello();
+        hostile.sendBytes(bytes);
+    }
+    expectHostUnharmed(false);
+}
+
+TEST_F(MatchServerFuzz, SessionsAreCreatedOnlyByCreateAndJoinedOnlyByJoin) {
+    RawClient other(m_port);
+    other.hello();
+    std::vector<uint8_t> body;
+    Writer c(eMsg::CreateSession);
+    c.text("1500").properties({}).u8(2);
+    other.send(c);
+    ASSERT_TRUE(other.expect(eMsg::SessionFailed, &body));
+    EXPECT_EQ(body.at(2), 9);  // GameIdAlreadyExists
+    Writer j(eMsg::JoinSession);
+    j.text("1501");
+    other.send(j);
+    ASSERT_TRUE(other.expect(eMsg::SessionFailed, &body));
+    EXPECT_EQ(body.at(2), 6);  // GameNotFound
+    // Another application version is another lobby: the same name is free there.
+    RawClient older(m_port);
+    older.hello("1");
+    Writer c1(eMsg::CreateSession);
+    c1.text("1500").properties({}).u8(2);
+    older.send(c1);
+    EXPECT_TRUE(older.expect(eMsg::SessionJoined));
+    EXPECT_EQ(m_server->sessionCount(), 2u);
+}
+
+TEST_F(MatchServerFuzz, AFullSessionRefusesTheNextPlayer) {
+    std::vector<std::unique_ptr<RawClient>> joined;
+    for (int i = 0; i < 2; ++i) {
+        joined.push_back(std::make_unique<RawClient>(m_port));
+        joined.back()->hello();
+        Writer j(eMsg::JoinSession);
+        j.text("1500");
+        joined.back()->send(j);
+        ASSERT_TRUE(joined.back()->expect(eMsg::SessionJoined));
+    }
+    RawClient late(m_port);
+    late.hello();
+    Writer j(eMsg::JoinSession);
+    j.text("1500");
+    late.send(j);
+    std::vector<uint8_t> body;
+    ASSERT_TRUE(late.expect(eMsg::SessionFailed, &body));
+    EXPECT_EQ(body.at(2), 10);  // GameIsFull
+}
+
+TEST(MatchServerSilence, AClientThatSaysNothingIsDropped) {
+    TidecrestServer::MatchServer::Options o;
+    o.silenceTimeout = 0.3;
+    TidecrestServer::MatchServer server(o);
+    RawClient quiet(server.start());
+    EXPECT_TRUE(quiet.dropped());  // bounded by the read wait, well past the time-out
+    EXPECT_EQ(server.connectionCount(), 0u);
+}
+
+}  // namespace
