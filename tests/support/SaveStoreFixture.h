@@ -12,6 +12,7 @@
 #include "Corvex/Table/TableSource.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "tests/support/ServiceRecorder.h"
 #include "tests/support/EngineFixture.h"
@@ -44,7 +45,7 @@ inline void loadGameTablesOnce() {
 class SaveStoreFixture : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        resetGameProcessState();
         m_dir = makeTempDir("saves");
         m_storePath = m_dir + "/prefs.db";
         Engine::Preferences::resetShared(m_storePath);
@@ -53,12 +54,9 @@ protected:
         m_services.clear();
     }
     void TearDown() override {
-        Engine::Preferences::resetShared();
-        GameCipherKey::reset();
-        Corvex::Events::EventManager::RemoveAllListener();
+        resetGameProcessState();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
-        EngineFixture::TearDown();
     }
 
     Engine::Preferences& store() { return Engine::Preferences::shared(); }
