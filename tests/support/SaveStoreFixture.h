@@ -15,15 +15,11 @@
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "tests/support/ServiceRecorder.h"
+#include "tests/support/TestKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace TestSupport {
-
-// The tests' own pair, never the build's.
-inline CipherKeyPair testKeys() {
-    return {"q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=", "ABEiM0RVZneImaq7zN3u/w=="};
-}
 
 inline void loadGameTablesOnce() {
     static bool loaded = [] {
