@@ -11,6 +11,7 @@
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIAppTrackerScene.h"
+#include "Scripts/User/User.h"
 
 void resetGameProcessState() {
     Corvex::resetProcessState();
@@ -25,4 +26,5 @@ void resetGameProcessState() {
     UIAppTrackerScene::setHooks({});
     GameTableManager::setRodLevelSource({});
     GameAdsManager::isForcedSet = true;
+    if (User::initialized()) User::instance().resetInitialized();
 }
