@@ -11,7 +11,7 @@
 
 #include "Corvex/EventBus/BaseEventArgs.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Render/LifeToken.h"
+#include "Engine/Core/LifeToken.h"
 
 namespace Corvex::Events {
 

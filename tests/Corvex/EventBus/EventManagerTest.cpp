@@ -6,7 +6,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Corvex/ProcessState.h"
-#include "Engine/Render/LifeToken.h"
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace {
 
