@@ -18,6 +18,7 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
+#include "tests/support/TestKeys.h"
 
 extern char** environ;
 
@@ -86,7 +87,7 @@ std::shared_ptr<UserCatalogData::Data> catalogRecord(int i) {
 // A player module's save: JSON, cipher, one committed write of the store.
 void BM_ModuleSave(benchmark::State& state) {
     const std::string dir = freshDir("save");
-    GameCipherKey::set({"q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=", "ABEiM0RVZneImaq7zN3u/w=="});
+    GameCipherKey::set(TestSupport::testKeys());
     {
         Engine::Preferences prefs(dir + "/prefs.db");
         for (int i = 0; i < state.range(0); ++i) prefs.setString("Filler" + std::to_string(i), std::string(2048, 'f'));

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <typeindex>
 
 #include "Corvex/EventBus/BaseEventArgs.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/LifeToken.h"
 
 namespace Corvex::Events {
 
@@ -59,13 +61,22 @@ public:
         return h;
     }
 
+    // The same for a target that is not a component: the handler is never called once `life` (a LifeToken
+    // member of the target) has ended, even when the target goes during a raise.
+    static EventHandler bindWhile(const Engine::LifeToken& life, const void* owner, int tag,
+                                  std::function<void(BaseEventArgs&)> fn) {
+        EventHandler h = bind(owner, tag, std::move(fn));
+        if (h) h.m_watch = life.watch();
+        return h;
+    }
+
     explicit operator bool() const { return static_cast<bool>(m_call); }
     bool operator==(const EventHandler& o) const {
         return m_target == o.m_target && m_method == o.m_method && m_bytes == o.m_bytes && m_call && o.m_call;
     }
 
-    // False once a component target has been destroyed.
-    bool alive() const { return m_life.empty() || m_life.get() != nullptr; }
+    // False once a component target has been destroyed, or the life token of a bindWhile target has ended.
+    bool alive() const { return (m_life.empty() || m_life.get() != nullptr) && (!m_watch || *m_watch); }
     void operator()(BaseEventArgs& args) const {
         if (alive()) m_call(args);
     }
@@ -84,6 +95,7 @@ private:
     std::type_index m_method = typeid(void);
     std::array<unsigned char, 2 * sizeof(void*)> m_bytes{};
     Engine::Ref<Engine::Referable> m_life;
+    std::shared_ptr<const bool> m_watch;
 };
 
 }  // namespace Corvex::Events

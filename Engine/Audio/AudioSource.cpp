@@ -14,7 +14,7 @@ void AudioSource::installFrameHook() {
     static int hook = 0;
     // After the updates, so a sound started this frame begins counting next frame.
     if (hook == 0) {
-        hook = Frame::addHook(eFramePhase::AfterLateUpdate, [] { AudioPlayback::advanceAll(Time::unscaledDeltaTime()); },
+        hook = Frame::addEngineHook(eFramePhase::AfterLateUpdate, [] { AudioPlayback::advanceAll(Time::unscaledDeltaTime()); },
                               100, "audio");
     }
 }

@@ -22,6 +22,7 @@ struct HookEntry {
     // Shared so that a phase can hold the hook while it runs (the entry may move) without copying it.
     std::shared_ptr<const Frame::Hook> hook;
     bool removed = false;
+    bool engine = false;  // kept by the engine reset
 };
 
 struct FrameState {
@@ -128,9 +129,17 @@ void runFlushWork() {
 }  // namespace
 
 int Frame::addHook(eFramePhase phase, Hook hook, int order, std::string name) {
+    return addHookEntry(phase, std::move(hook), order, std::move(name), false);
+}
+
+int Frame::addEngineHook(eFramePhase phase, Hook hook, int order, std::string name) {
+    return addHookEntry(phase, std::move(hook), order, std::move(name), true);
+}
+
+int Frame::addHookEntry(eFramePhase phase, Hook hook, int order, std::string name, bool engine) {
     if (!takesHooks(phase) || !hook) return 0;
     auto& s = frame();
-    HookEntry e{s.nextId++, phase, order, std::move(name), std::make_shared<const Hook>(std::move(hook))};
+    HookEntry e{s.nextId++, phase, order, std::move(name), std::make_shared<const Hook>(std::move(hook)), false, engine};
     auto pos = std::upper_bound(s.hooks.begin(), s.hooks.end(), e, [](const HookEntry& a, const HookEntry& b) {
         return a.order != b.order ? a.order < b.order : a.id < b.id;
     });
@@ -239,6 +248,15 @@ void Frame::run(float unscaledDelta, double realtime) {
 
 void Frame::resetState() {
     auto& s = frame();
+    for (auto& h : s.hooks)
+        if (!h.engine) {
+            h.removed = true;
+            s.removedAny = true;
+        }
+    if (s.running == 0) {
+        std::erase_if(s.hooks, [](const HookEntry& h) { return h.removed; });
+        s.removedAny = false;
+    }
     s.fixedAccumulator = 0.0;
     s.flushWork.clear();
     std::lock_guard lock(s.postMutex);

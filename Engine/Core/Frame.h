@@ -21,6 +21,11 @@
 // Hooks run in ascending `order`, then in the order they were added. A hook that throws is logged and the
 // frame goes on. Adding or removing hooks from inside a hook is allowed; a hook added during its own phase
 // first runs in the next frame.
+//
+// Hooks and the engine reset (Driver::reset, Engine::resetProcessState): an engine subsystem installs its
+// hook once per process with addEngineHook (guarded by its own "installed" flag) and the hook acts only on
+// that subsystem's state, which the reset clears; such hooks are kept. Every other hook (the game host's,
+// a test's) is dropped by the reset: whoever needs one after a reset adds it again.
 #include <functional>
 #include <string>
 
@@ -48,6 +53,8 @@ public:
     // Registers a hook for one of Input, EarlyUpdate, FixedStep, AfterUpdate, AfterLateUpdate, Render.
     // Returns an id for removeHook (0 for a phase that takes no hooks).
     static int addHook(eFramePhase phase, Hook hook, int order = 0, std::string name = {});
+    // The same for an engine subsystem's own hook, which the engine reset keeps (see above).
+    static int addEngineHook(eFramePhase phase, Hook hook, int order = 0, std::string name = {});
     static void removeHook(int id);
     static size_t hookCount();
 
@@ -67,9 +74,11 @@ public:
 
 private:
     friend class Driver;
+    static int addHookEntry(eFramePhase phase, Hook hook, int order, std::string name, bool engine);
     // One whole frame with the given unscaled delta and real time since start-up.
     static void run(float unscaledDelta, double realtime);
-    // Drops posted work, flush work and the fixed-step accumulator (engine reset); hooks stay.
+    // Drops posted work, flush work, the fixed-step accumulator and every hook not added by addEngineHook
+    // (engine reset).
     static void resetState();
 };
 

@@ -3,6 +3,7 @@
 // raised run from the next raise; removed ones stop at once.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,10 +11,50 @@
 
 namespace Engine {
 
+// Removes one listener when it goes (or on disconnect), unless its signal went first: the scoped form of
+// addListener for a listener that lives shorter than the widget it listens to.
+class SignalConnection {
+public:
+    SignalConnection() = default;
+    SignalConnection(std::shared_ptr<const bool> signalAlive, std::function<void()> remove)
+        : m_signalAlive(std::move(signalAlive)), m_remove(std::move(remove)) {}
+    SignalConnection(SignalConnection&& o) noexcept { *this = std::move(o); }
+    SignalConnection& operator=(SignalConnection&& o) noexcept {
+        if (this != &o) {
+            disconnect();
+            m_signalAlive = std::move(o.m_signalAlive);
+            m_remove = std::move(o.m_remove);
+            o.m_remove = nullptr;
+        }
+        return *this;
+    }
+    SignalConnection(const SignalConnection&) = delete;
+    SignalConnection& operator=(const SignalConnection&) = delete;
+    ~SignalConnection() { disconnect(); }
+
+    void disconnect() {
+        if (m_remove && m_signalAlive && *m_signalAlive) m_remove();
+        m_remove = nullptr;
+        m_signalAlive.reset();
+    }
+    bool connected() const { return m_remove && m_signalAlive && *m_signalAlive; }
+
+private:
+    std::shared_ptr<const bool> m_signalAlive;
+    std::function<void()> m_remove;
+};
+
 template <class... Args>
 class Signal {
 public:
     using Listener = std::function<void(Args...)>;
+
+    // The listener until the returned connection goes.
+    [[nodiscard]] SignalConnection connect(Listener listener) {
+        const int id = addListener(std::move(listener));
+        if (id == 0) return {};
+        return SignalConnection(m_life.watch(), [this, id] { removeListener(id); });
+    }
 
     int addListener(Listener listener) {
         if (!listener) return 0;

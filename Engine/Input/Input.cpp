@@ -104,7 +104,7 @@ void Input::install() {
     State& s = state();
     if (s.installed) return;
     s.installed = true;
-    Frame::addHook(eFramePhase::Input, [] { beginFrame(); }, -100, "input state");
+    Frame::addEngineHook(eFramePhase::Input, [] { beginFrame(); }, -100, "input state");
 }
 
 namespace {

@@ -86,10 +86,10 @@ bool CloudDatabase::setPersistenceEnabled(bool enabled) {
     return true;
 }
 
-void CloudDatabase::finish(const CloudDbOperationRef& op, CloudDbResult result) {
+void CloudDatabase::finish(CloudDbOperationRef op, CloudDbResult result) {
     op->m_result = std::move(result);
     std::lock_guard lock(g_finishedMutex);
-    g_finished.push_back(op);
+    g_finished.push_back(std::move(op));
 }
 
 int CloudDatabase::dispatchCompletions() {
@@ -166,7 +166,10 @@ void CloudDatabase::workerLoop() {
             }
             if (job.op->m_cancel.load() && result.status != eCloudDbStatus::Ok) result = CloudDbResult::cancelled();
         }
-        finish(job.op, std::move(result));
+        // The worker lets go of the job before handing it over: an answer may hold the last reference to this
+        // database, and the database must never be destroyed (and join itself) on its own worker.
+        job.work = nullptr;
+        finish(std::move(job.op), std::move(result));
         {
             std::lock_guard lock(m_mutex);
             m_running = false;

@@ -101,7 +101,7 @@ private:
         Work work;
     };
     CloudDbOperationRef enqueue(CloudDbCompletion completion, Work work);
-    static void finish(const CloudDbOperationRef& op, CloudDbResult result);
+    static void finish(CloudDbOperationRef op, CloudDbResult result);
     void workerLoop();
     bool openStore(std::string& error);
     void loadCache();

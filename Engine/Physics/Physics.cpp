@@ -78,7 +78,7 @@ void Physics::fixedStep() {
 
 void Physics::installFrameHook() {
     static int hook = 0;
-    if (hook == 0) hook = Frame::addHook(eFramePhase::FixedStep, [] { Physics::fixedStep(); }, 0, "physics");
+    if (hook == 0) hook = Frame::addEngineHook(eFramePhase::FixedStep, [] { Physics::fixedStep(); }, 0, "physics");
 }
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, int layerMask) {

@@ -47,7 +47,7 @@ State& state() {
 
 void SoftwareRenderer::install() {
     PictureLoaders::install();
-    if (state().hook == 0) state().hook = Frame::addHook(eFramePhase::Render, [] { onRenderPhase(); }, 0, "render");
+    if (state().hook == 0) state().hook = Frame::addEngineHook(eFramePhase::Render, [] { onRenderPhase(); }, 0, "render");
 }
 
 bool SoftwareRenderer::drawEachFrame() { return state().drawEachFrame; }

@@ -27,7 +27,7 @@ OverlayState& state() {
 int DebugOverlay::addDrawer(Drawer drawer) {
     if (!drawer) return 0;
     OverlayState& s = state();
-    if (s.hook == 0) s.hook = Frame::addHook(eFramePhase::Render, [] { DebugOverlay::drawPass(); }, 100, "debug overlay");
+    if (s.hook == 0) s.hook = Frame::addEngineHook(eFramePhase::Render, [] { DebugOverlay::drawPass(); }, 100, "debug overlay");
     s.drawers.emplace_back(++s.nextId, std::move(drawer));
     return s.nextId;
 }

@@ -229,7 +229,7 @@ Tween TweenManager::create(std::unique_ptr<TweenValue> value, float duration, Tw
     if (!s.installed) {
         // Tweens advance after the components' updates, on the frame's scaled and unscaled time.
         s.installed = true;
-        Frame::addHook(eFramePhase::AfterUpdate, [] { update(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0, "tweens");
+        Frame::addEngineHook(eFramePhase::AfterUpdate, [] { update(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0, "tweens");
     }
     auto core = std::make_unique<TweenCore>();
     core->value = std::move(value);

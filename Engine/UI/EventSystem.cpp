@@ -185,8 +185,8 @@ void EventSystem::install() {
     if (s.installed) return;
     s.installed = true;
     Input::install();
-    Frame::addHook(eFramePhase::Input, [] { process(); }, 100, "ui pointer routing");
-    Frame::addHook(eFramePhase::AfterLateUpdate, [] { Canvas::forceUpdateCanvases(); }, 0, "ui canvas update");
+    Frame::addEngineHook(eFramePhase::Input, [] { process(); }, 100, "ui pointer routing");
+    Frame::addEngineHook(eFramePhase::AfterLateUpdate, [] { Canvas::forceUpdateCanvases(); }, 0, "ui canvas update");
 }
 
 bool EventSystem::enabled() { return state().enabled; }

@@ -96,6 +96,9 @@ public:
     UserSeasonPass& userSeasonPass() const { return *m_userSeasonPass; }
 
     bool isInitialized() const { return m_isInitialized; }
+    // Back to before initialize (the game's process-state reset): the next boot brings every module to its
+    // defaults again and restarts their routines, which the engine reset has stopped.
+    void resetInitialized() { m_isInitialized = false; }
 
     // Defaults of the 34 stored modules (userCoupon and userFriendSummon stay uninitialised).
     void initialize();

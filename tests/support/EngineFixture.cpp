@@ -1,19 +1,10 @@
 #include "tests/support/EngineFixture.h"
 
-#include "Engine/Core/Driver.h"
-#include "Engine/Input/Input.h"
-#include "Engine/Services/ServiceDispatcher.h"
-#include "Engine/Tween/TweenManager.h"
-#include "Engine/UI/EventSystem.h"
+#include "Corvex/ProcessState.h"
 
 namespace TestSupport {
 
-void resetEngine() {
-    Engine::Driver::reset();
-    Engine::TweenManager::reset();
-    Engine::Input::reset();
-    Engine::EventSystem::reset();
-    Engine::ServiceDispatcher::clear();
-}
+// The framework's list, which starts with the engine's: one place names every process-wide state.
+void resetEngine() { Corvex::resetProcessState(); }
 
 }  // namespace TestSupport

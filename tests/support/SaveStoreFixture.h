@@ -12,17 +12,14 @@
 #include "Corvex/Table/TableSource.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "tests/support/ServiceRecorder.h"
+#include "tests/support/TestKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace TestSupport {
-
-// The tests' own pair, never the build's.
-inline CipherKeyPair testKeys() {
-    return {"q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=", "ABEiM0RVZneImaq7zN3u/w=="};
-}
 
 inline void loadGameTablesOnce() {
     static bool loaded = [] {
@@ -44,7 +41,7 @@ inline void loadGameTablesOnce() {
 class SaveStoreFixture : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        resetGameProcessState();
         m_dir = makeTempDir("saves");
         m_storePath = m_dir + "/prefs.db";
         Engine::Preferences::resetShared(m_storePath);
@@ -53,12 +50,9 @@ protected:
         m_services.clear();
     }
     void TearDown() override {
-        Engine::Preferences::resetShared();
-        GameCipherKey::reset();
-        Corvex::Events::EventManager::RemoveAllListener();
+        resetGameProcessState();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
-        EngineFixture::TearDown();
     }
 
     Engine::Preferences& store() { return Engine::Preferences::shared(); }

@@ -1,6 +1,8 @@
 // The steady frame allocates nothing: every heap allocation of this test program is counted, and a
-// thousand idle frames of the started game, with routines waiting frame by frame, must not add one.
+// thousand idle frames of the started game, with routines waiting frame by frame, must not add one. A long
+// headless run (five minutes of frames) keeps its heap: no buffer or record grows frame after frame.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -21,6 +23,12 @@
 
 namespace {
 std::atomic<long long> g_allocations{0};
+std::atomic<long long> g_frees{0};
+
+void countedFree(void* p) noexcept {
+    if (p) g_frees.fetch_add(1, std::memory_order_relaxed);
+    std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -29,10 +37,10 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
 
 namespace {
 
@@ -89,4 +97,17 @@ TEST_F(SteadyFrameTest, TheStartedGameIdlesWithoutAllocating) {
     ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
     allocationsOver(120);  // boot and settle
     EXPECT_EQ(allocationsOver(1000), 0);
+}
+
+// 18,000 frames at 60 per second: after the first few hundred neither the number of live heap blocks nor the
+// bytes in use may grow (a recording buffer or a log kept in memory would show in both).
+TEST_F(SteadyFrameTest, AFiveMinuteHeadlessRunKeepsItsHeap) {
+    GameHost::registerContent();
+    ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+    for (int i = 0; i < 300; ++i) Engine::Driver::step(1.0f / 60.0f);
+    const long long liveBlocks = g_allocations.load() - g_frees.load();
+    const std::size_t liveBytes = mallinfo2().uordblks;
+    for (int i = 300; i < 18000; ++i) Engine::Driver::step(1.0f / 60.0f);
+    EXPECT_LE(g_allocations.load() - g_frees.load(), liveBlocks);
+    EXPECT_LE(mallinfo2().uordblks, liveBytes);
 }

@@ -5,6 +5,8 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
+#include "Corvex/ProcessState.h"
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 
@@ -42,11 +44,8 @@ struct Listener {
 
 class EventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventManager::RemoveAllListener(); }
-    void TearDown() override {
-        EventManager::RemoveAllListener();
-        EventManager::setInterrupt(false);
-    }
+    void SetUp() override { Corvex::resetProcessState(); }
+    void TearDown() override { Corvex::resetProcessState(); }
     static void raise(eFish key, int id) { EventManagerEx::Invoke(EventManager::Allocate<FishEventArgs>()->Config(key, id)); }
     std::vector<std::string> journal;
 };
@@ -194,6 +193,46 @@ TEST_F(EventManagerTest, DestroyedComponentIsSkipped) {
     Engine::Object::destroyImmediate(obj);
     raise(eFish::Caught, 5);
     EXPECT_EQ(heard, 1);
+}
+
+// A handler on a dead target is never called, also when the target goes during the raise that would reach it:
+// a component destroyed by an earlier handler, and a plain object whose life token ends in one.
+struct PlainWatcher {
+    Engine::LifeToken life;
+};
+
+TEST_F(EventManagerTest, AReceiverDestroyedDuringTheRaiseIsNotCalled) {
+    std::vector<std::string> heard;
+    auto* obj = Engine::Object::create("watcher");
+    auto* w = obj->addComponent<FishWatcher>();
+    int componentHeard = 0;
+    w->heard = &componentHeard;
+    auto plain = std::make_unique<PlainWatcher>();
+    EventManager::AddListener(eFish::Caught, EventHandler::bind(this, 1, [&](BaseEventArgs&) {
+        heard.push_back("first");
+        Engine::Object::destroyImmediate(obj);
+        plain.reset();
+    }));
+    EventManager::AddListener(eFish::Caught, {w, &FishWatcher::onFish});
+    EventManager::AddListener(eFish::Caught, EventHandler::bindWhile(plain->life, plain.get(), 2, [&](BaseEventArgs&) {
+        heard.push_back("plain");
+    }));
+    EventManager::AddListener(eFish::Caught, EventHandler::bind(this, 3, [&](BaseEventArgs&) { heard.push_back("last"); }));
+    raise(eFish::Caught, 1);
+    EXPECT_EQ(componentHeard, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last"}));
+    raise(eFish::Caught, 2);
+    EXPECT_EQ(componentHeard, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last", "first", "last"}));
+}
+
+TEST_F(EventManagerTest, ABoundHandlerWhoseTargetLivesIsCalled) {
+    PlainWatcher plain;
+    int n = 0;
+    EventManager::AddListener(eFish::Caught, EventHandler::bindWhile(plain.life, &plain, 1, [&](BaseEventArgs&) { ++n; }));
+    raise(eFish::Caught, 1);
+    raise(eFish::Caught, 2);
+    EXPECT_EQ(n, 2);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/User/UserChest.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 #include "tests/support/ServiceRecorder.h"
 
 namespace FishFieldTest {

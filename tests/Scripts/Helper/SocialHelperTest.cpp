@@ -9,7 +9,7 @@
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/User/UserModuleSupport.h"
 #include "Scripts/User/UserProfile.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 class SocialHelperTest : public UserModuleFixture {

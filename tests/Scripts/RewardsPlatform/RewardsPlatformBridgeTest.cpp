@@ -8,7 +8,7 @@
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserInfoV2.h"
 #include "Scripts/User/UserTutorial.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 #include "tests/support/PlatformScreensRecorder.h"
 
 namespace {

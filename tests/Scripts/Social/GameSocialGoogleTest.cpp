@@ -17,7 +17,7 @@
 #include "Scripts/Social/GameSocialManager.h"
 #include "Scripts/Social/LoadDataLoadSceneData.h"
 #include "Scripts/User/UserCurrency.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

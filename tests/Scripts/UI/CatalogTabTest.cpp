@@ -7,7 +7,7 @@
 #include "Scripts/UI/UITab/UICatalogTab.h"
 #include "Scripts/UI/UITab/UICatalogTabItem.h"
 #include "Scripts/User/UserCatalog.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

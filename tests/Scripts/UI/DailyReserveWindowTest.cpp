@@ -3,7 +3,7 @@
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

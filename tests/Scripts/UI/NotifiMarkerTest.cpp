@@ -9,7 +9,7 @@
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/Scheduler.h"
 #include "Scripts/UI/NotifiMarker/UINotifiMarker.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

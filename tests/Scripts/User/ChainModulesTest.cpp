@@ -10,7 +10,7 @@
 #include "Scripts/User/UserReel.h"
 #include "Scripts/User/UserRod.h"
 #include "Scripts/User/UserStatus.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 using Event = TestSupport::ServiceRecorder::AnalyticsEvent;
 using Upgrade = TestSupport::ServiceRecorder::UpgradeProperty;

@@ -15,7 +15,7 @@
 #include "Scripts/User/UserMap.h"
 #include "Scripts/User/UserTicket.h"
 #include "Scripts/User/UserTutorial.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 class CollectionModulesTest : public UserModuleFixture {
 protected:

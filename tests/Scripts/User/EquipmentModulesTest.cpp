@@ -11,7 +11,7 @@
 #include "Scripts/User/UserCrew.h"
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserOptionItem.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 class EquipmentModulesTest : public UserModuleFixture {
 protected:

@@ -2,7 +2,7 @@
 #include "Scripts/DataSerialize/Data/UserInfoV2Data.h"
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/User/UserInfoV2.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 class FlagModulesTest : public UserModuleFixture {};
 

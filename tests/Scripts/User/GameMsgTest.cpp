@@ -6,7 +6,7 @@
 #include "Scripts/User/UserEventMap.h"
 #include "Scripts/User/UserFishLine.h"
 #include "Scripts/User/UserReel.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 class GameMsgTest : public UserModuleFixture {
 protected:

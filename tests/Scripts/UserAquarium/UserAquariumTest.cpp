@@ -5,7 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/DataSerialize/Data/UserAquariumData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

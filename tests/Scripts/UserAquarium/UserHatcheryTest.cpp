@@ -6,7 +6,7 @@
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Scheduler/Schedule.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

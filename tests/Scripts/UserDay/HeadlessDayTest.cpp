@@ -7,7 +7,7 @@
 
 #include "Scripts/EventBus/HatcheryEventArgs.h"
 #include "Scripts/Scheduler/Schedule.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

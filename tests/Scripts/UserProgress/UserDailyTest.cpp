@@ -8,7 +8,7 @@
 #include "Scripts/DataSerialize/Data/UserProfileData.h"
 #include "Scripts/DataSerialize/Data/UserShopFreeGoldData.h"
 #include "Scripts/Game/Services/GameRankingManager.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

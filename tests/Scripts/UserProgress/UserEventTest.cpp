@@ -6,7 +6,7 @@
 #include "Scripts/DataSerialize/Data/UserEventMapData.h"
 #include "Scripts/DataSerialize/Data/UserSurvivalData.h"
 #include "Scripts/Settings/GameSettings.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

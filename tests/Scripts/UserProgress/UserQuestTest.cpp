@@ -6,7 +6,7 @@
 #include "Scripts/DataSerialize/Data/UserQuestData.h"
 #include "Scripts/Game/Services/IGameFlow.h"
 #include "Scripts/Table/QuestTables.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

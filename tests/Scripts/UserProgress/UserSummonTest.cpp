@@ -3,7 +3,7 @@
 
 #include "Scripts/DataSerialize/Data/UserFriendSummonData.h"
 #include "Scripts/DataSerialize/Data/UserSummonData.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Scripts/Network/CloudServicesManager.h"
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/Vibration/VibrationManager.h"
-#include "tests/Scripts/User/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "Scripts/UI/TextCounter/UIStringTableApplyer.h"
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserTicket.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace {
 

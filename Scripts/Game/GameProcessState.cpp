@@ -1,0 +1,30 @@
+#include "Scripts/Game/GameProcessState.h"
+
+#include "Corvex/ProcessState.h"
+#include "Scripts/Advertisement/GameAdsManager.h"
+#include "Scripts/Analytics/AnalyticsManager.h"
+#include "Scripts/Constant/GameCipherKey.h"
+#include "Scripts/Fishing/FishingAssets.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Scene/UIAppTrackerScene.h"
+#include "Scripts/User/User.h"
+
+void resetGameProcessState() {
+    Corvex::resetProcessState();
+    GameCipherKey::reset();
+    GameRemoteConfig::clear();
+    AnalyticsManager::reset();
+    FishingAssets::reset();
+    SummonServices::install({});
+    GameManager::installNotifications(nullptr);
+    GameManager::installPauseModules(nullptr);
+    GameUIManager::setHooks({});
+    UIAppTrackerScene::setHooks({});
+    GameTableManager::setRodLevelSource({});
+    GameAdsManager::isForcedSet = true;
+    if (User::initialized()) User::instance().resetInitialized();
+}
