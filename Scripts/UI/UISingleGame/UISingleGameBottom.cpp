@@ -12,6 +12,7 @@
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/CollectionTables.h"
 #include "Scripts/Table/EquipmentTables.h"
+#include "Scripts/UI/FishingButton/UIFishingButton.h"
 #include "Scripts/UI/UIBuff/UIBuffLayoutGroupItem.h"
 #include "Scripts/UI/UIQuest/BookWindowCreateData.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
@@ -125,12 +126,8 @@ void UISingleGameBottom::onBuff(Corvex::Events::BaseEventArgs& args) {
     refreshRodLevel();
 }
 
-Engine::Object* UISingleGameBottom::fishingButtonObject() const {
-    return m_uiFishingButton ? m_uiFishingButton->object() : nullptr;
-}
-
 void UISingleGameBottom::setParts(bool active) {
-    HudSupport::setActive(fishingButtonObject(), active);
+    if (UIFishingButton* button = m_uiFishingButton.get()) button->setActive(active);
     HudSupport::setActive(m_objWindowButtons, active);
     HudSupport::setActive(m_lobbyUserProfileButton, active);
 }

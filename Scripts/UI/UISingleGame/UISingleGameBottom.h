@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 
 class UIBuffLayoutGroupItem;
+class UIFishingButton;
 class UISurvivalButton;
 class UICarryRefreshEventArgs;
 class UIRodLevelRefreshEventArgs;
@@ -52,8 +53,10 @@ public:
     void onRestore() {}
     void onNotifyTest() {}
 
-    // Set by the template. The fishing button stands as its panel until its own class lands.
-    Engine::Ref<Corvex::UIPanel> m_uiFishingButton;
+    UIFishingButton* uiFishingButton() const { return m_uiFishingButton.get(); }
+
+    // Set by the template.
+    Engine::Ref<UIFishingButton> m_uiFishingButton;
     Engine::Ref<Engine::Object> m_objWindowButtons;
     Engine::Ref<Engine::Object> m_objRestoreButton;
     Engine::Ref<Engine::RectTransform> m_rectBottomLeft;
@@ -77,7 +80,6 @@ private:
     void onBuff(Corvex::Events::BaseEventArgs& args);
     void setParts(bool active);
     void applyTutorialRule();
-    Engine::Object* fishingButtonObject() const;
     void removeListeners();
 
     bool m_listening = false;
