@@ -43,7 +43,7 @@ UIChestGainEvent* UIChestGainEvent::create(Engine::Vector3 startPos, Engine::Vec
     data.startObject = Engine::Ref<Engine::Object>(start);
     data.destObject = Engine::Ref<Engine::Object>(dest);
     data.parent = Engine::Ref<Engine::Transform>(parent);
-    data.moveSpeed = kMoveSpeed;
+    data.moveSpeed = kMoveSpeed * HudSupport::canvasUnitsPerWorldUnit(canvas);
     data.eventCount = eventCount;
     data.itemType = itemType;
     data.poolName = std::string(ePool::UIChestGainItem);

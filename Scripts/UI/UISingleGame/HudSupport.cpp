@@ -61,6 +61,11 @@ std::string shorten(const std::string& text, size_t limit, size_t keep) {
     return Engine::TextFormat::format("{0}{1}", text.substr(0, end), std::string("..."));
 }
 
+float canvasUnitsPerWorldUnit(const Engine::Canvas* canvas) {
+    constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+    return canvas && canvas->worldCamera() ? 1.0f : kCanvasUnitsPerWorldUnit;
+}
+
 std::string countText(long long a, long long b) { return Engine::TextFormat::format("{0}/{1}", a, b); }
 
 void raiseMarker(eNotifiMarker marker) {

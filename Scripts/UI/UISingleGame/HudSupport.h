@@ -7,6 +7,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Game/Services/eGameType.h"
@@ -49,6 +50,9 @@ void raise(A&&... args) {
 
 // The text whole when it has at most `limit` characters (code points), else its first `keep` and "...".
 std::string shorten(const std::string& text, size_t limit, size_t keep);
+// Fly-in speeds are given in world units of the game camera; on a canvas without a camera the flight runs in
+// canvas units, 100 to the world unit (the game camera shows 12.8 units over the 1280-unit canvas height).
+float canvasUnitsPerWorldUnit(const Engine::Canvas* canvas);
 // "{0}/{1}" of two whole numbers.
 std::string countText(long long a, long long b);
 void raiseMarker(eNotifiMarker marker);

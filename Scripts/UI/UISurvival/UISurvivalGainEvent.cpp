@@ -46,7 +46,7 @@ UISurvivalGainEvent* UISurvivalGainEvent::create(Engine::Vector3 startPos, Engin
     data.startObject = Engine::Ref<Engine::Object>(start);
     data.destObject = Engine::Ref<Engine::Object>(dest);
     data.parent = Engine::Ref<Engine::Transform>(parent);
-    data.moveSpeed = settings().moveSpeed;
+    data.moveSpeed = settings().moveSpeed * HudSupport::canvasUnitsPerWorldUnit(canvas);
     data.eventCount = stars;
     data.itemType = 0;
     data.poolName = std::string(ePool::UISurvivalGainStar);
