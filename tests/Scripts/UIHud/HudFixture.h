@@ -15,6 +15,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
@@ -86,6 +87,8 @@ protected:
         canvas->setTag(GameUIManager::kRootCanvasTag);
         Engine::RectTransform* rect = Engine::RectTransform::ensure(canvas);
         rect->setSizeDelta({720, 1280});
+        // An overlay canvas is laid out in screen pixels: its rect covers the screen.
+        canvas->transform()->setPosition({360, 640, 0});
         canvas->addComponent<Engine::Canvas>();
         manager = GameUIManager::instance();
         manager->initialize(GameUIManager::kRootCanvasTag);
@@ -130,7 +133,11 @@ protected:
         auto tmpl = Engine::Resources::loadTemplate(path);
         EXPECT_TRUE(tmpl.has_value()) << path;
         if (!tmpl) return nullptr;
-        return Engine::instantiateAs<T>(*tmpl, canvas);
+        // Placed as the HUD root places its panels: the template's own rect, under the canvas.
+        Engine::Object* copy = Engine::instantiate(*tmpl, static_cast<Engine::Object*>(nullptr));
+        if (!copy) return nullptr;
+        copy->transform()->setParent(canvas, false);
+        return copy->getComponent<T>();
     }
     // Both bars placed and initialised as the single game does: top first.
     void placeBars() {

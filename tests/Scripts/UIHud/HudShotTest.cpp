@@ -55,7 +55,7 @@ TEST_F(HudShotTest, WholeHudOverTheSea) {
     title->run(eAreaType::Port);
     SummonManager::instance()->summon(1);
     bottom->m_survivalButton->startSurvival({1, 2, 3});
-    if (auto* r = Engine::RectTransform::ensure(tip->object())) r->setAnchoredPosition({-40, -40});
+    if (auto* r = Engine::RectTransform::ensure(tip->object())) r->setAnchoredPosition({-40, -220});
     run(5.6);  // the tip bubble has faded in
     texts->pop(eTriggerText::Gold, "+1,250 Gold");
     run(1.0);
