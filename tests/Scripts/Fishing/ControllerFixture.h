@@ -28,6 +28,7 @@
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/Data/UserMapQuestData.h"
 #include "Scripts/DataSerialize/Data/UserSeasonPassData.h"
+#include "Scripts/DataSerialize/Data/UserStatusData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Fishing/Fish.h"
@@ -53,14 +54,16 @@
 #include "Scripts/UI/MoveGuide/UIMoveGuide.h"
 #include "Scripts/UI/RadarButton/UIRadarButton.h"
 #include "Scripts/UI/WaterDepth/UIWaterDepth.h"
-#include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserCatalog.h"
 #include "Scripts/User/UserInfo.h"
+#include "Scripts/User/UserOptionItem.h"
+#include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserTimeSupport.h"
 #include "Scripts/User/UserTutorial.h"
 #include "tests/Scripts/Fishing/FishingFixture.h"
+#include "tests/support/ServiceRecorder.h"
 
 namespace ControllerTest {
 
@@ -144,8 +147,7 @@ protected:
             *Engine::DateTime::fromParts(2025, 3, 7, 9, 0, 0, 0, Engine::DateTimeKind::Utc));
         Engine::Clocks::setSource(m_clock);
         Engine::TrustedClock::reset();
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
+        m_services.clear();
         FishingFlowHooks::install({});
         UIRadarButton::setFishSource({});
         User::instance().initialize();
@@ -156,6 +158,9 @@ protected:
         User::instance().userCarry().setData(&carry);
         User::instance().userCatalog().setData(&catalog);
         User::instance().userInfo().setData(&info);
+        UserStatusData::Data status;
+        User::instance().userStatus().setData(&status);
+        User::instance().userOptionItem().resetData();
         User::instance().userTutorial().completeAll();
         GameSchedulerManager::instance()->Initialize();
         GameMsgManager::instance()->initialize();
@@ -245,8 +250,7 @@ protected:
         controller->setStateCase(State::Idle);
         Engine::Driver::step(kDt);
         texts.clear();
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
+        m_services.clear();
     }
 
     void step(float dt = kDt) {
@@ -290,7 +294,7 @@ protected:
 
     std::vector<int> soundIds() const {
         std::vector<int> out;
-        for (const auto& s : PlatformCalls::record().sounds) out.push_back(s.resId);
+        for (const auto& s : m_services.record().sounds) out.push_back(s.resId);
         return out;
     }
     bool hasSound(int id) const {
@@ -298,7 +302,7 @@ protected:
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     bool logged(const std::string& name, const std::string& value) const {
-        for (const auto& e : GameServices::record().events)
+        for (const auto& e : m_services.record().events)
             if (e.name == name && e.parameterValue == value) return true;
         return false;
     }
@@ -323,6 +327,7 @@ protected:
     UIMoveGuide* guide = nullptr;
     UIFishingButton* button = nullptr;
     std::vector<std::string> texts;
+    TestSupport::ServiceRecorder m_services;
     std::shared_ptr<Engine::ManualClockSource> m_clock;
     std::string m_dir;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Constant/eStringGrade.h"
 #include "Scripts/Fishing/PlayerHook.h"
@@ -8,7 +12,10 @@
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/UI/eWindow.h"
+#include "Scripts/Table/FishTable.h"
+#include "Scripts/Table/GuideTables.h"
 #include "Scripts/User/UserMapQuest.h"
+#include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserOptionItem.h"
 #include "Scripts/User/UserSeasonPass.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
@@ -36,6 +43,9 @@ protected:
 TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAndStored) {
     User::instance().userSeasonPass().start();
     ASSERT_TRUE(User::instance().userSeasonPass().isPlaying());
+    const int keysBefore = User::instance().userSeasonPass().keysBuffer();
+    ASSERT_NE(User::instance().userMapQuest().getQuest(1), nullptr);
+    const int questBefore = User::instance().userMapQuest().getQuest(1)->questClearValue;
     build();
     ASSERT_TRUE(inState(State::Idle));
     EXPECT_EQ(button->mode(), UIFishingButton::eMode::Casting);
@@ -97,8 +107,8 @@ TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAnd
     User& user = User::instance();
     EXPECT_TRUE(user.userCatalog().containFish(1));
     ASSERT_NE(user.userMapQuest().getQuest(1), nullptr);
-    EXPECT_EQ(user.userMapQuest().getQuest(1)->questClearValue, 1);
-    EXPECT_EQ(user.userSeasonPass().keysBuffer(), 1);  // a Small fish is one key
+    EXPECT_EQ(user.userMapQuest().getQuest(1)->questClearValue, questBefore + 1);
+    EXPECT_EQ(user.userSeasonPass().keysBuffer(), keysBefore + 1);  // a Small fish is one key
 
     // Keep.
     steps(30);  // the fade-in
@@ -120,10 +130,10 @@ TEST_F(SinglePlayerControllerTest, AWholeCatchThroughTheFishingButtonEndsKeptAnd
     auto quests = stored<UserMapQuestData>(eUserDataKey::MapQuest);
     ASSERT_NE(quests, nullptr);
     ASSERT_FALSE(quests->mapQuestDatas.empty());
-    EXPECT_EQ(quests->mapQuestDatas.front().questClearValue, 1);
+    EXPECT_EQ(quests->mapQuestDatas.front().questClearValue, questBefore + 1);
     auto pass = stored<UserSeasonPassData>(eUserDataKey::SeasonPass);
     ASSERT_NE(pass, nullptr);
-    EXPECT_EQ(pass->keysBuffer, 1);
+    EXPECT_EQ(pass->keysBuffer, keysBefore + 1);
 }
 
 // Each failed bite: its text and the failure sound, the bait hidden, one second later the rewind, and the
@@ -148,7 +158,7 @@ TEST_F(SinglePlayerControllerTest, FailedBitesShowTheirTextPlayTheFailSoundAndRe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fishId);
         texts.clear();
-        PlatformCalls::clearRecord();
+        m_services.clear();
         hud->panelCalls.clear();
         fish->tableId = c.fishId;
         fish->bitten = false;
@@ -194,7 +204,7 @@ TEST_F(SinglePlayerControllerTest, AFullBoatShowsTheCarryToastAndStaysIdle) {
     ASSERT_TRUE(stepUntil([this] { return inState(State::Idle); }));
 
     User::instance().userCarry().addFish(1);
-    PlatformCalls::clearRecord();
+    m_services.clear();
     press();
     step();
     EXPECT_TRUE(inState(State::Idle));
@@ -268,6 +278,149 @@ TEST_F(SinglePlayerControllerTest, AResultWindowWithoutAFishRecordsAndKeepsNothi
     EXPECT_TRUE(User::instance().userCatalog().fishIds().empty());
     auto carried = stored<UserCarryData>(eUserDataKey::Carry);
     EXPECT_TRUE(!carried || carried->carryDatas.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The result window as the player sees it after a first catch, written for a look.
+TEST_F(SinglePlayerControllerTest, ResultWindowShot) {
+    Engine::Screen::setSize(720, 1280);
+    build();
+    UISuccessWindowCreateData data;
+    data.fishId = 1;
+    GameUIManager::instance()->openSuccessWindow(data);
+    steps(30);
+    UISuccessWindow* w = successWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->m_textName->text().empty());
+    EXPECT_EQ(w->m_textPrice->text(), "12");
+    Engine::SoftwareRenderer::renderFrame();
+    const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+    const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/success_window.png";
+    ASSERT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path));
+}
+
+}  // namespace
+
+namespace {
+
+// Using the caught fish as bait: the fish's size becomes the bait grade (the largest size one grade
+// lower), the fish is not carried, and the toast names the new grade; a decoration cannot be bait.
+TEST_F(SinglePlayerControllerTest, UsingTheCatchAsBaitSetsTheBaitGradeFromTheFishSize) {
+    build();
+    auto fishOfSize = [](eSizeType size, eFishType type) {
+        for (const auto& row : GameTableManager::instance().getTable<FishTable>(eTable::Fish)->rows())
+            if (row.eSizeType == size && row.fishType == type) return row.id;
+        return 0;
+    };
+    struct Case {
+        eSizeType fishSize;
+        eSizeType bait;
+    };
+    for (Case c : {Case{eSizeType::Large, eSizeType::Large}, Case{eSizeType::BigHuge, eSizeType::Huge}}) {
+        const int fishId = fishOfSize(c.fishSize, eFishType::Fish);
+        ASSERT_NE(fishId, 0);
+        SCOPED_TRACE(fishId);
+        rig->playerHook()->hang(fish);
+        UISuccessWindowCreateData data;
+        data.fishId = fishId;
+        GameUIManager::instance()->openSuccessWindow(data);
+        steps(30);
+        pressWindowButton("Panel/UseBaitButton");
+        ASSERT_TRUE(stepUntil([this] { return !windowOpen(eWindow::SuccessWindow); }, 120));
+        EXPECT_EQ(controller->status().curBaitSize, c.bait);
+        EXPECT_EQ(User::instance().userStatus().eCurrentBaitSize(), c.bait);
+        EXPECT_EQ(rig->playerHook()->hangedFish(), nullptr);
+        EXPECT_EQ(User::instance().userCarry().count(), 0);
+        ASSERT_TRUE(windowOpen(eWindow::ToastWindow));
+        auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+        EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2121, {eStringGrade::get(static_cast<int>(c.bait))}));
+        toast->onCloseImmediate();
+        steps(2);
+    }
+
+    const int deco = fishOfSize(eSizeType::Small, eFishType::Deco);
+    ASSERT_NE(deco, 0);
+    UISuccessWindowCreateData data;
+    data.fishId = deco;
+    GameUIManager::instance()->openSuccessWindow(data);
+    steps(30);
+    pressWindowButton("Panel/UseBaitButton");
+    steps(30);
+    EXPECT_TRUE(windowOpen(eWindow::SuccessWindow));
+    ASSERT_TRUE(windowOpen(eWindow::ToastWindow));
+    auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+    EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2228));
+}
+
+// The first catch of a fish marks it new and plays the first-catch sound; the second does neither.
+TEST_F(SinglePlayerControllerTest, OnlyTheFirstCatchOfAFishIsNew) {
+    build();
+    for (bool first : {true, false}) {
+        m_services.clear();
+        UISuccessWindowCreateData data;
+        data.fishId = 1;
+        GameUIManager::instance()->openSuccessWindow(data);
+        UISuccessWindow* w = successWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_objNewPanel->activeSelf(), first);
+        EXPECT_FLOAT_EQ(w->m_rectPriceGroup->anchoredPosition().y, first ? -62.0f : -49.0f);
+        EXPECT_EQ(hasSound(UISuccessWindow::kSoundFirstCatch), first);
+        steps(30);
+        pressWindowButton("Panel/CarryButton");
+        ASSERT_TRUE(stepUntil([this] { return !windowOpen(eWindow::SuccessWindow); }, 120));
+    }
+    EXPECT_EQ(User::instance().userCarry().count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A promotion fish: the HUD hides, its dialog plays, the costume toast shows when the player followed the
+// link, and the result window opens only after every window has closed.
+TEST_F(SinglePlayerControllerTest, APromotionFishPlaysItsDialogBeforeTheResultWindow) {
+    const auto& ads = GameTableManager::instance().getTable<InHouseAdFishTable>(eTable::InHouseAdFish)->rows();
+    ASSERT_FALSE(ads.empty());
+    const InHouseAdFishRow& ad = ads.front();
+    std::vector<int> dialogs;
+    int dialogFrames = 0;
+    FishingFlowHooks hooks;
+    hooks.playDialog = [&](int flowId) {
+        dialogs.push_back(flowId);
+        dialogFrames = 10;
+    };
+    hooks.isDialogPlaying = [&] {
+        if (dialogFrames == 1) User::instance().userInfo().setInHouseAdGranted(true);  // the link was followed
+        return dialogFrames-- > 0;
+    };
+    FishingFlowHooks::install(hooks);
+    build();
+    fish->tableId = ad.fishId;
+    User::instance().userStatus().setECurrentBaitSize(eSizeType::Huge);
+    controller->status().curBaitSize = eSizeType::Huge;
+    controller->status().power = 1000.0f;
+    castAndLand();
+    fishArmed = true;
+    ASSERT_TRUE(stepUntil([this] { return fish->bitten; }));
+    ASSERT_EQ(controller->fishingResult().result, eFishingResult::Success);
+    reelIn();
+    steps(61);
+    EXPECT_EQ(dialogs, std::vector<int>{ad.firstEncountDialogFlowId});
+    ASSERT_TRUE(stepUntil([this] { return windowOpen(eWindow::ToastWindow); }, 30));
+    EXPECT_FALSE(User::instance().userInfo().inHouseAdGranted());
+    EXPECT_FALSE(windowOpen(eWindow::SuccessWindow));
+    auto* toast = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
+    ASSERT_NE(toast, nullptr);
+    const CostumeRow* costume = UserTimeSupport::findRow<CostumeTable>(eTable::Costume, ad.rewardCostumeId);
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(toast->m_desc->text(), StringHelper::get(2113, {StringHelper::get(costume->nameId)}));
+    toast->onCloseImmediate();
+    ASSERT_TRUE(stepUntil([this] { return windowOpen(eWindow::SuccessWindow); }, 30));
+    EXPECT_EQ(successWindow()->fishId(), ad.fishId);
+    EXPECT_TRUE(inState(State::Idle));
 }
 
 }  // namespace
