@@ -17,7 +17,6 @@
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Render/UICanvasPainter.h"
 
 namespace Engine {
 
@@ -35,6 +34,7 @@ struct State {
     long long lastFrame = -1;
     int hook = 0;
     int nextOverlay = 1;
+    SoftwareRenderer::Overlay canvasPass;
     std::vector<OverlayEntry> overlays;
 };
 
@@ -114,10 +114,21 @@ void SoftwareRenderer::renderFrame() {
     if (s.frame.width() != Screen::width() || s.frame.height() != Screen::height()) {
         s.frame.resize(Screen::width(), Screen::height());
     }
-    s.frame.clear(Color::black());
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // A first camera that paints the whole screen opaque makes the clear to black unneeded.
+    bool covered = false;
+    if (!cameras.empty()) {
+        Camera* first = cameras.front();
+        Rect r = first->projection().pixelRect;
+        covered = (first->clearFlags() == Camera::eClearFlags::SolidColor ||
+                   first->clearFlags() == Camera::eClearFlags::Skybox) &&
+                  r.xMin() <= 0.0f && r.yMin() <= 0.0f && r.xMax() >= static_cast<float>(s.frame.width()) &&
+                  r.yMax() >= static_cast<float>(s.frame.height());
+    }
+    if (!covered) s.frame.clear(Color::black());
     for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
-    for (Camera* cam : Camera::allCameras()) renderCamera(*cam, s.frame);
-    UICanvasPainter::paint(s.frame);
+    for (Camera* cam : cameras) renderCamera(*cam, s.frame);
+    if (s.canvasPass) s.canvasPass(s.frame);
     std::vector<OverlayEntry> overlays = s.overlays;
     for (OverlayEntry& o : overlays) {
         try {
@@ -147,6 +158,8 @@ bool SoftwareRenderer::captureScreenshot(const std::string& path) {
     }
     return true;
 }
+
+void SoftwareRenderer::setCanvasPass(Overlay pass) { state().canvasPass = std::move(pass); }
 
 int SoftwareRenderer::addOverlay(Overlay overlay, int order) {
     if (!overlay) return 0;
