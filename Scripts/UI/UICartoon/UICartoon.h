@@ -6,7 +6,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
