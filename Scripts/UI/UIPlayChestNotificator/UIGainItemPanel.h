@@ -1,0 +1,19 @@
+#pragma once
+// The layer flying chest icons are placed under; starts a chest fly-in for each Create event.
+#include "Corvex/UI/UIPanel.h"
+
+class UIGainItemCreateEventArgs;
+
+class UIGainItemPanel : public Corvex::UIPanel {
+public:
+    using Corvex::UIPanel::Dispose;
+    void awake() override;
+    void onDestroy() override;
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    void onCreate(UIGainItemCreateEventArgs& args);
+    void removeListener();
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The single game's bottom bar: fishing button, window buttons, carry, aquarium, hatchery and rod counts, the
+// rod-buff indicator, the match-lobby button and the survival button.
+#include <functional>
+
+#include "Corvex/UI/UIPanel.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+
+class UIBuffLayoutGroupItem;
+class UIFishingButton;
+class UISurvivalButton;
+class UICarryRefreshEventArgs;
+class UIRodLevelRefreshEventArgs;
+class RefreshBuffEventArgs;
+namespace Corvex::Events {
+class BaseEventArgs;
+}
+
+class UISingleGameBottom : public Corvex::UIPanel {
+public:
+    using Corvex::UIPanel::Dispose;
+    static constexpr int kMainTutorial = 300;
+    static constexpr int kRodBuffId = 1;
+
+    // How the aquarium and hatchery buttons load their scenes; installed by the scene loader.
+    struct SceneLoaders {
+        std::function<void()> loadSceneAquarium;
+        std::function<void()> loadSceneHatchery;
+    };
+    static void setSceneLoaders(SceneLoaders loaders);
+
+    void awake() override;
+    void onDestroy() override;
+    void initialize() override;
+    void refreshCount();
+    void refreshRodLevel();
+    void refreshBuff();
+    void setActivePanel(bool active, bool isFade, float fadeTime);
+    void setActivePanelByFishing(bool active, bool isFade, float fadeTime);
+
+    void onOpenBookWindow();
+    void onOpenCarryWindow();
+    void onOpenUpgradeWindow();
+    void onOpenShopWindow();
+    void onOpenEquipmentWindow();
+    void onOpenAquarium();
+    void onOpenHatchery();
+    void onOpenPVPLobbyWindow();
+    void onRestore() {}
+    void onNotifyTest() {}
+
+    UIFishingButton* uiFishingButton() const { return m_uiFishingButton.get(); }
+
+    // Set by the template.
+    Engine::Ref<UIFishingButton> m_uiFishingButton;
+    Engine::Ref<Engine::Object> m_objWindowButtons;
+    Engine::Ref<Engine::Object> m_objRestoreButton;
+    Engine::Ref<Engine::RectTransform> m_rectBottomLeft;
+    Engine::Ref<Engine::Object> m_objFacebookMarker;
+    Engine::Ref<Engine::Text> m_textCarryCount;
+    Engine::Ref<Engine::Text> m_textAquariumCount;
+    Engine::Ref<Engine::Text> m_textHatcheryCount;
+    Engine::Ref<Engine::Text> m_textRodLevel;
+    Engine::Ref<Engine::Object> m_objPVPLobbyButton;
+    Engine::Ref<Engine::Object> m_objInvitationTextBubble;
+    Engine::Ref<UIBuffLayoutGroupItem> m_buffLayoutGroupItem;
+    Engine::Ref<UISurvivalButton> m_survivalButton;
+    Engine::Ref<Engine::Object> m_lobbyUserProfileButton;
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    void onCarry(UICarryRefreshEventArgs&) { refreshCount(); }
+    void onRodLevel(UIRodLevelRefreshEventArgs&) { refreshRodLevel(); }
+    void onBuff(Corvex::Events::BaseEventArgs& args);
+    void setParts(bool active);
+    void applyTutorialRule();
+    void removeListeners();
+
+    bool m_listening = false;
+    std::function<void()> m_pvpLobbyCallback;
+};

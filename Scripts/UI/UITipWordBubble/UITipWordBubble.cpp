@@ -1,0 +1,64 @@
+#include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/Extension/TextExtension.h"
+#include "Scripts/Helper/StringHelper.h"
+
+namespace {
+constexpr double kWaitBeforeIn = 5.0;
+constexpr double kShown = 5.0;
+constexpr double kWaitAfterOut = 3.0;
+constexpr float kFade = 0.25f;
+}  // namespace
+
+void UITipWordBubble::awake() {
+    Engine::CanvasGroup* group = object()->getComponent<Engine::CanvasGroup>();
+    if (!group) group = object()->addComponent<Engine::CanvasGroup>();
+    m_canvasGroup = Engine::Ref<Engine::CanvasGroup>(group);
+    group->setAlpha(0.0f);
+}
+
+void UITipWordBubble::onEnable() { run(); }
+
+void UITipWordBubble::onDisable() {
+    stopRoutine(m_routine);
+    if (m_canvasGroup) Engine::Tweens::kill(m_canvasGroup.get());
+}
+
+void UITipWordBubble::run() {
+    if (m_tipStringIds.empty()) return;
+    showNextTip();
+    stopRoutine(m_routine);
+    if (!object()->activeInHierarchy()) return;
+    m_routine = startRoutine(coCycle(Engine::Ref<UITipWordBubble>(this)));
+}
+
+void UITipWordBubble::showNextTip() {
+    if (m_curIndex < 0 || m_curIndex >= static_cast<int>(m_tipStringIds.size())) m_curIndex = 0;
+    if (m_text) TextExtension::setText(*m_text.get(), StringHelper::get(m_tipStringIds[static_cast<size_t>(m_curIndex)]));
+    m_curIndex = (m_curIndex + 1) % static_cast<int>(m_tipStringIds.size());
+}
+
+Engine::Routine UITipWordBubble::coCycle(Engine::Ref<UITipWordBubble> self) {
+    // The routine stops with its host, so self is alive whenever it resumes.
+    while (self && self->m_canvasGroup) {
+        Engine::CanvasGroup* group = self->m_canvasGroup.get();
+        Engine::Tweens::kill(group);
+        group->setAlpha(0.0f);
+        co_await Engine::waitForSeconds(kWaitBeforeIn);
+        Engine::Tweens::fade(group, 1.0f, kFade).setEase(Engine::Ease::Linear);
+        co_await Engine::waitForSeconds(kShown);
+        Engine::Tweens::fade(group, 0.0f, kFade).setEase(Engine::Ease::Linear);
+        co_await Engine::waitForSeconds(kWaitAfterOut);
+        self->showNextTip();
+    }
+}
+
+namespace {
+const Engine::TemplateFields<UITipWordBubble> kTemplateFields =
+    Engine::TemplateFields<UITipWordBubble>("UITipWordBubble")
+        .field("m_text", &UITipWordBubble::m_text)
+        .field("m_tipStringIds", &UITipWordBubble::m_tipStringIds);
+}  // namespace
