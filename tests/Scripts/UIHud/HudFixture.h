@@ -45,7 +45,7 @@
 #include "Scripts/UI/UISurvival/UISurvivalPlayingStatusContent.h"
 #include "Scripts/User/UserModuleSupport.h"
 #include "Scripts/UI/UISingleGame/UISingleGameTop.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace HudTest {
 
