@@ -19,6 +19,7 @@
 #include "Scripts/Game/PortAreaTrigger.h"
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/UISingleGame.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/SingleGameScene.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -77,12 +78,16 @@ void buildSingleGame() {
         }
     }
 
+    Engine::Object* mapObject = Engine::Object::create("MapManager");
+    auto* maps = mapObject->addComponent<MapManager>();
+
     Engine::Object* gameObject = Engine::Object::create("SingleGame");
     auto* game = gameObject->addComponent<SingleGame>();
     game->m_daycontroller = day;
     game->m_titleCameraDummy = titleDummy->transform();
     game->m_portAreaTrigger = port;
     game->setCameraController(cameraController);
+    game->setMapMgr(maps);
     if (hud) game->setUI(hud);
 
     Engine::Object* sceneObject = Engine::Object::create("SingleGameScene");

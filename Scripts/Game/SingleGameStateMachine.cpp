@@ -103,7 +103,7 @@ void SingleGameStateMachineInit::begin(const Corvex::StateArgs&) {
     }
 
     auto record = GameSceneManager::instance()->loadDataAs<SingleGameLoadSceneData>();
-    if (!record) Corvex::Console::error("SingleGame entered without its load record: taken as a first open {0} {1}", GameSceneManager::instance()->loadData() ? 1 : 0, GameSceneManager::instance()->currentSceneName());
+    if (!record) Corvex::Console::error(Corvex::FormatArg("SingleGame entered without its load record: taken as a first open"));
     const eSceneFunnel funnel = record ? record->sceneFunnel : eSceneFunnel::FirstOpen;
     switch (funnel) {
         case eSceneFunnel::FirstOpen:

@@ -3,11 +3,13 @@
 // data folder reads the player back and writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "App/GameHost.h"
 #include "Content/Scenes/StartScene.h"
+#include "Corvex/EventBus/EventManager.h"
 #include "Corvex/VersionCheck/AndroidVersionChecker.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
@@ -20,7 +22,9 @@
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Game/SingleGame.h"
+#include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/LogoScene.h"
@@ -143,6 +147,33 @@ TEST_F(GameLaunchTest, AVersionCheckThatNeverAnswersCountsAsNoUpdateAfterItsTime
     EXPECT_FALSE(logoScene()->isVersionChecked());
     EXPECT_TRUE(runUntil([] { return !logoScene() || logoScene()->isVersionChecked(); }, 30));
     EXPECT_TRUE(runUntil(atIdle, 1200));
+}
+
+// Touch reaches the controller only as button-input events: a charge and release at idle casts the hook.
+TEST_F(GameLaunchTest, AtIdleTheFishingButtonsEventsChargeAndCastThroughTheController) {
+    ASSERT_NE(launchToLogo(), nullptr);
+    ASSERT_TRUE(runUntil(atIdle, 1200));
+    SingleGame* game = singleGame();
+    ASSERT_NE(game->playerControllerComponent(), nullptr);
+    ASSERT_TRUE(runUntil([game] { return game->controllerState() == static_cast<int>(eSingleControllerState::Idle); }, 60));
+    using namespace Corvex::Events;
+    auto raise = [](ePointer pointer, float held) {
+        auto* args = EventManager::Allocate<UIButtonInputEventArgs>();
+        EventManagerEx::Invoke(args->Config(eUIButtonInputEvent::Casting, pointer, held));
+    };
+    raise(ePointer::PointerDown, 0.0f);
+    std::vector<int> states{game->controllerState()};
+    for (int i = 1; i <= 40; ++i) {
+        raise(ePointer::PointerHeld, static_cast<float>(i) / 60.0f);
+        frame();
+        if (states.back() != game->controllerState()) states.push_back(game->controllerState());
+    }
+    raise(ePointer::PointerUp, 40.0f / 60.0f);
+    for (int i = 0; i < 5; ++i) frame();
+    if (states.back() != game->controllerState()) states.push_back(game->controllerState());
+    EXPECT_NE(std::find(states.begin(), states.end(), 3), states.end()) << "never charged";  // ControlPower
+    EXPECT_NE(std::find(states.begin(), states.end(), static_cast<int>(eSingleControllerState::Casting)), states.end())
+        << "never cast";
 }
 
 }  // namespace
