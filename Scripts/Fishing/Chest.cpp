@@ -116,5 +116,5 @@ const Engine::TemplateFields<Chest> kChestFields = Engine::TemplateFields<Chest>
                                                        .field("m_uid", &Chest::m_uid)
                                                        .field("m_chestId", &Chest::m_chestId)
                                                        .field("m_respawnTime", &Chest::m_respawnTime)
-                                                       .field("m_root", &Chest::m_root);
+                                                       .setter<Engine::Object*>("m_root", [](Chest& c, Engine::Object* o) { c.m_root = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); });
 }  // namespace

@@ -75,6 +75,7 @@ void Fish::awake() {
     if (Engine::SkeletonAnimation* s = m_skeleton.get()) {
         m_headBoneMissing = !s->hasBone(kHeadBone);
         if (m_headBoneMissing) Corvex::Console::error("Fish {0} has no \"{1}\" bone", m_tableId, kHeadBone);
+        m_skeletonBaseAlpha = s->skeletonColor().a;
         s->setStartingAnimation(eAnimation::Animation, true);
         s->setAnimation(0, eAnimation::Animation, true);
     }
@@ -452,7 +453,8 @@ Engine::Routine Fish::coFade(Engine::Ref<Fish> self, float from, float to, bool 
 }
 
 void Fish::setAlpha(float alpha) {
-    if (Engine::SkeletonAnimation* s = m_skeleton.get()) s->setAlpha(alpha);
+    m_alpha = alpha;
+    if (Engine::SkeletonAnimation* s = m_skeleton.get()) s->setAlpha(alpha * m_skeletonBaseAlpha);
     // The picture drawn over the skeleton fades with it.
     if (Engine::Transform* root = m_root.get()) {
         for (Engine::SpriteRenderer* r : root->object()->getComponentsInChildren<Engine::SpriteRenderer>(true))
@@ -521,7 +523,7 @@ const Engine::TemplateFields<Fish> kFishFields =
         .field("m_summonTableId", &Fish::m_summonTableId)
         .field("m_uid", &Fish::m_uid)
         .field("m_skeleton", &Fish::m_skeleton)
-        .field("m_root", &Fish::m_root)
+        .setter<Engine::Object*>("m_root", [](Fish& c, Engine::Object* o) { c.m_root = Engine::Ref<Engine::Transform>(o ? o->transform() : nullptr); })
         .field("m_shadow", &Fish::m_shadow)
         .field("m_patrolType", &Fish::m_patrolType)
         .field("m_lifeAreaDisX", &Fish::m_lifeAreaDisX)

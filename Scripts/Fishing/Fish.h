@@ -63,7 +63,9 @@ public:
     void updateShadow();
     Engine::Vector3 getHeadPosition() const;
     Engine::Rect getBounds() const;
+    // The skeleton's alpha (times the alpha its template gave it) and that of the pictures over it.
     void setAlpha(float alpha);
+    float alpha() const { return m_alpha; }
     bool canFollow() const;
 
     // IFieldFish / HookedFish
@@ -155,5 +157,7 @@ private:
     int m_curPatrolPosIndex = 0;
     bool m_isShowQuestionEffect = false;
     bool m_headBoneMissing = false;
+    float m_skeletonBaseAlpha = 1.0f;
+    float m_alpha = 1.0f;
     Engine::RoutineHandle m_coFade;
 };
