@@ -3,6 +3,7 @@
 #include "Content/Templates/Effect/EffectTemplates.h"
 #include "Content/Templates/Framework/FrameworkTemplates.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
+#include "Content/Templates/UI/HUD/FishingHudTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Scripts/UI/eWindow.h"
 
@@ -14,7 +15,7 @@ const std::vector<std::string>& knownTemplatePaths() {
             kPageTemplatePath,       kRadioGroupTemplatePath,
         };
         // The rig's own (the boat and costume models are also named by their table rows) and the effects.
-        for (const auto& list : {playerTemplatePaths(), effectTemplatePaths()}) out.insert(out.end(), list.begin(), list.end());
+        for (const auto& list : {playerTemplatePaths(), effectTemplatePaths(), fishingHudTemplatePaths()}) out.insert(out.end(), list.begin(), list.end());
         // The game's windows, opened by the window manager's openers.
         out.insert(out.end(), eWindow::all().begin(), eWindow::all().end());
         return out;

@@ -1,0 +1,16 @@
+#pragma once
+// The fishing HUD's input and gauge widgets, placed by the fishing HUD roots.
+#include <string>
+#include <vector>
+
+inline constexpr const char* kFishingButtonTemplatePath = "UI/HUD/UIFishingButton";
+inline constexpr const char* kTouchBoatMovePanelTemplatePath = "UI/HUD/UITouchBoatMovePanel";
+inline constexpr const char* kCastingPowerGaugeTemplatePath = "UI/HUD/UICastingPowerGauge";
+inline constexpr const char* kWaterDepthTemplatePath = "UI/HUD/UIWaterDepth";
+inline constexpr const char* kRadarButtonTemplatePath = "UI/HUD/UIRadarButton";
+inline constexpr const char* kMoveGuideTemplatePath = "UI/HUD/UIMoveGuide";
+
+inline std::vector<std::string> fishingHudTemplatePaths() {
+    return {kFishingButtonTemplatePath, kTouchBoatMovePanelTemplatePath, kCastingPowerGaugeTemplatePath,
+            kWaterDepthTemplatePath,    kRadarButtonTemplatePath,        kMoveGuideTemplatePath};
+}
