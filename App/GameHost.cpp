@@ -1,27 +1,46 @@
 #include "App/GameHost.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
+
+#include <SDL.h>
 
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Platform/GameWindow.h"
+#include "Engine/Render/PngFile.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/ServiceDispatcher.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/Game/Services/PlatformServices.h"
 
 namespace {
 
 int g_framesRun = 0;
+bool g_windowed = false;
+int g_markerOverlay = 0;
+
+// Frames before the first test click, and between two.
+constexpr int kFirstClickFrame = 5;
+constexpr int kClickSpacing = 10;
+// A frame that took longer than this (a breakpoint, a dragged window) counts as this long.
+constexpr float kMaxWindowDelta = 0.1f;
 
 // Answers from worker threads and the service stand-ins reach the game early in each frame.
 std::vector<int> installPlatformHooks() {
@@ -35,6 +54,55 @@ std::vector<int> installPlatformHooks() {
     };
 }
 
+// The test switch's echo: every touch the game sees, as the frame's input sees it, on standard output (the
+// game's settings may switch its log off).
+int logTouches() {
+    return Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] {
+        static const char* phases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+        for (const Engine::Touch& t : Engine::Input::touches()) {
+            if (t.phase == Engine::TouchPhase::Stationary || t.phase == Engine::TouchPhase::Moved) continue;
+            std::printf("touch %d %s at (%d, %d)\n", t.fingerId, phases[static_cast<int>(t.phase)],
+                        static_cast<int>(t.position.x), static_cast<int>(t.position.y));
+            std::fflush(stdout);
+        }
+    }, 1000, "touch echo");
+}
+
+// With the test switch, the last touch is marked with the bobber sprite, so a screenshot shows where it landed.
+int markTouches() {
+    static Engine::Vector2 last{-1.0f, -1.0f};
+    last = {-1.0f, -1.0f};
+    int hook = Engine::Frame::addHook(Engine::eFramePhase::EarlyUpdate, [] {
+        if (Engine::Input::touchCount() > 0) last = Engine::Input::getTouch(0).position;
+    }, 1001, "touch marker");
+    g_markerOverlay = Engine::SoftwareRenderer::addOverlay([](Engine::FrameBuffer& fb) {
+        if (last.x < 0.0f) return;
+        std::shared_ptr<Engine::Sprite> bobber = Engine::SpriteAtlasLoader::find("bobber");
+        Engine::Rect at(last.x - 32.0f, last.y - 32.0f, 64.0f, 64.0f);
+        if (!bobber) {
+            fb.drawDot(last, 24.0f, Engine::Color{1.0f, 0.4f, 0.2f, 1.0f});
+            return;
+        }
+        Engine::Rect source = bobber->textureRect();
+        fb.drawSprite(at, bobber->texture().get(), Engine::Color::white(), {}, false, false, &source);
+    }, 1000);
+    return hook;
+}
+
+bool parseClick(const std::string& text, std::pair<int, int>& out) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    int x = 0, y = 0;
+    std::string a = text.substr(0, comma), b = text.substr(comma + 1);
+    auto [e1, c1] = std::from_chars(a.data(), a.data() + a.size(), x);
+    auto [e2, c2] = std::from_chars(b.data(), b.data() + b.size(), y);
+    if (c1 != std::errc() || c2 != std::errc() || e1 != a.data() + a.size() || e2 != b.data() + b.size() || x < 0 ||
+        y < 0)
+        return false;
+    out = {x, y};
+    return true;
+}
+
 bool parsePositive(const std::string& text, int& out) {
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -45,7 +113,10 @@ bool parsePositive(const std::string& text, int& out) {
 
 }  // namespace
 
-std::string GameHost::usage() { return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]"; }
+std::string GameHost::usage() {
+    return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
+           "       test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
+}
 
 std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
     GameOptions o;
@@ -85,6 +156,32 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.screenshot = *v;
+        } else if (a == "--window-shot") {
+            const std::string* v = value("a PNG file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--window-shot needs a file name";
+                return std::nullopt;
+            }
+            o.windowShot = *v;
+        } else if (a == "--close-at") {
+            const std::string* v = value("a frame number");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!parsePositive(*v, n)) {
+                error = "--close-at needs a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.closeAt = n;
+        } else if (a == "--click") {
+            const std::string* v = value("a window point X,Y");
+            if (!v) return std::nullopt;
+            std::pair<int, int> p;
+            if (!parseClick(*v, p)) {
+                error = "--click needs a window point X,Y, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.clicks.push_back(p);
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;
@@ -111,20 +208,39 @@ void GameHost::registerContent() {
 
 int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
+    g_windowed = false;
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
     openLogFile();
-    if (!options.headless) Engine::Log::info("no window on this build yet; running headless");
+
+    Engine::GameWindow window;
+    if (!options.headless) {
+        if (Engine::GameWindow::displayAvailable() && window.open("Tidecrest")) {
+            g_windowed = true;
+        } else {
+            Engine::Log::info("no display; running headless");
+        }
+    }
+    // The generated pictures, wherever the game names a sprite.
+    Engine::SpriteAtlasLoader::loadAll();
+    Engine::AudioOutput audio;
+    if (g_windowed) audio.open();
 
     registerContent();
     std::vector<int> hooks = installPlatformHooks();
     PlatformServices services;
+    if (!options.clicks.empty()) {
+        hooks.push_back(logTouches());
+        hooks.push_back(markTouches());
+    }
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
         return 1;
     }
     services.start();
 
-    if (options.frames) {
+    if (g_windowed) {
+        runWindowed(window, options);
+    } else if (options.frames) {
         for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {
             Engine::Driver::step(options.frameDelta);
             ++g_framesRun;
@@ -137,11 +253,58 @@ int GameHost::run(const GameOptions& options) {
     int exitCode = 0;
     // The last frame stepped is the one captured.
     if (!options.screenshot.empty() && !Engine::SoftwareRenderer::captureScreenshot(options.screenshot)) exitCode = 1;
+    if (!options.windowShot.empty()) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> shown = g_windowed ? window.readPixels(w, h) : std::vector<uint8_t>();
+        if (shown.empty() || !Engine::PngFile::writeRgb(options.windowShot, w, h, shown)) {
+            Engine::Log::error("the window's picture was not written to " + options.windowShot);
+            exitCode = 1;
+        }
+    }
     Engine::Application::notifyQuit();
+    // Whatever the quit hooks saved reaches the disk before the objects go.
+    Engine::Preferences::shared().flush();
     Engine::Driver::shutdown();
     for (int id : hooks) Engine::Frame::removeHook(id);
+    if (g_markerOverlay) Engine::SoftwareRenderer::removeOverlay(g_markerOverlay);
+    g_markerOverlay = 0;
+    audio.close();
+    window.close();
     Engine::Log::setFile("");
     return exitCode;
 }
 
+void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& options) {
+    Engine::SoftwareRenderer::install();
+    Engine::SoftwareRenderer::setDrawEachFrame(true);
+    size_t nextClick = 0;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!Engine::Application::quitRequested() && (!options.frames || g_framesRun < *options.frames)) {
+        if (nextClick < options.clicks.size() &&
+            g_framesRun == kFirstClickFrame + static_cast<int>(nextClick) * kClickSpacing) {
+            window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);
+            ++nextClick;
+        }
+        if (options.closeAt && g_framesRun == *options.closeAt) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        window.pumpEvents();
+        uint64_t now = SDL_GetPerformanceCounter();
+        float delta = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        // The first frame, and the fixed-step tests, take the design's frame time.
+        if (g_framesRun == 0 || !(delta > 0.0f)) delta = options.frameDelta;
+        Engine::Driver::step(std::min(delta, kMaxWindowDelta));
+        ++g_framesRun;
+        window.present(Engine::SoftwareRenderer::frameBuffer());
+        window.pace(Engine::Application::targetFrameRate());
+    }
+    Engine::SoftwareRenderer::setDrawEachFrame(false);
+    if (Engine::Application::quitRequested()) std::printf("window closed after %d frames\n", g_framesRun);
+}
+
 int GameHost::framesRun() { return g_framesRun; }
+bool GameHost::ranWindowed() { return g_windowed; }

@@ -3,13 +3,24 @@
 // the start scene and runs frames on the engine's driver until done.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace Engine {
+class GameWindow;
+}
 
 struct GameOptions {
     bool headless = false;
     std::optional<int> frames;  // run exactly this many frames, then exit
     std::string dataDir;        // empty: the default data folder
     std::string screenshot;     // write the last frame as a PNG here
+    // Test switches of the window: what the window shows at the end as a PNG, and left clicks (window
+    // pixels) put into SDL's event queue, one every few frames from the fifth; each touch the game then sees is
+    // logged.
+    std::string windowShot;
+    std::vector<std::pair<int, int>> clicks;
+    std::optional<int> closeAt;  // the window is closed (SDL's quit event) at this frame
     float frameDelta = 1.0f / 60.0f;
 };
 
@@ -29,4 +40,9 @@ public:
     static int run(const GameOptions& options);
     // Frames the last run stepped.
     static int framesRun();
+    // Whether the last run had a window.
+    static bool ranWindowed();
+
+private:
+    static void runWindowed(Engine::GameWindow& window, const GameOptions& options);
 };

@@ -15,6 +15,7 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/TableValidator.h"
+#include "Tools/ArtCheck.h"
 #include "Tools/TemplateCheck.h"
 #include "Tools/ToolCommand.h"
 
@@ -138,6 +139,7 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
     problems.insert(problems.end(), check.errors.begin(), check.errors.end());
     // Screens and actors that later work builds: listed, not failed.
     for (const auto& m : check.missing) io.out << "warning: missing template " << m << "\n";
+    for (const auto& problem : ArtCheck::missingPictures(source)) problems.push_back(problem);
     if (!problems.empty()) {
         io.err << "tidecrest-data validate: " << problems.size() << " problem(s) in " << source.string() << "\n";
         for (const auto& p : problems) io.err << "  " << p << "\n";

@@ -1,6 +1,7 @@
 // The cost of drawing a frame on a phone-sized screen: a camera, sprites, a line and text.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "Engine/Core/Driver.h"
@@ -11,14 +12,27 @@
 #include "Engine/Render/FrameBuffer.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Texture2D.h"
 
 using namespace Engine;
 
 namespace {
 
+// Fish as the game draws them: sprites cut from one atlas picture with transparent edges; range(1) 0 gives
+// them only names (drawn as named boxes).
 void drawFishingScene(benchmark::State& state) {
     Driver::reset();
+    auto atlas = std::make_shared<Texture2D>(512, 256, Color32(0, 0, 0, 0));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            float dx = static_cast<float>(x % 256 - 128) / 120.0f, dy = static_cast<float>(y % 128 - 64) / 56.0f;
+            if (dx * dx + dy * dy < 1.0f)
+                atlas->setPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200,
+                                              dx * dx + dy * dy > 0.8f ? 128 : 255));
+        }
+    const bool pictures = state.range(1) != 0;
     Screen::setSize(720, 1280);
     Object* camObj = Object::create("Main Camera");
     camObj->setTag("MainCamera");
@@ -30,7 +44,13 @@ void drawFishingScene(benchmark::State& state) {
         Object* fish = Object::create("Fish");
         fish->transform()->setPosition({static_cast<float>(i % 6) - 3.0f, static_cast<float>(i / 6) - 5.0f, 0});
         auto* s = fish->addComponent<SpriteRenderer>();
-        s->setSpriteName("Fish" + std::to_string(i), {0.8f, 0.5f});
+        if (pictures) {
+            auto sprite = std::make_shared<Sprite>("fish", Vector2{256, 128}, atlas, Vector2{0.5f, 0.5f}, 256.0f / 0.8f);
+            sprite->setTextureRect(Rect(static_cast<float>((i % 2) * 256), static_cast<float>((i / 2 % 2) * 128), 256, 128));
+            s->setSprite(sprite);
+        } else {
+            s->setSpriteName("Fish" + std::to_string(i), {0.8f, 0.5f});
+        }
         s->setColor(Color(0.2f, 0.6f, 0.9f, 0.8f));
     }
     auto* line = Object::create("FishLine")->addComponent<LineRenderer>();
@@ -56,7 +76,7 @@ void drawKoreanText(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(drawFishingScene)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawFishingScene)->Args({10, 0})->Args({60, 0})->Args({10, 1})->Args({60, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(drawKoreanText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

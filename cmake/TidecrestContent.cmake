@@ -60,6 +60,24 @@ else()
   message(STATUS "No data tables in ${TIDECREST_DATA_DIR}; the resource folder gets none")
 endif()
 
+# The pictures and sounds: drawn and synthesized by `tidecrest-data art` from the names the tables give.
+if(CONTENT_TABLES)
+  # The templates name sprites too: the art is made again when they change.
+  file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Tools/Art/*
+    ${CMAKE_SOURCE_DIR}/Content/Templates/*.cpp ${CMAKE_SOURCE_DIR}/Content/Templates/*.h)
+  # Unchanged files keep their times, so a stamp says when the art was last made.
+  set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
+  add_custom_command(OUTPUT ${art_stamp}
+    # fontconfig (under cairo's text) keeps its caches to exit: a sanitizer build must not call that a leak.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tidecrest-data> art
+      ${TIDECREST_DATA_DIR} ${TIDECREST_RESOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
+    DEPENDS tidecrest-data ${CONTENT_TABLES} ${ART_SOURCES}
+    COMMENT "Drawing the sprites and synthesizing the sounds"
+    VERBATIM)
+  list(APPEND copied ${art_stamp})
+endif()
+
 add_custom_target(content ALL DEPENDS ${copied})
 file(MAKE_DIRECTORY ${TIDECREST_RESOURCE_DIR})
 

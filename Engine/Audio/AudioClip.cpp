@@ -1,6 +1,8 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <istream>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,11 +20,50 @@ uint32_t readLe32(const unsigned char* p) {
 }
 uint16_t readLe16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
+// PCM 8/16/24/32-bit or 32-bit float (format 1, 3 or the extensible 0xFFFE); empty when the data is short
+// or in another format.
+std::vector<float> decodeSamples(std::istream& in, uint64_t count, uint16_t format, uint16_t bits) {
+    const uint64_t bytesPer = bits / 8u;
+    if ((format != 1 && format != 3 && format != 0xFFFE) || count == 0 || count > (1ull << 28)) return {};
+    std::vector<unsigned char> raw(count * bytesPer);
+    if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()))) return {};
+    std::vector<float> out(count);
+    const unsigned char* p = raw.data();
+    for (uint64_t i = 0; i < count; ++i, p += bytesPer) {
+        float v = 0.0f;
+        if (format == 3 && bits == 32) {
+            uint32_t u = readLe32(p);
+            std::memcpy(&v, &u, 4);
+            if (!std::isfinite(v)) v = 0.0f;
+        } else if (bits == 8) {
+            v = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        } else if (bits == 16) {
+            v = static_cast<float>(static_cast<int16_t>(readLe16(p))) / 32768.0f;
+        } else if (bits == 24) {
+            int32_t s = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
+                                             (static_cast<uint32_t>(p[2]) << 24));
+            v = static_cast<float>(s / 256) / 8388608.0f;
+        } else if (bits == 32) {
+            v = static_cast<float>(static_cast<int32_t>(readLe32(p))) / 2147483648.0f;
+        } else {
+            return {};
+        }
+        out[i] = std::clamp(v, -1.0f, 1.0f);
+    }
+    return out;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int samples, int frequency, int channels)
     : m_name(std::move(name)), m_samples(std::max(0, samples)), m_frequency(std::max(1, frequency)),
       m_channels(std::clamp(channels, 1, 8)) {}
+
+void AudioClip::setData(std::vector<float> interleaved) {
+    m_data = std::move(interleaved);
+    m_data.resize(m_data.size() - m_data.size() % static_cast<size_t>(m_channels));
+    m_samples = static_cast<int>(std::min<size_t>(m_data.size() / static_cast<size_t>(m_channels), INT32_MAX));
+}
 
 float AudioClip::length() const { return static_cast<float>(m_samples) / static_cast<float>(m_frequency); }
 
@@ -39,7 +80,7 @@ std::shared_ptr<AudioClip> AudioClip::fromWavFile(const std::string& path, std::
         Log::error("AudioClip: " + path + " is not a WAV file");
         return nullptr;
     }
-    uint16_t channels = 0, bits = 0;
+    uint16_t channels = 0, bits = 0, format = 0;
     uint32_t rate = 0;
     bool haveFormat = false;
     // Chunks until the data chunk, whose size gives the sample count.
@@ -51,6 +92,7 @@ std::shared_ptr<AudioClip> AudioClip::fromWavFile(const std::string& path, std::
             if (size < 16) break;
             unsigned char fmt[16];
             if (!in.read(reinterpret_cast<char*>(fmt), 16)) break;
+            format = readLe16(fmt);
             channels = readLe16(fmt + 2);
             rate = readLe32(fmt + 4);
             bits = readLe16(fmt + 14);
@@ -60,8 +102,15 @@ std::shared_ptr<AudioClip> AudioClip::fromWavFile(const std::string& path, std::
             if (!haveFormat || channels == 0 || rate == 0 || bits < 8 || bits % 8 != 0) break;
             uint64_t frames = size / (static_cast<uint64_t>(channels) * (bits / 8u));
             if (frames > static_cast<uint64_t>(INT32_MAX) || rate > static_cast<uint32_t>(INT32_MAX)) break;
-            return std::make_shared<AudioClip>(std::move(name), static_cast<int>(frames), static_cast<int>(rate),
-                                               channels);
+            auto clip = std::make_shared<AudioClip>(std::move(name), static_cast<int>(frames), static_cast<int>(rate),
+                                                    channels);
+            clip->setData(decodeSamples(in, frames * channels, format, bits));
+            if (!clip->hasData()) {
+                // A header with no readable samples still tells the virtual backend how long the clip is.
+                clip = std::make_shared<AudioClip>(clip->name(), static_cast<int>(frames), static_cast<int>(rate),
+                                                   channels);
+            }
+            return clip;
         } else {
             in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
         }

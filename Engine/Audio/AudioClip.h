@@ -1,7 +1,9 @@
 #pragma once
-// A sound's length and rate. The virtual backend needs no samples, only how many there are.
+// A sound's length and rate, and its samples when it was read from a file (the sound device mixes them; the
+// virtual backend needs only how many there are).
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -18,11 +20,18 @@ public:
     int channels() const { return m_channels; }
     float length() const;                          // seconds
 
+    // Interleaved samples in -1..1 (channels() per frame); empty for a clip made without them.
+    const std::vector<float>& data() const { return m_data; }
+    bool hasData() const { return !m_data.empty(); }
+    // Replaces the samples; the sample count follows (frames = size / channels).
+    void setData(std::vector<float> interleaved);
+
 private:
     std::string m_name;
     int m_samples;
     int m_frequency;
     int m_channels;
+    std::vector<float> m_data;
 };
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ void AudioPlayback::advanceAll(float seconds) {
     for (AudioPlayback* p : all) p->advance(seconds);
 }
 
+const std::vector<AudioPlayback*>& AudioPlayback::all() { return registry(); }
+
 int AudioPlayback::liveCount() { return static_cast<int>(registry().size()); }
 
 void AudioPlayback::setClip(std::shared_ptr<AudioClip> clip) {

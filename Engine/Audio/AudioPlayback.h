@@ -52,8 +52,10 @@ public:
     // Every live playback (the frame hook advances them all).
     static void advanceAll(float seconds);
     static int liveCount();
+    static const std::vector<AudioPlayback*>& all();
 
 private:
+    friend class AudioMixer;
     enum class eState { Stopped, Playing, Paused };
     struct OneShot {
         std::shared_ptr<AudioClip> clip;

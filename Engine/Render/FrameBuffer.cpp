@@ -187,7 +187,7 @@ void FrameBuffer::drawLine(Vector2 a, Vector2 b, float widthA, float widthB, Col
 }
 
 void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, const Texture2D* picture, Color tint,
-                                 std::string_view name) {
+                                 std::string_view name, const Rect* source) {
     if (!finite(origin) || !finite(axisU) || !finite(axisV)) return;
     float det = cross2(axisU, axisV);
     if (std::fabs(det) < 1e-12f) return;
@@ -208,6 +208,23 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
         }
         return;
     }
+    // Texel window: the source rect clamped to the picture.
+    const int tw = picture->width(), th = picture->height();
+    float sx0 = 0.0f, sy0 = 0.0f, sw = static_cast<float>(tw), sh = static_cast<float>(th);
+    if (source) {
+        // A part that is no part of the picture draws nothing.
+        if (!(std::isfinite(source->x) && std::isfinite(source->y) && std::isfinite(source->width) &&
+              std::isfinite(source->height) && source->width > 0.0f && source->height > 0.0f))
+            return;
+        sx0 = std::clamp(source->x, 0.0f, static_cast<float>(tw));
+        sy0 = std::clamp(source->y, 0.0f, static_cast<float>(th));
+        sw = std::clamp(source->width, 0.0f, static_cast<float>(tw) - sx0);
+        sh = std::clamp(source->height, 0.0f, static_cast<float>(th) - sy0);
+        if (!(sw > 0.0f && sh > 0.0f)) return;
+    }
+    const int txMax = std::min(tw - 1, static_cast<int>(std::ceil(sx0 + sw)) - 1);
+    const int tyMax = std::min(th - 1, static_cast<int>(std::ceil(sy0 + sh)) - 1);
+    const int txMin = std::min(txMax, static_cast<int>(sx0)), tyMin = std::min(tyMax, static_cast<int>(sy0));
     Vector2 corners[4] = {origin, origin + axisU, origin + axisU + axisV, origin + axisV};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
@@ -217,25 +234,98 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
         maxY = std::max(maxY, c.y);
     }
     Box b = boundsOf(minX, minY, maxX, maxY);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+    // Tint in 0..256 fixed point; texels are multiplied by it and blended source over.
+    auto fixed = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+    const unsigned kr = fixed(tint.r), kg = fixed(tint.g), kb = fixed(tint.b), ka = fixed(tint.a);
+    if (ka == 0) return;
+    const Color32* texels = picture->pixels().data();
+    // s and t move by a fixed step per pixel along a row.
+    const float dsdx = axisV.y / det, dtdx = -axisU.y / det;
+    auto put = [&](Color32& d, const Color32 c) {
+        const unsigned a = (c.a * ka) >> 8;  // 0..255
+        if (a == 0) return;
+        const unsigned r = (c.r * kr) >> 8, g = (c.g * kg) >> 8, bl = (c.b * kb) >> 8;
+        if (a >= 255) {
+            d = Color32{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(bl), 255};
+            return;
+        }
+        const unsigned inv = 255u - a;
+        d.r = static_cast<uint8_t>((r * a + d.r * inv + 127u) / 255u);
+        d.g = static_cast<uint8_t>((g * a + d.g * inv + 127u) / 255u);
+        d.b = static_cast<uint8_t>((bl * a + d.b * inv + 127u) / 255u);
+        d.a = static_cast<uint8_t>(a + (d.a * inv + 127u) / 255u);
+    };
+    if (axisU.y == 0.0f && axisV.x == 0.0f) {
+        // Upright (the usual case, flips included): one texel row per screen row, no per-pixel range checks.
+        const float dsdxA = 1.0f / axisU.x, dtdyA = 1.0f / axisV.y;
+        for (int y = b.y0; y < b.y1; ++y) {
+            float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdyA;
+            if (ft < 0.0f || ft >= 1.0f) continue;
+            const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
+            const Color32* texRow = texels + static_cast<size_t>(ty) * static_cast<size_t>(tw);
+            Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+            // Columns whose centres fall in 0 <= s < 1.
+            float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
+            int x0 = b.x0, x1 = b.x1;
+            for (; x0 < x1; ++x0) {
+                float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
+                if (fs >= 0.0f && fs < 1.0f) break;
+            }
+            for (; x1 > x0; --x1) {
+                float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
+                if (fs >= 0.0f && fs < 1.0f) break;
+            }
+            if (x0 >= x1) continue;
+            for (int x = x0; x < x1; ++x) {
+                const float fs = sA + dsdxA * static_cast<float>(x - b.x0);
+                const int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
+                const Color32 c = texRow[tx];
+                if (c.a != 0) put(row[x], c);
+            }
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
-        size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
-        for (int x = b.x0; x < b.x1; ++x) {
-            Vector2 p{static_cast<float>(x) + 0.5f - origin.x, static_cast<float>(y) + 0.5f - origin.y};
-            float s = cross2(p, axisV) / det;
-            float t = cross2(axisU, p) / det;
-            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;
-            Color texel = picture->sample(s, t);
-            blend(row + static_cast<size_t>(x), texel * tint);
+        Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        Vector2 p{static_cast<float>(b.x0) + 0.5f - origin.x, static_cast<float>(y) + 0.5f - origin.y};
+        float s = cross2(p, axisV) / det;
+        float t = cross2(axisU, p) / det;
+        int x0 = b.x0, x1 = b.x1;
+        // Narrow the row to where 0 <= s, t < 1 (a pixel either side is checked below anyway).
+        auto narrow = [&](float v, float dv) {
+            if (dv == 0.0f) {
+                if (v < 0.0f || v >= 1.0f) x1 = x0;
+                return;
+            }
+            float a0 = (0.0f - v) / dv, a1 = (1.0f - v) / dv;
+            if (a0 > a1) std::swap(a0, a1);
+            const float limit = static_cast<float>(m_width) + 1.0f;
+            if (!(a0 == a0) || !(a1 == a1)) return;  // NaN: the per-pixel check decides
+            a0 = std::clamp(a0, -1.0f, limit);
+            a1 = std::clamp(a1, -1.0f, limit);
+            x0 = std::max(x0, b.x0 + static_cast<int>(std::floor(a0)));
+            x1 = std::min(x1, b.x0 + static_cast<int>(std::ceil(a1)) + 1);
+        };
+        narrow(s, dsdx);
+        narrow(t, dtdx);
+        for (int x = x0; x < x1; ++x) {
+            float fs = s + dsdx * static_cast<float>(x - b.x0), ft = t + dtdx * static_cast<float>(x - b.x0);
+            if (fs < 0.0f || fs >= 1.0f || ft < 0.0f || ft >= 1.0f) continue;
+            int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
+            int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
+            const Color32 c = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
+            if (c.a != 0) put(row[x], c);
         }
     }
 }
 
 void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color tint, std::string_view name, bool flipX,
-                             bool flipY) {
+                             bool flipY, const Rect* source) {
     Vector2 origin{flipX ? rect.xMax() : rect.xMin(), flipY ? rect.yMax() : rect.yMin()};
     Vector2 u{flipX ? -rect.width : rect.width, 0.0f};
     Vector2 v{0.0f, flipY ? -rect.height : rect.height};
-    drawSpriteQuad(origin, u, v, picture, tint, name);
+    drawSpriteQuad(origin, u, v, picture, tint, name, source);
 }
 
 void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize, Color color, eTextHAlign hAlign,

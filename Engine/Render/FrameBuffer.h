@@ -42,12 +42,13 @@ public:
     void drawLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
     void drawLine(Vector2 a, Vector2 b, float width, Color color) { drawLine(a, b, width, width, color, color); }
 
-    // A picture over the parallelogram origin + s * axisU + t * axisV (s, t in 0..1), tinted. With no
-    // picture the sprite is its tint, with its name written small inside when it is large enough.
+    // A picture over the parallelogram origin + s * axisU + t * axisV (s, t in 0..1), tinted; `source` is
+    // the part of the picture in its pixels (an atlas sprite's rect), none for the whole. With no picture the
+    // sprite is its tint, with its name written small inside when it is large enough.
     void drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, const Texture2D* picture, Color tint,
-                        std::string_view name);
+                        std::string_view name, const Rect* source = nullptr);
     void drawSprite(const Rect& rect, const Texture2D* picture, Color tint, std::string_view name,
-                    bool flipX = false, bool flipY = false);
+                    bool flipX = false, bool flipY = false, const Rect* source = nullptr);
 
     // Text laid out in a rectangle (wrapped at its width when `wrap`), aligned in both directions.
     void drawText(std::string_view text, const Rect& rect, int fontSize, Color color,

@@ -114,9 +114,20 @@ void SoftwareRenderer::renderFrame() {
     if (s.frame.width() != Screen::width() || s.frame.height() != Screen::height()) {
         s.frame.resize(Screen::width(), Screen::height());
     }
-    s.frame.clear(Color::black());
+    std::vector<Camera*> cameras = Camera::allCameras();
+    // A first camera that paints the whole screen opaque makes the clear to black unneeded.
+    bool covered = false;
+    if (!cameras.empty()) {
+        Camera* first = cameras.front();
+        Rect r = first->projection().pixelRect;
+        covered = (first->clearFlags() == Camera::eClearFlags::SolidColor ||
+                   first->clearFlags() == Camera::eClearFlags::Skybox) &&
+                  r.xMin() <= 0.0f && r.yMin() <= 0.0f && r.xMax() >= static_cast<float>(s.frame.width()) &&
+                  r.yMax() >= static_cast<float>(s.frame.height());
+    }
+    if (!covered) s.frame.clear(Color::black());
     for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
-    for (Camera* cam : Camera::allCameras()) renderCamera(*cam, s.frame);
+    for (Camera* cam : cameras) renderCamera(*cam, s.frame);
     UICanvasPainter::paint(s.frame);
     std::vector<OverlayEntry> overlays = s.overlays;
     for (OverlayEntry& o : overlays) {

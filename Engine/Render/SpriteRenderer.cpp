@@ -7,6 +7,7 @@
 #include "Engine/Render/FrameBuffer.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace Engine {
@@ -54,10 +55,14 @@ void SpriteRenderer::draw(const RenderContext& ctx) {
     Vector2 origin = ctx.toScreen(t->transformPoint({x0, y0, 0}));
     Vector2 u = ctx.toScreen(t->transformPoint({x1, y0, 0})) - origin;
     Vector2 v = ctx.toScreen(t->transformPoint({x0, y1, 0})) - origin;
-    const Texture2D* picture = m_sprite ? m_sprite->texture().get() : nullptr;
+    // A renderer named only by its sprite draws the atlas's sprite of that name.
+    std::shared_ptr<Sprite> sprite = m_sprite ? m_sprite : SpriteAtlasLoader::find(m_spriteName);
+    const Texture2D* picture = sprite ? sprite->texture().get() : nullptr;
     Color tint = m_color;
     if (std::shared_ptr<Material> m = sharedMaterial()) tint = tint * m->color();
-    ctx.target.drawSpriteQuad(origin, u, v, picture, tint, m_spriteName);
+    Rect source = sprite ? sprite->textureRect() : Rect();
+    ctx.target.drawSpriteQuad(origin, u, v, picture, tint, picture ? std::string_view() : std::string_view(m_spriteName),
+                              sprite ? &source : nullptr);
 }
 
 }  // namespace Engine

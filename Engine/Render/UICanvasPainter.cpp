@@ -92,6 +92,8 @@ void paintImage(FrameBuffer& fb, const Image& image, const std::array<Vector2, 4
     std::shared_ptr<Sprite> sprite;
     if (image.hasSprite() && resolver()) sprite = resolver()(image.spriteName());
     const Texture2D* picture = sprite ? sprite->texture().get() : nullptr;
+    const Rect sourceRect = sprite ? sprite->textureRect() : Rect();
+    const Rect* source = picture ? &sourceRect : nullptr;
     if (image.type() == Image::Type::Filled && image.fillAmount() < 1.0f) {
         float f = std::clamp(image.fillAmount(), 0.0f, 1.0f);
         switch (image.fillMethod()) {
@@ -110,13 +112,14 @@ void paintImage(FrameBuffer& fb, const Image& image, const std::array<Vector2, 4
         std::optional<Rect> saved = fb.clipRect();
         fb.setClipRect(intersect(saved, r));
         Rect whole = boundsOf(corners);
-        fb.drawSprite(whole, picture, color, picture ? std::string_view() : std::string_view(image.spriteName()));
+        fb.drawSprite(whole, picture, color, picture ? std::string_view() : std::string_view(image.spriteName()), false,
+                      false, source);
         fb.setClipRect(saved);
         return;
     }
     Vector2 origin = corners[0];
     fb.drawSpriteQuad(origin, corners[3] - origin, corners[1] - origin, picture, color,
-                      picture ? std::string_view() : std::string_view(image.spriteName()));
+                      picture ? std::string_view() : std::string_view(image.spriteName()), source);
 }
 
 void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& corners, Color color) {

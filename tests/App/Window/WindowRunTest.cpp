@@ -1,0 +1,114 @@
+// The game in a real window: under a virtual X display (xvfb-run) the executable opens its window, takes a
+// click through SDL's event queue and shows the same picture it captures from its frame buffer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Engine/Render/PngFile.h"
+#include "Engine/Render/Texture2D.h"
+#include "tests/App/Window/ChildLeakCheck.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/ToolRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string findOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        fs::path p = fs::path(dir) / name;
+        if (fs::exists(p)) return p.string();
+    }
+    return {};
+}
+
+class WindowRunTest : public testing::Test {
+protected:
+    void TearDown() override {
+        TestSupport::ChildLeakCheckOff::restore();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    void SetUp() override {
+        m_xvfb = findOnPath("xvfb-run");
+        if (m_xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+        m_game = TestSupport::binaryDir() + "/tidecrest";
+        ASSERT_TRUE(fs::exists(m_game)) << m_game;
+        m_dir = TestSupport::makeTempDir("window");
+        // A sound device that needs no hardware, so the mix really goes out.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The display, sound and font libraries keep (and unload) their own allocations at exit: the game's
+        // process is not leak-checked here; the engine's own tests are.
+        TestSupport::ChildLeakCheckOff::apply();
+    }
+
+    TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
+        std::vector<std::string> args = {"-a", "-s", "-screen 0 1080x1920x24", m_game, "--data-dir", m_dir};
+        args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+        return TestSupport::runTool(m_xvfb, args, m_dir);
+    }
+
+    std::string m_xvfb, m_game, m_dir;
+};
+
+TEST_F(WindowRunTest, AClickReachesTheGameAndTheWindowShowsTheFrameBuffer) {
+    const std::string frame = m_dir + "/frame.png", shown = m_dir + "/shown.png";
+    auto run = runGame({"--frames", "90", "--click", "200,300", "--click", "500,900", "--screenshot", frame,
+                        "--window-shot", shown});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("GameWindow: 720x1280"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("AudioOutput: "), std::string::npos) << run.err;
+    // Window pixels (top-left origin) are screen pixels from the bottom: 1280 - 300 - 1 and 1280 - 900 - 1.
+    EXPECT_NE(run.out.find("touch 0 Began at (200, 979)\ntouch 0 Ended at (200, 979)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("touch 0 Began at (500, 379)\ntouch 0 Ended at (500, 379)\n"), std::string::npos) << run.out;
+
+    std::optional<Engine::Texture2D> a = Engine::PngFile::read(frame);
+    std::optional<Engine::Texture2D> b = Engine::PngFile::read(shown);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->width(), 720);
+    ASSERT_EQ(a->height(), 1280);
+    ASSERT_EQ(b->width(), a->width());
+    ASSERT_EQ(b->height(), a->height());
+    int different = 0;
+    for (size_t i = 0; i < a->pixels().size(); ++i) {
+        const Engine::Color32 p = a->pixels()[i], q = b->pixels()[i];
+        if (p.r != q.r || p.g != q.g || p.b != q.b) ++different;
+    }
+    EXPECT_EQ(different, 0);
+    // The last touch is marked with the bobber sprite from the generated atlas: drawn, not empty.
+    Engine::Color32 mark = a->getPixel(500, 379 - 10);
+    EXPECT_GT(mark.r + mark.g + mark.b, 200) << int(mark.r) << "," << int(mark.g) << "," << int(mark.b);
+}
+
+TEST_F(WindowRunTest, ClosingTheWindowQuitsCleanlyAndKeepsTheStore) {
+    // No frame limit: only the close ends the run.
+    auto run = runGame({"--close-at", "20"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("window closed after 21 frames"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_dir + "/prefs.db"));
+    // The store opens again after the clean quit.
+    auto again = runGame({"--headless", "--frames", "5"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
+}
+
+TEST_F(WindowRunTest, HeadlessStaysWithoutAWindowEvenWithADisplay) {
+    auto run = runGame({"--headless", "--frames", "30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("GameWindow:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("AudioOutput: "), std::string::npos) << run.err;
+}
+
+TEST_F(WindowRunTest, TheWindowTestSwitchesAreRefusedWhenMalformed) {
+    auto run = runGame({"--frames", "5", "--click", "12;40"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--click needs a window point X,Y"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/PngFile.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Render/UICanvasPainter.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// An 8 x 4 atlas: the top half red on the left and green on the right, the bottom half blue.
+class SpriteAtlasLoaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_before = Paths::resourceDir();
+        m_dir = TestSupport::makeTempDir("atlas");
+        std::filesystem::create_directories(m_dir + "/Atlas");
+        FrameBuffer fb(8, 4);
+        fb.clear(Color::blue());
+        fb.fillRect(Rect(0, 2, 4, 2), Color::red());
+        fb.fillRect(Rect(4, 2, 4, 2), Color::green());
+        ASSERT_TRUE(PngFile::writeRgb(m_dir + "/Atlas/Test.png", 8, 4, fb.readRgb24(true)));
+        writeText(m_dir + "/Atlas/index.json", R"({"atlases": ["Test", "Gone"]})");
+        // Rects from the picture's top left; one runs off the picture and is left out.
+        writeText(m_dir + "/Atlas/Test.json", R"({"sprites": [
+            {"name": "red", "x": 0, "y": 0, "w": 4, "h": 2},
+            {"name": "green", "x": 4, "y": 0, "w": 4, "h": 2, "pivot": [0.0, 1.0]},
+            {"name": "blue", "x": 0, "y": 2, "w": 8, "h": 2},
+            {"name": "outside", "x": 6, "y": 2, "w": 8, "h": 2}]})");
+        Paths::setResourceDir(m_dir);
+    }
+    void TearDown() override {
+        SpriteAtlasLoader::clear();
+        UICanvasPainter::setSpriteResolver(nullptr);
+        Paths::setResourceDir(m_before);
+    }
+    std::string m_before, m_dir;
+};
+
+}  // namespace
+
+TEST_F(SpriteAtlasLoaderTest, SpritesAreTheirRectsOfTheAtlasPicture) {
+    LogCapture log;
+    EXPECT_EQ(SpriteAtlasLoader::loadAll(), 3);
+    std::shared_ptr<Sprite> green = SpriteAtlasLoader::find("green");
+    ASSERT_TRUE(green);
+    // The picture keeps its bottom row first: the top-left rect is at y 2 from the bottom.
+    EXPECT_EQ(green->textureRect(), Rect(4, 2, 4, 2));
+    EXPECT_EQ(green->pivot(), Vector2(0.0f, 1.0f));
+    EXPECT_EQ(SpriteAtlasLoader::find("blue")->textureRect(), Rect(0, 0, 8, 2));
+    EXPECT_FALSE(SpriteAtlasLoader::find("outside"));
+    EXPECT_FALSE(SpriteAtlasLoader::find("nothing"));
+    EXPECT_FALSE(SpriteAtlasLoader::find("nothing"));
+    int warnings = 0, errors = 0;
+    for (const LogEntry& e : log.entries()) {
+        if (e.text.find("nothing") != std::string::npos) ++warnings;
+        if (e.type == LogType::Error) ++errors;
+    }
+    EXPECT_EQ(warnings, 1);  // once per missing name
+    EXPECT_EQ(errors, 2);    // the bad rect and the missing atlas "Gone"
+
+    // Drawn, a sprite shows only its own part of the picture, stretched over its rect.
+    FrameBuffer fb(16, 8);
+    Rect source = green->textureRect();
+    fb.drawSprite(Rect(0, 0, 16, 8), green->texture().get(), Color::white(), {}, false, false, &source);
+    for (Vector2 p : {Vector2{0, 0}, Vector2{15, 7}, Vector2{8, 4}}) {
+        Color32 c = fb.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_EQ(c.r, 0);
+        EXPECT_EQ(c.g, 255);
+        EXPECT_EQ(c.b, 0);
+    }
+    // Tinted and half transparent it blends over what is there.
+    fb.clear(Color::black());
+    Rect red = SpriteAtlasLoader::find("red")->textureRect();
+    fb.drawSprite(Rect(0, 0, 16, 8), green->texture().get(), Color{1, 1, 1, 0.5f}, {}, false, false, &red);
+    EXPECT_NEAR(fb.pixel(3, 3).r, 128, 1);
+    EXPECT_EQ(fb.pixel(3, 3).g, 0);
+}
+
+TEST_F(SpriteAtlasLoaderTest, UiImagesNamedBySpriteDrawTheAtlasPicture) {
+    TestSupport::resetEngine();
+    SpriteAtlasLoader::loadAll();
+    Screen::setSize(100, 100);
+    Object* root = Object::create("Canvas");
+    root->addComponent<Canvas>();
+    Object* o = Object::create("Icon", root);
+    auto* rt = RectTransform::ensure(o);
+    rt->setSizeDelta({40, 40});
+    auto* image = o->addComponent<Image>();
+    image->setSprite("green", {40, 40});
+    image->setColor(Color::white());
+    Driver::step();
+    SoftwareRenderer::renderFrame();
+    // The centre 40 x 40 is the green part of the atlas, not a box with the name in it.
+    int green = 0;
+    for (const Color32& p : SoftwareRenderer::frameBuffer().pixels()) green += p == Color32(0, 255, 0, 255);
+    EXPECT_EQ(green, 40 * 40);
+    TestSupport::resetEngine();
+}
+
+TEST_F(SpriteAtlasLoaderTest, NoIndexOrADamagedIndexLoadsNothing) {
+    LogCapture log;
+    std::filesystem::remove(m_dir + "/Atlas/index.json");
+    EXPECT_EQ(SpriteAtlasLoader::loadAll(), 0);
+    writeText(m_dir + "/Atlas/index.json", "{not json");
+    EXPECT_EQ(SpriteAtlasLoader::loadAll(), 0);
+    writeText(m_dir + "/Atlas/Test.json", R"({"sprites": 5})");
+    writeText(m_dir + "/Atlas/index.json", R"({"atlases": ["Test"]})");
+    EXPECT_EQ(SpriteAtlasLoader::loadAll(), 0);
+    EXPECT_FALSE(SpriteAtlasLoader::find("red"));
+}
