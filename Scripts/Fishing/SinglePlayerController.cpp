@@ -38,7 +38,7 @@
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/UI/WaterDepth/UIWaterDepth.h"
-#include "Scripts/User/PlatformCalls.h"
+#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserBuff.h"
@@ -88,7 +88,7 @@ constexpr float kTrailStrike = 30.0f;
 constexpr float kTrailRelease = 5.0f;
 constexpr float kTrailRewind = 50.0f;
 
-void playSE(int id) { PlatformCalls::playSound({id, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3}); }
+void playSE(int id) { GameServices::playSound({id, SoundType::SE, 0.0f, 0.0f, false, 3}); }
 
 bool completed(int step) { return User::instance().userTutorial().isCompleted(step); }
 

@@ -24,7 +24,7 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/eTable.h"
-#include "Scripts/User/PlatformCalls.h"
+#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/UserTimeSupport.h"
 
 namespace {
@@ -153,7 +153,7 @@ void UIRadarButton::runScan() {
     if (!GameManager::instance()->tryGetCurrentGame(single) || !single->getPlayerController<SinglePlayerController>() ||
         !GameManager::instance()->tryGetCurrentGame(game))
         return;
-    PlatformCalls::playSound({kRadarSound, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3});
+    GameServices::playSound({kRadarSound, SoundType::SE, 0.0f, 0.0f, false, 3});
     Engine::Time::setTimeScale(0.0f);
     playPin(true);
     GameServices::logEvent("EventClickRadar");

@@ -1,7 +1,7 @@
 #pragma once
 // The aquarium and hatchery on a player model: the sample tables, the hand-moved clock and timers
 // (UserModuleFixture), a loaded scene with an orthographic main camera at the origin (size 6.5, 720 x 1280),
-// the field and creature templates, the two creature effects from their files, and two fish models written here.
+// the field, creature and fish templates with the two creature effects, from their files.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,20 +29,6 @@ inline std::string fileText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// A fish model of row `id` ("Fish/Fish_00NN"): a 1.2 x 0.6 picture with the head at the snout.
-inline std::string fishModel(int id) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Fish_%04d", id);
-    return std::string(R"({"root": {"name": ")") + name + R"(", "components": [{"type": "Fish", "m_tableId": )" +
-           std::to_string(id) + R"(, "m_skeleton": "Root/Skeleton#SkeletonAnimation", "m_root": "Root#Transform",
-        "m_aquariumPatrolSpeed": 0.8, "m_aquariumPatrolRotSpeed": 1.5, "m_patrolSpeed": 1.2, "m_patrolRotSpeed": 2.0}],
-      "children": [{"name": "Root", "transform": {"localPosition": [0, 0, 0]}, "children": [{"name": "Skeleton",
-        "components": [{"type": "SkeletonAnimation", "skeleton": ["name )" + name + R"(", "bounds -0.6 -0.3 1.2 0.6",
-          "bone root - 0 0 0", "bone head root 0.5 0 0", "animation animation 1.4"], "color": [1, 1, 1, 0], "sortingOrder": 5}],
-        "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "fish", "size": [1.2, 0.6],
-          "color": [0.95, 0.55, 0.2], "sortingOrder": 5}]}]}]}]}})";
 }
 
 class FieldFixture : public UserModuleFixture {
@@ -87,9 +73,10 @@ protected:
                               "Map/HatcheryMap/HatcheryFieldMap"})
             paths.emplace_back(p);
         for (int i = 1; i <= 7; ++i) paths.push_back("Creature/Creature_000" + std::to_string(i));
+        // A swimming fish (row 1) and a decoration fish (row 22).
+        paths.emplace_back("Fish/Fish_0001");
+        paths.emplace_back("Fish/Fish_0022");
         for (const std::string& p : paths) files[p] = fileText(p);
-        files["Fish/Fish_0001"] = fishModel(1);
-        files["Fish/Fish_0022"] = fishModel(22);
         const auto report = Engine::TemplateLoader::loadTexts(files);
         for (const auto& e : report.errors) ADD_FAILURE() << e.message;
     }

@@ -24,7 +24,7 @@
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
-#include "Scripts/User/PlatformCalls.h"
+#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBossQuest.h"
 #include "Scripts/User/UserCarry.h"
@@ -133,7 +133,7 @@ void UISuccessWindow::recordCatch() {
     } else {
         ExtensionHelper::setActive(m_objNewPanel.get(), true);
         if (auto* r = m_rectPriceGroup.get()) r->setAnchoredPosition({0.0f, -62.0f});
-        PlatformCalls::playSound({kSoundFirstCatch, PlatformCalls::eSoundType::SE, 0.0f, 0.0f, false, 3});
+        GameServices::playSound({kSoundFirstCatch, SoundType::SE, 0.0f, 0.0f, false, 3});
     }
 
     const FishingFlowHooks& hooks = FishingFlowHooks::get();
