@@ -5,7 +5,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/World.h"
-#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 namespace {
@@ -289,14 +288,5 @@ void Transform::setAsLastSibling() {
 bool Transform::isChildOf(const Transform* ancestor) const {
     return ancestor && object() && object()->isChildOf(ancestor->object());
 }
-
-namespace {
-// Template files set these under "transform".
-const TemplateFields<Transform> kTemplateFields =
-    TemplateFields<Transform>("Transform", [](Object* o) -> Component* { return o->transform(); })
-        .field("localPosition", &Transform::setLocalPosition)
-        .field("localEulerAngles", &Transform::setLocalEulerAngles)
-        .field("localScale", &Transform::setLocalScale);
-}  // namespace
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Engine/Render/AnimatorController.h"
-#include "Engine/Render/LifeToken.h"
+#include "Engine/Core/LifeToken.h"
 
 namespace Engine {
 

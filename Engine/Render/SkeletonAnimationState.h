@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Render/SkeletonData.h"
-#include "Engine/Render/LifeToken.h"
+#include "Engine/Core/LifeToken.h"
 
 namespace Engine {
 

@@ -17,7 +17,6 @@
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/RenderContext.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Render/UICanvasPainter.h"
 
 namespace Engine {
 
@@ -35,6 +34,7 @@ struct State {
     long long lastFrame = -1;
     int hook = 0;
     int nextOverlay = 1;
+    SoftwareRenderer::Overlay canvasPass;
     std::vector<OverlayEntry> overlays;
 };
 
@@ -128,7 +128,7 @@ void SoftwareRenderer::renderFrame() {
     if (!covered) s.frame.clear(Color::black());
     for (Renderer* r : Object::findObjectsOfType<Renderer>()) r->setVisible(false);
     for (Camera* cam : cameras) renderCamera(*cam, s.frame);
-    UICanvasPainter::paint(s.frame);
+    if (s.canvasPass) s.canvasPass(s.frame);
     std::vector<OverlayEntry> overlays = s.overlays;
     for (OverlayEntry& o : overlays) {
         try {
@@ -158,6 +158,8 @@ bool SoftwareRenderer::captureScreenshot(const std::string& path) {
     }
     return true;
 }
+
+void SoftwareRenderer::setCanvasPass(Overlay pass) { state().canvasPass = std::move(pass); }
 
 int SoftwareRenderer::addOverlay(Overlay overlay, int order) {
     if (!overlay) return 0;

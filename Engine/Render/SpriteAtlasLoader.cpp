@@ -10,7 +10,6 @@
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture2D.h"
-#include "Engine/Render/UICanvasPainter.h"
 #include "Engine/Resources/Atlas.h"
 #include "Engine/Resources/Resources.h"
 
@@ -26,11 +25,6 @@ std::set<std::string>& warned() {
 std::vector<std::string>& loadedNames() {
     static std::vector<std::string> n;
     return n;
-}
-
-// Every load puts the resolver back (a test may have taken it away).
-void install() {
-    UICanvasPainter::setSpriteResolver([](const std::string& name) { return SpriteAtlasLoader::find(name); });
 }
 
 float number(const nlohmann::json& j, const char* key) {
@@ -84,7 +78,6 @@ int SpriteAtlasLoader::loadAtlas(const std::string& name) {
 }
 
 int SpriteAtlasLoader::loadAll() {
-    install();
     clear();
     std::optional<std::string> index = Resources::loadText("Atlas/index.json");
     if (!index) {

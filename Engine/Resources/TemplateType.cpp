@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 
 namespace Engine {
 namespace {
@@ -186,5 +187,15 @@ Template TemplateCodec<Template>::get(const TemplateValue& v, const TemplateBuil
     if (auto data = v.tmpl.lock()) return Template(v.text, std::move(data));
     return Templates::find(v.text).value_or(Template());
 }
+
+namespace {
+// The core layer sits below the templates, so its Transform declares its template fields here; template files
+// set these under "transform".
+const TemplateFields<Transform> kTransformFields =
+    TemplateFields<Transform>("Transform", [](Object* o) -> Component* { return o->transform(); })
+        .field("localPosition", &Transform::setLocalPosition)
+        .field("localEulerAngles", &Transform::setLocalEulerAngles)
+        .field("localScale", &Transform::setLocalScale);
+}  // namespace
 
 }  // namespace Engine

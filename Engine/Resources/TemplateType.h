@@ -39,7 +39,7 @@
 #include "Engine/Math/Vector4.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateValue.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 

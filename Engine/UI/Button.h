@@ -1,7 +1,7 @@
 #pragma once
 // A clickable widget: a primary-pointer click while interactable raises its click listeners.
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 

@@ -13,6 +13,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UICanvasPainter.h"
 
 namespace Engine {
 namespace {
@@ -67,6 +68,7 @@ RectTransform* Canvas::rectTransform() const { return RectTransform::of(object()
 void Canvas::awake() {
     RectTransform::ensure(object());
     EventSystem::install();
+    UICanvasPainter::install();
 }
 
 void Canvas::onEnable() {

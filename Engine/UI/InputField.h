@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 

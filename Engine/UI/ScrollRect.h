@@ -6,7 +6,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UI/PointerHandlers.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutInterfaces.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/UI/TextAnchor.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 // toggle group one member is on at a time.
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerHandlers.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/UI/Text.h"
 
 namespace Corvex {

@@ -18,7 +18,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/Render/UICanvasPainter.h"
+#include "Engine/UI/UICanvasPainter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -6,6 +6,7 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/Chest.h"
@@ -98,6 +99,26 @@ TEST_F(ChestTest, TheHookPicksTheChestUpAndItFloatsBackAfterItsRespawnTime) {
     play(1.5);
     EXPECT_TRUE(chest->object()->activeSelf());
     EXPECT_EQ(chest->transform()->position(), (Vector3{12, -0.15f, 0}));
+}
+
+TEST_F(ChestTest, TheHooksBodyRunningIntoTheChestInThePhysicsStepPicksItUp) {
+    Chest* chest = makeChest(2, {12, -0.15f, 0});
+    ASSERT_NE(chest, nullptr);
+    Engine::Object* hook = Engine::Object::create("PlayerHook");
+    hook->setTag("Hook");
+    hook->transform()->setPosition({8, -0.15f, 0});
+    hook->addComponent<Engine::SphereCollider>()->setRadius(0.2f);
+    auto* body = hook->addComponent<Engine::Rigidbody>();
+    body->setUseGravity(false);
+    body->setKinematic(true);
+    for (int i = 0; i < 120 && chest->object()->activeSelf(); ++i) {
+        body->movePosition({8.0f + 0.05f * static_cast<float>(i), -0.15f, 0.0f});
+        frame(0.02f);
+    }
+    EXPECT_FALSE(chest->object()->activeSelf());
+    ASSERT_EQ(user().userChest().getEnumerator().size(), 1u);
+    EXPECT_EQ(user().userChest().getEnumerator().begin()->second.tableId, 2);
+    EXPECT_EQ(GameServices::record().events.back().name, "EventGetGoldChest");
 }
 
 TEST_F(ChestTest, WithTheChestListFullTheChestStaysAndEachTouchSaysSo) {

@@ -2,7 +2,10 @@
 // patrol ring and its respawn on the wall-clock work.
 #include <gtest/gtest.h>
 
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/SkeletonAnimation.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "tests/Scripts/Fishing/FishFieldFixture.h"
 
@@ -191,6 +194,62 @@ TEST_F(FishTest, ASummonFishWhoseSummonIsOverTakesOneBiteAndLeaves) {
     EXPECT_EQ(target->damage, 1);
     EXPECT_EQ(target->baitHp, 2);
     EXPECT_TRUE(target->results.empty());
+}
+
+TEST_F(FishTest, APathFishKeepsItsPlaceYetBitesWhenTheHookReachesItsHead) {
+    Fish* fish = fieldFish(1, {10, -5, 0});
+    ASSERT_NE(fish, nullptr);
+    fish->m_patrolType = Fish::ePatrolType::Path;
+    const Vector3 at = fish->transform()->position();
+    fish->setStateCase(State::Patrol);
+    hookNear(fish, 0.3f);
+    EXPECT_EQ(runWhile(fish, State::Patrol, 2), (std::vector<State>{State::Follow}));
+    EXPECT_EQ(runWhile(fish, State::Follow, 2), (std::vector<State>{State::Bite}));
+    EXPECT_EQ(fish->transform()->position(), at);
+}
+
+TEST_F(FishTest, TheFishFacesTheWayItSwimsAndKeepsItsFacingWhenSwimmingNearlyUpOrDown) {
+    Fish* fish = fieldFish(1, {10, -5, 0});
+    ASSERT_NE(fish, nullptr);
+    Engine::Transform* root = fish->m_root.get();
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        float heading;  // degrees about z
+        float scaleY;
+    };
+    // Left flips, right restores, steep headings keep what was there.
+    for (const Case& c : {Case{180, -1}, Case{95, -1}, Case{0, 1}, Case{84.3f, 1}, Case{-84.3f, 1}, Case{200, -1}}) {
+        fish->transform()->setRotation(Engine::Quaternion::euler(0, 0, c.heading));
+        fish->m_patrolType = Fish::ePatrolType::Path;  // turned by hand; one patrol step faces it
+        fish->setStateCase(State::Patrol);
+        frame();
+        fish->frameUpdate();
+        EXPECT_EQ(root->localScale().y, c.scaleY) << c.heading;
+    }
+}
+
+TEST_F(FishTest, AnAquariumFishsShadowDarkensAsItNearsTheSand) {
+    Fish* fish = makeFish(1, {0, -3, 0});
+    ASSERT_NE(fish, nullptr);
+    Engine::Object* shadowObject = Engine::Object::create("Shadow", fish->object());
+    auto* shadow = shadowObject->addComponent<Engine::SpriteRenderer>();
+    fish->m_shadow = Engine::Ref<Engine::SpriteRenderer>(shadow);
+    FishCreateData data;
+    data.createType = eFishCreateType::Aquarium;
+    fish->initialize(data);
+    struct Case {
+        float y;
+        float alpha;
+    };
+    const float h = fish->getBounds().height;
+    for (const Case& c : {Case{-3.0f, 0.0f}, Case{-5.0f + h * 0.5f, 0.0f}, Case{-5.75f + h * 0.5f, 0.2509804f * 0.5f},
+                          Case{-9.0f, 0.2509804f}}) {
+        fish->transform()->setPosition({0, c.y, 0});
+        fish->updateShadow();
+        EXPECT_NEAR(shadow->alpha(), c.alpha, 1e-4f) << c.y;
+        EXPECT_FLOAT_EQ(shadow->transform()->position().y, -6.8f);
+    }
+    EXPECT_TRUE(fish->object()->getComponent<Engine::BoxCollider>() != nullptr);
 }
 
 TEST_F(FishTest, PatrolPointsStayUnderWaterWithLegsOfAtLeastNineTenthsOfTheLargerHalfSize) {

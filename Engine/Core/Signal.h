@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Render/LifeToken.h"
+#include "Engine/Core/LifeToken.h"
 
 namespace Engine {
 

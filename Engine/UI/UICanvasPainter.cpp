@@ -1,4 +1,4 @@
-#include "Engine/Render/UICanvasPainter.h"
+#include "Engine/UI/UICanvasPainter.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +11,14 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FrameBuffer.h"
-#include "Engine/Render/SkeletonGraphic.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SkeletonGraphic.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDrawOrder.h"
 
@@ -90,7 +92,7 @@ void paintRadial(FrameBuffer& fb, const Rect& r, float amount, bool clockwise, i
 void paintImage(FrameBuffer& fb, const Image& image, const std::array<Vector2, 4>& corners, Color color) {
     Rect r = boundsOf(corners);
     std::shared_ptr<Sprite> sprite;
-    if (image.hasSprite() && resolver()) sprite = resolver()(image.spriteName());
+    if (image.hasSprite()) sprite = resolver() ? resolver()(image.spriteName()) : SpriteAtlasLoader::find(image.spriteName());
     const Texture2D* picture = sprite ? sprite->texture().get() : nullptr;
     const Rect sourceRect = sprite ? sprite->textureRect() : Rect();
     const Rect* source = picture ? &sourceRect : nullptr;
@@ -154,6 +156,10 @@ void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& 
 }  // namespace
 
 void UICanvasPainter::setSpriteResolver(SpriteResolver r) { resolver() = std::move(r); }
+
+void UICanvasPainter::install() {
+    SoftwareRenderer::setCanvasPass([](FrameBuffer& target) { paint(target); });
+}
 
 void UICanvasPainter::paint(FrameBuffer& fb) {
     Canvas::forceUpdateCanvases();

@@ -1,4 +1,4 @@
-#include "Engine/Render/TweenAnimation.h"
+#include "Engine/Tween/TweenAnimation.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"

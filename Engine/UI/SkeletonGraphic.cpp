@@ -1,4 +1,4 @@
-#include "Engine/Render/SkeletonGraphic.h"
+#include "Engine/UI/SkeletonGraphic.h"
 
 #include "Engine/Core/Time.h"
 

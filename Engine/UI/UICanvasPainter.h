@@ -15,7 +15,10 @@ public:
     using SpriteResolver = std::function<std::shared_ptr<Sprite>(const std::string& spriteName)>;
 
     static void paint(FrameBuffer& target);
-    // How image sprites find their pictures (an atlas lookup); without one every sprite is its named box.
+    // Makes the software renderer draw the canvases (every canvas does it when it wakes; idempotent).
+    static void install();
+    // How image sprites find their pictures; without one, the loaded atlases (SpriteAtlasLoader), and a sprite
+    // found nowhere is its named box. nullptr puts the atlas lookup back.
     static void setSpriteResolver(SpriteResolver resolver);
 };
 

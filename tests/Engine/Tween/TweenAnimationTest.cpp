@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Render/TweenAnimation.h"
+#include "Engine/Tween/TweenAnimation.h"
 #include "Engine/Tween/TweenManager.h"
 #include "tests/support/EngineFixture.h"
 
