@@ -16,6 +16,7 @@
 #include "Scripts/Fishing/Boat.h"
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/FishLine.h"
+#include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/GameManager.h"
@@ -105,6 +106,27 @@ const typename Table::Row* row(eTable key, int id) {
 const std::array<eAbilityType, 5> kConsumeOrder = {eAbilityType::BaitGrade, eAbilityType::BaitGuard,
                                                    eAbilityType::HideBait, eAbilityType::Fish, eAbilityType::Sinker};
 }  // namespace
+
+SinglePlayerController* SinglePlayerController::create(Engine::Object* parent, const PlayerControllerInitData& initData) {
+    Engine::Object* o = Engine::Object::create("SinglePlayerController", parent);
+    auto* controller = o->addComponent<SinglePlayerController>();
+    controller->initialize(initData);
+    controller->setStateCase(State::None);
+    if (!controller->createPlayer(parent)) {
+        Corvex::DisposableBehaviour::destroy(controller);
+        return nullptr;
+    }
+    return controller;
+}
+
+Player* SinglePlayerController::createPlayer(Engine::Object* parent) {
+    Engine::Object* o = FishingAssets::instantiate(Player::kResPath, parent);
+    Player* p = o ? o->getComponent<Player>() : nullptr;
+    if (!p) return nullptr;
+    p->initialize({m_status.boatId, m_status.crewId, m_status.costumeId});
+    p->attachController(this);
+    return p;
+}
 
 void SinglePlayerController::initialize(const PlayerControllerInitData& initData) {
     PlayerControllerBase::initialize(initData);

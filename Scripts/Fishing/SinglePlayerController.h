@@ -27,6 +27,14 @@ public:
     static constexpr float kFailPause = 1.0f;
     static constexpr float kResultDelay = 1.0f;
 
+    // The single game's wiring of its player, in order: a controller on a new object under `parent`,
+    // initialised with the record and set to None, then the rig built from its status and attached. The
+    // game mode then calls setStateCase(Idle) when play begins, and each frame update() before the rig's
+    // frameUpdate(). Null (with an error line) when the rig's template is missing.
+    static SinglePlayerController* create(Engine::Object* parent, const PlayerControllerInitData& initData);
+    // A rig for this controller's status, attached to it.
+    Player* createPlayer(Engine::Object* parent = nullptr);
+
     void initialize(const PlayerControllerInitData& initData) override;
     void initializeStatus() override;
     void initializeStateMachine() override;

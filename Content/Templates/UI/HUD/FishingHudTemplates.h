@@ -1,5 +1,6 @@
 #pragma once
-// The fishing HUD's input and gauge widgets, placed by the fishing HUD roots.
+// The fishing HUD's input and gauge widgets, placed by the fishing HUD roots, and the single game's
+// fishing controller.
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@ inline constexpr const char* kCastingPowerGaugeTemplatePath = "UI/HUD/UICastingP
 inline constexpr const char* kWaterDepthTemplatePath = "UI/HUD/UIWaterDepth";
 inline constexpr const char* kRadarButtonTemplatePath = "UI/HUD/UIRadarButton";
 inline constexpr const char* kMoveGuideTemplatePath = "UI/HUD/UIMoveGuide";
+// The single game's controller (the same path as SinglePlayerController::kResPath).
+inline constexpr const char* kSinglePlayerControllerTemplatePath = "PlayerController/SinglePlayerController";
 
 inline std::vector<std::string> fishingHudTemplatePaths() {
     return {kFishingButtonTemplatePath, kTouchBoatMovePanelTemplatePath, kCastingPowerGaugeTemplatePath,
-            kWaterDepthTemplatePath,    kRadarButtonTemplatePath,        kMoveGuideTemplatePath};
+            kWaterDepthTemplatePath,    kRadarButtonTemplatePath,        kMoveGuideTemplatePath,
+            kSinglePlayerControllerTemplatePath};
 }

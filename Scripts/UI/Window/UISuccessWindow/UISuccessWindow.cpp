@@ -170,8 +170,9 @@ void UISuccessWindow::recordCatch() {
     ExtensionHelper::setActive(m_baitTipBubble.get(), false);
     if (FishingFlowHooks::runningStep() == kBaitTipTutorial || completed(kBaitTipTutorial)) {
         ExtensionHelper::setActive(m_baitTipBubble.get(), true);
-        const int grade = fish ? std::max(0, static_cast<int>(fish->eSizeType) - 1) : 0;
-        setText(m_textBaitTip, eStringGrade::get(grade));
+        // A bait of grade g lands fish up to one size above it: the smallest bait for this fish.
+        const int grade = fish ? std::max(1, static_cast<int>(fish->eSizeType) - 1) : 1;
+        setText(m_textBaitTip, "Bait " + eStringGrade::get(grade));
     }
 
     if (user.userSeasonPass().isPlaying()) {
