@@ -1,5 +1,11 @@
 #include "Content/Scenes/SceneRegistry.h"
 
+#include "Content/Scenes/GameFlowBindings.h"
+#include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
 
-void registerScenes() { registerStartScene(); }
+void registerScenes() {
+    registerStartScene();
+    registerSingleGameScene();
+    installGameFlowBindings();
+}

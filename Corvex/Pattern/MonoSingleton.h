@@ -42,7 +42,9 @@ public:
     void onApplicationQuit() override { onQuit(); }
 
     virtual void onCreated() {
-        if (s_instance.load(std::memory_order_acquire)) return;  // a second copy is left as it is
+        // A second copy is left as it is. The copy instance() made is already adopted when its awake was
+        // deferred (made while a scene is built); it still has to survive loads.
+        if (T* current = s_instance.load(std::memory_order_acquire); current && current != this) return;
         s_instance.store(static_cast<T*>(this), std::memory_order_release);
         Engine::Object::dontDestroyOnLoad(object());
     }

@@ -39,6 +39,10 @@ bool GameBoot::boot(bool& tablesLoaded) {
     if (auto* schedulers = GameSchedulerManager::instance()) schedulers->Initialize();
     if (auto* messages = GameMsgManager::instance()) messages->initialize();
 
+    return loadPlayer();
+}
+
+bool GameBoot::loadPlayer() {
     // The player: every stored record in, module defaults for the rest. Whatever the store lacks (a first
     // start, or one killed half-way) is written at once, in one transaction.
     Engine::Preferences& preferences = Engine::Preferences::shared();

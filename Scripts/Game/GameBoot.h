@@ -12,6 +12,8 @@ public:
 
     // The steps on their own (tests, tools).
     static bool boot(bool& tablesLoaded);
+    // The player's part: every stored record read, the missing ones written in one transaction.
+    static bool loadPlayer();
 
 private:
     bool m_booted = false;

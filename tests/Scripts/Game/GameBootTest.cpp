@@ -25,15 +25,15 @@ protected:
         Engine::Paths::setDataDir(m_data);
         Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
         Engine::Preferences::resetShared();
-        registerStartScene();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         Engine::Preferences::resetShared();
     }
 
+    // The boot component on its own (the start-up scenes run the same steps, see GameLaunchTest).
     GameBoot* bootOnce() {
-        EXPECT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        Engine::Object::create("GameBoot")->addComponent<GameBoot>();
         Engine::Driver::step();
         return Engine::Object::findFirstObjectOfType<GameBoot>();
     }
@@ -72,7 +72,6 @@ TEST_F(GameBootTest, ASecondStartReadsTheStoreAgainAndWritesNothing) {
 
     Engine::Driver::reset();
     Engine::Preferences::resetShared();
-    registerStartScene();
     GameBoot* boot = bootOnce();
     ASSERT_NE(boot, nullptr);
     EXPECT_TRUE(boot->isBooted());
@@ -93,7 +92,6 @@ TEST_F(GameBootTest, AStartCutShortIsCompletedAndDamagedRecordsAreKept) {
 
     Engine::Driver::reset();
     Engine::Preferences::resetShared();
-    registerStartScene();
     Engine::LogCapture capture;
     ASSERT_NE(bootOnce(), nullptr);
     auto& again = Engine::Preferences::shared();

@@ -1,0 +1,57 @@
+#include "Content/Scenes/GameFlowBindings.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "Engine/Core/Application.h"
+#include "Scripts/Advertisement/GameAdsManager.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Game/SingleGameParts.h"
+#include "Scripts/Loading/GameUILoadingManager.h"
+#include "Scripts/Loading/LoadingHelper.h"
+#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Scene/UIAppTrackerScene.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserInfo.h"
+
+namespace {
+bool loadingScreenUp() {
+    return GameUILoadingManager::initialized() && GameUILoadingManager::instance()->loadingCount() > 0;
+}
+}  // namespace
+
+void installGameFlowBindings() {
+    LoadingHelper::Hooks loading;
+    loading.showAds = [](eAdsSystem placement, std::function<void(bool)> callback) {
+        if (GameAdsManager::initialized()) GameAdsManager::instance()->showAds(placement, std::move(callback));
+        else if (callback) callback(false);
+    };
+    LoadingHelper::setHooks(std::move(loading));
+
+    GameUIManager::Hooks windows = GameUIManager::hooks();
+    windows.isBackKeyBlocked = [] { return loadingScreenUp(); };
+    GameUIManager::setHooks(std::move(windows));
+
+    UIAppTrackerScene::Hooks tracker;
+    tracker.initializeAds = [](bool noAds) { GameAdsManager::instance()->initialize(noAds); };
+    tracker.isAdsInitialized = [] { return GameAdsManager::instance()->adsInitialized(); };
+    tracker.storedNoAds = [] {
+        User& user = User::instance();
+        return user.isInitialized() && user.userInfo().isNoAds();
+    };
+    tracker.loadSingleGame = [] {
+        LoadingHelper::loadSceneAsync(eScene::SingleGame,
+                                      std::make_shared<SingleGameLoadSceneData>(eSceneFunnel::FirstOpen, eGameType::Single),
+                                      {}, true);
+    };
+    UIAppTrackerScene::setHooks(std::move(tracker));
+
+    // The fishing controller, the map manager, the summon timer and the tutorials bind here when they
+    // come; until then the single game runs its rig and day on their own.
+    SingleGameParts parts;
+    // A measuring run ends at the first idle frame.
+    if (const char* quit = std::getenv("TIDECREST_QUIT_AT_IDLE"); quit && *quit == '1')
+        parts.onIdle = [](SingleGame&) { Engine::Application::quit(); };
+    SingleGameParts::install(std::move(parts));
+}

@@ -1,0 +1,95 @@
+#include "Content/Scenes/SingleGameSceneBuilder.h"
+
+#include <string>
+
+#include "Content/Scenes/SceneKit.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Dialog/DialogSystem.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/PortAreaTrigger.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Game/UISingleGame.h"
+#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Scenes/SingleGameScene.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Scene/UIGameScene.h"
+
+namespace {
+constexpr const char* kHudPath = "UI/UISingleGame/UISingleGame";
+constexpr const char* kLetterBoxPath = "Dialog/DialogLetterBox";
+
+void buildSingleGame() {
+    SceneKit::ensureLoadingManager();
+    GameSceneManager::instance();
+    GameManager::instance();
+
+    Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
+    auto* light = lightObject->addComponent<Engine::Light>();
+
+    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
+    cameraObject->setTag("MainCamera");
+    auto* camera = cameraObject->addComponent<Engine::Camera>();
+    camera->setOrthographic(true);
+    cameraObject->transform()->setPosition({0, 0, -10});
+    auto* cameraController = cameraObject->addComponent<CameraController>();
+    cameraController->m_mainCamera = camera;
+
+    Engine::Object* dayObject = Engine::Object::create("DayController");
+    auto* day = dayObject->addComponent<DayController>();
+    day->m_dirLight = light;
+
+    Engine::Object* titleDummy = Engine::Object::create("TitleCameraDummy");
+    titleDummy->transform()->setPosition({0, 12, 0});
+
+    Engine::Object* portObject = Engine::Object::create("PortAreaTrigger");
+    portObject->transform()->setPosition({-6, 0, 0});
+    auto* portBox = portObject->addComponent<Engine::BoxCollider>();
+    portBox->setSize({12, 4, 4});
+    portBox->setTrigger(true);
+    auto* port = portObject->addComponent<PortAreaTrigger>();
+    port->m_boxCollider = portBox;
+
+    // The window manager's root canvas carries the scene UI root and the HUD.
+    Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
+    auto* sceneUi = root->object()->addComponent<UIGameScene>();
+    Engine::Object* hudObject = SceneKit::place(kHudPath, root->object());
+    UISingleGame* hud = hudObject ? hudObject->getComponent<UISingleGame>() : nullptr;
+
+    // Story dialogs above the HUD and windows; the layer stays for the run.
+    if (!DialogSystem::initialized()) {
+        Engine::Canvas* dialogCanvas = SceneKit::makeCanvas("DialogCanvas", "Untagged", 50);
+        Engine::Object* letterBox = SceneKit::place(kLetterBoxPath, dialogCanvas->object());
+        auto* dialogs = dialogCanvas->object()->addComponent<DialogSystem>();
+        dialogs->m_dialogCanvas = dialogCanvas;
+        if (letterBox) {
+            dialogs->m_cgLetterBox = letterBox->getComponent<Engine::CanvasGroup>();
+            letterBox->setActive(false);
+        }
+    }
+
+    Engine::Object* gameObject = Engine::Object::create("SingleGame");
+    auto* game = gameObject->addComponent<SingleGame>();
+    game->m_daycontroller = day;
+    game->m_titleCameraDummy = titleDummy->transform();
+    game->m_portAreaTrigger = port;
+    game->setCameraController(cameraController);
+    if (hud) game->setUI(hud);
+
+    Engine::Object* sceneObject = Engine::Object::create("SingleGameScene");
+    auto* scene = sceneObject->addComponent<SingleGameScene>();
+    scene->m_ui = sceneUi;
+    scene->m_singleGame = game;
+}
+}  // namespace
+
+void registerSingleGameScene() { Engine::Scenes::registerScene(std::string(eScene::SingleGame), buildSingleGame); }

@@ -1,0 +1,199 @@
+#include "Scripts/Loading/LoadingHelper.h"
+
+#include <exception>
+
+#include "Corvex/Debug/Console.h"
+#include "Corvex/UI/Loading/LoadingContainer.h"
+#include "Scripts/Analytics/AnalyticsManager.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Fishing/Player.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Loading/GameLoadingItemLoadScene.h"
+#include "Scripts/Loading/GameUILoadingManager.h"
+#include "Scripts/Loading/UILoadingDefault.h"
+#include "Scripts/Loading/UILoadingScene.h"
+#include "Scripts/Loading/UILoadingSceneCreateData.h"
+#include "Scripts/Msg/WindowMsg.h"
+#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Scheduler/eScheduler.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Scripts/Table/MapTable.h"
+#include "Scripts/Table/ProfileTables.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserEventMap.h"
+#include "Scripts/User/UserInfo.h"
+
+namespace {
+LoadingHelper::Hooks& hooks() {
+    static LoadingHelper::Hooks h;
+    return h;
+}
+
+constexpr int kMapChangeQuestion = 2183;
+constexpr int kSummonWarning = 2199;
+constexpr int kMatchLoadingText = 20024;
+
+void startScene(std::shared_ptr<Corvex::LoadingItem> step, const std::string& loadingText, bool allowHide) {
+    auto data = std::make_shared<UILoadingSceneCreateData>();
+    data->container->add(std::move(step));
+    data->desc = loadingText;
+    data->allowHide = allowHide;
+    GameUILoadingManager::instance()->start<UILoadingScene>(std::string(eLoading::LoadingScene), data);
+}
+
+SingleGame* currentSingleGame() {
+    if (!GameManager::initialized()) return nullptr;
+    SingleGame* game = nullptr;
+    return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+}
+
+// The map row's active flag and name; false when the map is unknown.
+bool mapRow(eMapType type, int mapId, bool& active, std::string& name) {
+    try {
+        GameTableManager& tables = GameTableManager::instance();
+        switch (type) {
+            case eMapType::Normal:
+                if (const auto* row = tables.getRow<MapRow>(eTable::Map, mapId)) {
+                    active = row->active;
+                    name = StringHelper::get(row->mapNameId);
+                    return true;
+                }
+                return false;
+            case eMapType::Event:
+                if (const auto* row = tables.getRow<EventMapRow>(eTable::EventMap, mapId)) {
+                    active = row->active;
+                    name = StringHelper::get(row->mapNameId);
+                    return true;
+                }
+                return false;
+            case eMapType::PVP:
+                if (const auto* row = tables.getRow<PVPMapRow>(eTable::PVPMap, mapId)) {
+                    active = row->active;
+                    name = StringHelper::get(row->mapNameId);
+                    return true;
+                }
+                return false;
+        }
+    } catch (const std::exception& e) {
+        Corvex::Console::error("LoadingHelper: map tables not loaded: {0}", std::string(e.what()));
+    }
+    return false;
+}
+}  // namespace
+
+void LoadingHelper::setHooks(Hooks h) { hooks() = std::move(h); }
+
+void LoadingHelper::loadScene(std::string_view sceneName, std::shared_ptr<GameLoadSceneData> record,
+                              const std::string& loadingText, bool allowHide) {
+    startScene(std::make_shared<GameLoadingItemLoadScene>(std::string(sceneName), std::move(record)), loadingText, allowHide);
+}
+
+void LoadingHelper::loadSceneAsync(std::string_view sceneName, std::shared_ptr<GameLoadSceneData> record,
+                                   const std::string& loadingText, bool allowHide) {
+    startScene(std::make_shared<GameLoadingItemAsyncLoadScene>(std::string(sceneName), std::move(record)), loadingText,
+               allowHide);
+}
+
+void LoadingHelper::loadSceneReload() {
+    auto record = std::make_shared<LoadDataLoadSceneData>();
+    record->isReLoad = true;
+    loadScene(eScene::LoadData, record, {}, true);
+}
+
+void LoadingHelper::keepSingleGamePlace() {
+    SingleGame* game = currentSingleGame();
+    if (!game) return;
+    GameManager* manager = GameManager::instance();
+    if (Player* rig = game->player()) manager->lastPlayerPosX = rig->position().x;
+    if (DayController* day = game->dayController()) manager->lastDayEvaluate = day->dayEvaluate();
+}
+
+void LoadingHelper::loadSceneAquarium() {
+    if (!currentSingleGame()) return;
+    keepSingleGamePlace();
+    if (hooks().pauseSummonTime) hooks().pauseSummonTime();
+    auto record = std::make_shared<AquariumLoadSceneData>();
+    record->aquariumId = User::instance().userInfo().curAquariumId();
+    record->prevGameType = GameManager::instance()->gameType();
+    loadScene(eScene::Aquarium, record, {}, true);
+}
+
+void LoadingHelper::loadSceneHatchery() {
+    if (!currentSingleGame()) return;
+    keepSingleGamePlace();
+    if (hooks().pauseSummonTime) hooks().pauseSummonTime();
+    auto record = std::make_shared<HatcheryLoadSceneData>();
+    record->prevGameType = GameManager::instance()->gameType();
+    loadScene(eScene::Hatchery, record, {}, true);
+}
+
+void LoadingHelper::loadSceneLoadMap(eMapType mapType, int mapId, bool noAsk, bool useAds) {
+    if (mapId <= 0) return;
+    bool active = false;
+    std::string mapName;
+    if (!mapRow(mapType, mapId, active, mapName) || !active) return;
+    if (noAsk) {
+        loadMap(mapType, mapId);
+        return;
+    }
+    const bool isSummoning =
+        GameSchedulerManager::instance()->GetScheduleWorkCount(eScheduler::Summon) > 0;
+    std::string question;
+    if (isSummoning) question = StringHelper::get(kSummonWarning) + "\n";
+    question += StringHelper::get(kMapChangeQuestion, {Engine::FormatArg(mapName)});
+    auto yes = [mapType, mapId, useAds, isSummoning] {
+        UserEventMap& events = User::instance().userEventMap();
+        if (mapType == eMapType::Event && events.admissionCount() >= 2 && !events.isEventing()) return;
+        auto go = [mapType, mapId, isSummoning] {
+            if (isSummoning && hooks().removeSummon) hooks().removeSummon();
+            loadMap(mapType, mapId);
+        };
+        if (!useAds) {
+            go();
+            return;
+        }
+        if (!hooks().showAds) return;
+        hooks().showAds(eAdsSystem::MoreEventMap, [go](bool shown) {
+            if (!shown) return;
+            go();
+            AnalyticsManager::logEvent("EventAds", "AdsReward", "AdsMoreEventMap");
+        });
+    };
+    MsgYesNoWarningMessageWindow(question, yes, nullptr, nullptr, false, false, 0, 0.0f);
+}
+
+void LoadingHelper::loadMap(eMapType mapType, int mapId) {
+    auto record = std::make_shared<LoadMapLoadSceneData>();
+    record->mapId = mapId;
+    std::string text;
+    switch (mapType) {
+        case eMapType::PVP:
+            record->gameType = eGameType::PVP;
+            keepSingleGamePlace();
+            text = StringHelper::get(kMatchLoadingText);
+            break;
+        case eMapType::Event: {
+            record->gameType = eGameType::SingleEventMap;
+            UserEventMap& events = User::instance().userEventMap();
+            if (!events.isEventing()) events.startEvent();
+            break;
+        }
+        case eMapType::Normal: record->gameType = eGameType::Single; break;
+    }
+    loadScene(eScene::LoadMap, record, text, true);
+}
+
+void LoadingHelper::startLoadingDefault(bool allowHide) {
+    auto data = std::make_shared<Corvex::UILoadingCreateData>();
+    data->container->add(std::make_shared<Corvex::LoadingItem>());
+    data->allowHide = allowHide;
+    GameUILoadingManager::instance()->start<UILoadingDefault>(std::string(eLoading::LoadingDefault), data);
+}
+
+void LoadingHelper::stopLoadingDefault(bool immediate, std::function<void()> doneCallback) {
+    GameUILoadingManager::instance()->forceDone(std::string(eLoading::LoadingDefault), immediate, std::move(doneCallback));
+}

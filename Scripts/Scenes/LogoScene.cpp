@@ -1,0 +1,162 @@
+#include "Scripts/Scenes/LogoScene.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "Content/Templates/Effect/EffectTemplates.h"
+#include "Corvex/Debug/Console.h"
+#include "Corvex/Helper/ApplicationHelper.h"
+#include "Corvex/VersionCheck/AndroidVersionChecker.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Object.h"
+#include "Scripts/Advertisement/GameAdsManager.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Fishing/FishingAssets.h"
+#include "Scripts/Game/GameBoot.h"
+#include "Scripts/Helper/SocialHelper.h"
+#include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Loading/LoadingHelper.h"
+#include "Scripts/Local/LocalManager.h"
+#include "Scripts/Msg/GameMsgManager.h"
+#include "Scripts/Msg/WindowMsg.h"
+#include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Sound/SoundManager.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Scripts/Time/TimeManager.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserInfo.h"
+
+namespace {
+// The effects' pools: one per effect template, UI effects keeping their UI placement.
+std::vector<GamePoolManager::Pool> effectPools() {
+    std::vector<GamePoolManager::Pool> pools;
+    for (const std::string& path : effectTemplatePaths()) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        const bool isUi = name.rfind("UI", 0) == 0 || name.rfind("FX_UI", 0) == 0;
+        pools.push_back({path, 0, -1, isUi});
+    }
+    return pools;
+}
+
+void startSoundManager() {
+    SoundManager* sound = SoundManager::instance();
+    if (!sound || sound->isInitialized()) return;
+    if (!sound->m_bgmHolder.get())
+        sound->m_bgmHolder = Engine::Ref<Engine::Object>(Engine::Object::create("BgmHolder", sound->object()));
+    if (!sound->m_seHolder.get())
+        sound->m_seHolder = Engine::Ref<Engine::Object>(Engine::Object::create("SEHolder", sound->object()));
+    sound->initialize();
+}
+}  // namespace
+
+void LogoScene::awake() {
+    GameScene::awake();
+    Corvex::Console::check(!m_androidVersionChecker.empty(), "m_androidVersionChecker is null");
+}
+
+void LogoScene::initialize() {
+    GameScene::initialize();
+    startManagers();
+    m_playerLoaded = GameBoot::loadPlayer();
+    if (!m_playerLoaded) Corvex::Console::error(Corvex::FormatArg("Logo: the player could not be loaded"));
+    SocialHelper::runLoginWork(nullptr);
+    runVersionCheck();
+}
+
+void LogoScene::startManagers() {
+    m_startedManagers.clear();
+    if (LocalManager* local = LocalManager::instance()) {
+        local->initialize();
+        m_startedManagers.push_back("LocalManager");
+    }
+    GameTableManager& tables = GameTableManager::instance();
+    if (!tables.isLoaded()) {
+        try {
+            tables.initialize(nullptr);
+        } catch (const std::exception& e) {
+            Corvex::Console::error("Logo: the data tables could not be loaded: {0}", std::string(e.what()));
+        }
+    }
+    if (tables.isLoaded()) m_startedManagers.push_back("GameTableManager");
+    else Corvex::Console::error(Corvex::FormatArg("Logo: no data tables"));
+    GamePoolManager* pools = GamePoolManager::instance();
+    if (pools->gamePools().empty()) pools->setGamePools(effectPools());
+    pools->initialize();
+    m_startedManagers.push_back("GamePoolManager");
+    GameMsgManager::instance()->initialize();
+    m_startedManagers.push_back("GameMsgManager");
+    TimeManager::instance()->initailize();
+    m_startedManagers.push_back("TimeManager");
+    GameSchedulerManager::instance()->Initialize();
+    m_startedManagers.push_back("GameSchedulerManager");
+    startSoundManager();
+    FishingAssets::setSoundPlayer([](int soundId) {
+        if (SoundManager::initialized()) SoundManager::instance()->play(soundId, SoundType::SE, 0.0f, 0.0f, false);
+    });
+    m_startedManagers.push_back("SoundManager");
+    // The match bot and the ranking client come with the match service; the leaderboard has no state.
+}
+
+void LogoScene::runVersionCheck() {
+    Corvex::AndroidVersionChecker* checker = m_androidVersionChecker.get();
+    int maxCheckCount = 5;
+    if (GameTableManager::instance().isLoaded())
+        maxCheckCount = GameTableManager::instance().getCommonIntValue(eCommon::VersionCheckCount);
+    // No answer within the time-out (or no checker at all) is "no update": start-up never waits for ever.
+    startRoutine(coVersionTimeOut(Engine::Ref<LogoScene>(this), kVersionCheckTimeOut));
+    if (!checker) return;
+    Engine::Ref<LogoScene> self(this);
+    checker->check(maxCheckCount, kVersionCheckTimeOut, [self](bool needUpdate, std::optional<std::string> version) {
+        if (LogoScene* scene = self.get()) scene->onVersionAnswer(needUpdate, version.value_or(std::string()));
+    });
+}
+
+Engine::Routine LogoScene::coVersionTimeOut(Engine::Ref<LogoScene> self, float seconds) {
+    co_await Engine::waitForSecondsRealtime(seconds);
+    LogoScene* scene = self.get();
+    if (!scene || scene->m_isVersionChecked) co_return;
+    Corvex::Console::trace(Corvex::FormatArg("Version check: no answer in time, going on without an update"));
+    scene->proceed();
+}
+
+void LogoScene::onVersionAnswer(bool needUpdate, const std::string& storeVersion) {
+    Corvex::Console::trace("playStoreVersion : {0}", storeVersion);
+    if (m_isVersionChecked) return;  // the time-out went on already
+    if (!needUpdate) {
+        proceed();
+        return;
+    }
+    Engine::Ref<LogoScene> self(this);
+    auto go = [self] {
+        if (LogoScene* scene = self.get()) scene->proceed();
+    };
+    auto yes = [go] {
+        Corvex::ApplicationHelper::openMarket(Engine::Application::identifier());
+        go();
+    };
+    MsgUpdateMessageWindow(StringHelper::get(kUpdateMessageId), yes, go, go, false, false, 0, 0.0f);
+}
+
+void LogoScene::proceed() {
+    if (m_isVersionChecked) return;
+    m_isVersionChecked = true;
+    startRoutine(coWaitAds(Engine::Ref<LogoScene>(this)));
+}
+
+void LogoScene::doneVersionChecked() {
+    m_isVersionChecked = true;
+    startRoutine(coWaitAds(Engine::Ref<LogoScene>(this)));
+}
+
+Engine::Routine LogoScene::coWaitAds(Engine::Ref<LogoScene>) {
+    User& user = User::instance();
+    GameAdsManager* ads = GameAdsManager::instance();
+    ads->initialize(user.isInitialized() && user.userInfo().isNoAds());
+    while (!GameAdsManager::instance()->adsInitialized()) co_await Engine::nextFrame();
+    auto record = std::make_shared<SingleGameLoadSceneData>(eSceneFunnel::FirstOpen, eGameType::Single);
+    LoadingHelper::loadSceneAsync(eScene::SingleGame, record, {}, true);
+}
+

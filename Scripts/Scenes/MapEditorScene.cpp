@@ -1,0 +1,13 @@
+#include "Scripts/Scenes/MapEditorScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Scenes/GameSceneManager.h"
+
+void MapEditorScene::initialize() {
+    GameScene::initialize();
+    GameSceneManager::instance()->loadScene(std::string(eScene::Start), std::make_shared<GameLoadSceneData>());
+}

@@ -1,0 +1,145 @@
+// The game from launch, in this process: Start, Logo (the managers in order, the player, the version check,
+// the ads), then the single game behind the loading screen until its Idle state; a second launch on the same
+// data folder reads the player back and writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "App/GameHost.h"
+#include "Content/Scenes/StartScene.h"
+#include "Corvex/VersionCheck/AndroidVersionChecker.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Services/ServiceDispatcher.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Fishing/Player.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Scenes/LogoScene.h"
+#include "Scripts/Sound/SoundManager.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserCurrency.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class GameLaunchTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Paths::setDataDir(TestSupport::makeTempDir("launch"));
+        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+        Engine::Preferences::resetShared();
+        // No store page on the test machine: the version check answers "no update" at once.
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+        GameHost::registerContent();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Network::clearOverride();
+        Engine::Preferences::resetShared();
+    }
+
+    static void frame() {
+        Engine::ServiceDispatcher::drain();
+        Engine::HttpClient::instance().dispatchCompletions();
+        Engine::Driver::step(1.0f / 60.0f);
+    }
+    template <class F>
+    static bool runUntil(F done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    static SingleGame* singleGame() {
+        if (!GameManager::initialized()) return nullptr;
+        SingleGame* game = nullptr;
+        return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+    }
+    static bool atIdle() {
+        SingleGame* game = singleGame();
+        return game && game->getCurStateCase() == static_cast<int>(SingleGameStateMachine::eCase::Idle);
+    }
+    static LogoScene* logoScene() {
+        return GameSceneManager::initialized() ? GameSceneManager::instance()->getCurrentScene<LogoScene>() : nullptr;
+    }
+    // From launch to the logo scene's first frame.
+    static LogoScene* launchToLogo() {
+        EXPECT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        EXPECT_TRUE(runUntil([] { return logoScene() != nullptr && logoScene()->isPlayerLoaded(); }, 30));
+        return logoScene();
+    }
+};
+
+TEST_F(GameLaunchTest, AFirstLaunchBringsTheManagersUpInOrderWritesTheDefaultsOnceAndReachesIdle) {
+    LogoScene* logo = launchToLogo();
+    ASSERT_NE(logo, nullptr);
+    const std::vector<std::string> order = {"LocalManager",  "GameTableManager",     "GamePoolManager", "GameMsgManager",
+                                            "TimeManager",   "GameSchedulerManager", "SoundManager"};
+    EXPECT_EQ(logo->startedManagers(), order);
+    EXPECT_EQ(Engine::Preferences::shared().commitCount(), 1);  // every default record in one transaction
+    EXPECT_FALSE(GamePoolManager::instance()->gamePools().empty());
+    EXPECT_TRUE(SoundManager::instance()->isInitialized());
+
+    ASSERT_TRUE(runUntil(atIdle, 1200));
+    SingleGame* game = singleGame();
+    EXPECT_EQ(GameSceneManager::instance()->currentSceneName(), eScene::SingleGame);
+    EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::Logo);
+    EXPECT_EQ(game->GameBase::gameType(), eGameType::Single);
+    ASSERT_NE(game->player(), nullptr);
+    ASSERT_NE(game->dayController(), nullptr);
+    EXPECT_NE(game->dayController()->day(), nullptr);
+    EXPECT_FALSE(game->dayController()->pause());
+    // Nothing more was written on the way.
+    EXPECT_EQ(Engine::Preferences::shared().commitCount(), 1);
+}
+
+TEST_F(GameLaunchTest, ASecondLaunchOnTheSameDataRestoresThePlayerAndWritesNothingAtStartUp) {
+    ASSERT_NE(launchToLogo(), nullptr);
+    User::instance().userCurrency().increaseGold(4321);  // saves
+    const long long saved = User::instance().userCurrency().gold();
+    User::instance().userCurrency().increaseGold(1);
+    Engine::Preferences::shared().setString("Currency", Engine::Preferences::shared().getString("Currency"));
+
+    // The relaunch: a fresh engine and store handle on the same folder.
+    Engine::Driver::reset();
+    Engine::Preferences::resetShared();
+    GameHost::registerContent();
+    ASSERT_NE(launchToLogo(), nullptr);
+    EXPECT_EQ(User::instance().userCurrency().gold(), saved);
+    EXPECT_EQ(Engine::Preferences::shared().commitCount(), 0);
+    ASSERT_TRUE(runUntil(atIdle, 1200));
+    EXPECT_EQ(Engine::Preferences::shared().commitCount(), 0);
+}
+
+TEST_F(GameLaunchTest, AVersionCheckThatNeverAnswersCountsAsNoUpdateAfterItsTimeOut) {
+    // A logo scene whose checker is gone before it could answer: no answer ever comes.
+    Engine::Scenes::registerScene(std::string(eScene::Logo), [] {
+        buildLogoScene();
+        if (auto* checker = Engine::Object::findFirstObjectOfType<Corvex::AndroidVersionChecker>())
+            Engine::Object::destroyImmediate(checker);
+    });
+    LogoScene* logo = launchToLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->isVersionChecked());
+    // Still waiting just before the time-out; gone on once it has passed.
+    const int timeOutFrames = static_cast<int>(LogoScene::kVersionCheckTimeOut * 60.0f);
+    for (int i = 0; i < timeOutFrames - 10; ++i) frame();
+    ASSERT_NE(logoScene(), nullptr);
+    EXPECT_FALSE(logoScene()->isVersionChecked());
+    EXPECT_TRUE(runUntil([] { return !logoScene() || logoScene()->isVersionChecked(); }, 30));
+    EXPECT_TRUE(runUntil(atIdle, 1200));
+}
+
+}  // namespace
