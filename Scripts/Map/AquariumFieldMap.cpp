@@ -143,6 +143,8 @@ void AquariumFieldMap::reviveCoinAni() {
     // The fish's gold-collect animation is not part of the fish actor yet: nothing to re-arm.
 }
 
+Fish* AquariumFieldMap::touchedFish() const { return m_touchedFish.get(); }
+
 std::vector<Fish*> AquariumFieldMap::fishes() const {
     std::vector<Fish*> out;
     for (const auto& ref : m_fishes)

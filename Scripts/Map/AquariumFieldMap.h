@@ -49,7 +49,7 @@ public:
     Engine::Rect screenWorldArea() const { return m_screenWorldArea; }
     std::vector<Fish*> fishes() const;
     int moveToolCount() const { return static_cast<int>(m_moveTools.size()); }
-    Fish* touchedFish() const { return m_touchedFish.get(); }
+    Fish* touchedFish() const;
 
 protected:
     void Dispose(bool disposing) override;

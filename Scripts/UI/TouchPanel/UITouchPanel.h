@@ -2,7 +2,7 @@
 // A touch area: press, every frame while held (with the held time in scaled game time), release.
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/UI/PointerHandlers.h"
-#include "Engine/UI/Signal.h"
+#include "Engine/Core/Signal.h"
 
 class UITouchPanel : public Corvex::UIPanel, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
 public:
