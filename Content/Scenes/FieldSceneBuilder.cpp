@@ -15,6 +15,7 @@
 #include "Scripts/Scenes/AquariumScene.h"
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/HatcheryScene.h"
+#include "Scripts/Scenes/LoadMapScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIGameScene.h"
 
@@ -56,9 +57,24 @@ void buildFieldScene(const char* name) {
     sceneObject->setActive(true);
 }
 
+// The pass-through scene: a camera for the loading screen's frames and the scene UI root.
+void buildLoadMapScene() {
+    SceneKit::ensureLoadingManager();
+    GameSceneManager::instance();
+    GameManager::instance();
+    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
+    cameraObject->setTag("MainCamera");
+    cameraObject->addComponent<Engine::Camera>()->setOrthographic(true);
+    Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
+    auto* sceneUi = root->object()->addComponent<UIGameScene>();
+    auto* scene = Engine::Object::create("LoadMapScene")->addComponent<LoadMapScene>();
+    scene->m_ui = sceneUi;
+}
+
 }  // namespace
 
 void registerFieldScenes() {
+    Engine::Scenes::registerScene(std::string(eScene::LoadMap), buildLoadMapScene);
     Engine::Scenes::registerScene(std::string(eScene::Aquarium), [] { buildFieldScene<AquariumScene>("AquariumScene"); });
     Engine::Scenes::registerScene(std::string(eScene::Hatchery), [] { buildFieldScene<HatcheryScene>("HatcheryScene"); });
 }

@@ -28,6 +28,7 @@
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/HatcheryScene.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserMap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -117,6 +118,19 @@ TEST_F(FieldSceneRoundTripTest, SingleGameToAquariumAndHatcheryAndBackKeepsTheBo
     ASSERT_TRUE(runUntil(atIdle, 1500));
     EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::Hatchery);
     EXPECT_NEAR(singleGame()->player()->position().x, boatX, 0.05f);
+}
+
+TEST_F(FieldSceneRoundTripTest, ANormalMapChangeThroughLoadMapStartsTheBoatAtTheMapStart) {
+    ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+    ASSERT_TRUE(runUntil(atIdle, 1500));
+    GameManager::instance()->lastPlayerPosX = 18.0f;
+    LoadingHelper::loadMap(eMapType::Normal, 2);
+    ASSERT_TRUE(runUntil([] { return GameSceneManager::instance()->currentSceneName() == eScene::LoadMap; }, 600));
+    ASSERT_TRUE(runUntil([] { return GameSceneManager::instance()->currentSceneName() == eScene::SingleGame; }, 900));
+    ASSERT_TRUE(runUntil(atIdle, 1500));
+    EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::LoadMap);
+    EXPECT_EQ(User::instance().userMap().curMapId(), 2);
+    EXPECT_EQ(GameManager::instance()->lastPlayerPosX, 0.0f);
 }
 
 }  // namespace
