@@ -14,10 +14,12 @@
 #include "Corvex/Table/TableSource.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Fishing/Fish.h"
@@ -30,6 +32,9 @@
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/GameTableManager.h"
 
+#ifndef TIDECREST_BENCH_BINARY_DIR
+#define TIDECREST_BENCH_BINARY_DIR "."
+#endif
 #ifndef TIDECREST_BENCH_SOURCE_DIR
 #define TIDECREST_BENCH_SOURCE_DIR "."
 #endif
@@ -96,6 +101,12 @@ Field buildLargestMap(float cameraSize, Engine::Vector3 cameraAt) {
             for (const std::string& p : *list)
                 if (auto text = readFile(sourceDir() + "/Content/Templates/" + p + ".json")) files[p] = *text;
         Engine::TemplateLoader::loadTexts(files);
+        // The build's generated pictures, when it has made them.
+        const std::string built = std::string(TIDECREST_BENCH_BINARY_DIR) + "/Resources";
+        if (readFile(built + "/Atlas/index.json")) {
+            Engine::Paths::setResourceDir(built);
+            Engine::SpriteAtlasLoader::loadAll();
+        }
         return true;
     }();
     (void)loaded;

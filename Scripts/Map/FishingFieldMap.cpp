@@ -95,9 +95,9 @@ void FishingFieldMap::initializeFish() {
     Corvex::Console::check(fishTarget() != nullptr, "FishingFieldMap: no player controller for the fish");
 
     std::vector<Fish*> found = object()->getComponentsInChildren<Fish>(true);
-    const SeasonalFishSwitch halloween =
+    const AnniversaryFishRemoteSetting halloween =
         SeasonalFishSwitch::read(SeasonalFishSwitch::kHalloweenKey, SeasonalFishSwitch::kHalloweenDefaultPath);
-    const SeasonalFishSwitch christmas =
+    const AnniversaryFishRemoteSetting christmas =
         SeasonalFishSwitch::read(SeasonalFishSwitch::kChristmasKey, SeasonalFishSwitch::kChristmasDefaultPath);
     Corvex::Console::trace("HalloweenSetting: {0}", halloween.activate);
     for (int id : halloween.fishIds) Corvex::Console::trace("HalloweenFish: {0}", id);

@@ -89,8 +89,8 @@ TEST_F(ChestTest, TheHookPicksTheChestUpAndItFloatsBackAfterItsRespawnTime) {
     EXPECT_EQ(held.tableId, 1);
     EXPECT_GT(held.rewardCount, 0);
     EXPECT_EQ(sounds, (std::vector<int>{Chest::kGetSound}));
-    ASSERT_FALSE(GameServices::record().events.empty());
-    EXPECT_EQ(GameServices::record().events.back().name, "EventGetSilverChest");
+    ASSERT_FALSE(services.record().events.empty());
+    EXPECT_EQ(services.record().events.back().name, "EventGetSilverChest");
     ASSERT_NE(GameSchedulerManager::instance()->GetScheduleWork(eScheduler::RespawnChest, 3), nullptr);
 
     chest->transform()->setPosition({40, 3, 0});  // wherever it drifted
@@ -118,7 +118,7 @@ TEST_F(ChestTest, TheHooksBodyRunningIntoTheChestInThePhysicsStepPicksItUp) {
     EXPECT_FALSE(chest->object()->activeSelf());
     ASSERT_EQ(user().userChest().getEnumerator().size(), 1u);
     EXPECT_EQ(user().userChest().getEnumerator().begin()->second.tableId, 2);
-    EXPECT_EQ(GameServices::record().events.back().name, "EventGetGoldChest");
+    EXPECT_EQ(services.record().events.back().name, "EventGetGoldChest");
 }
 
 TEST_F(ChestTest, WithTheChestListFullTheChestStaysAndEachTouchSaysSo) {

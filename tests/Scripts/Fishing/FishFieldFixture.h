@@ -34,6 +34,7 @@
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/User/UserChest.h"
 #include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/ServiceRecorder.h"
 
 namespace FishFieldTest {
 
@@ -171,6 +172,7 @@ protected:
 
     FakeTarget* target = nullptr;
     std::vector<int> sounds;
+    TestSupport::ServiceRecorder services;
 };
 
 }  // namespace FishFieldTest

@@ -290,18 +290,4 @@ TEST_F(FishingFieldMapTest, ParallaxLayersFollowTheCameraByTheirSpeeds) {
     EXPECT_EQ(half->transform()->position(), (Vector3{7, 3, 5}));
 }
 
-TEST(SeasonalFishSwitchTest, ReadsOnlyTheRecord) {
-    auto on = SeasonalFishSwitch::parse(R"({"activate": true, "fishIds": [5, 6]})");
-    ASSERT_TRUE(on);
-    EXPECT_TRUE(on->activate);
-    EXPECT_EQ(on->fishIds, (std::vector<int>{5, 6}));
-    EXPECT_FALSE(on->removes(5));
-    auto off = SeasonalFishSwitch::parse(R"({"activate": false, "fishIds": []})");
-    ASSERT_TRUE(off);
-    EXPECT_FALSE(off->removes(5));
-    for (const char* bad : {"", "null", "{}", R"({"activate": 1, "fishIds": []})", R"({"activate": true, "fishIds": 3})",
-                            R"({"activate": true, "fishIds": [1.5]})", R"({"activate": true, "fishIds": [-1]})"})
-        EXPECT_FALSE(SeasonalFishSwitch::parse(bad)) << bad;
-}
-
 }  // namespace

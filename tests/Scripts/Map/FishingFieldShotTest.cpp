@@ -6,17 +6,39 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Scripts/Fishing/Chest.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "tests/Scripts/Fishing/FishFieldFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 using FishFieldTest::FishFieldFixture;
 
-class FishingFieldShotTest : public FishFieldFixture {};
+// The generated pictures of the build, when the build has made them (else the sprites show their names).
+class FishingFieldShotTest : public FishFieldFixture {
+protected:
+    void SetUp() override {
+        FishFieldFixture::SetUp();
+        m_before = Engine::Paths::resourceDir();
+        const std::string built = TestSupport::binaryDir() + "/Resources";
+        if (std::filesystem::exists(built + "/Atlas/index.json")) {
+            Engine::Paths::setResourceDir(built);
+            m_pictures = Engine::SpriteAtlasLoader::loadAll();
+        }
+    }
+    void TearDown() override {
+        Engine::SpriteAtlasLoader::clear();
+        Engine::Paths::setResourceDir(m_before);
+        FishFieldFixture::TearDown();
+    }
+    std::string m_before;
+    int m_pictures = 0;
+};
 
 TEST_F(FishingFieldShotTest, TheFirstMapShowsItsFishInViewAndItsChestAtTheWaterLine) {
     Engine::Screen::setSize(720, 1280);
