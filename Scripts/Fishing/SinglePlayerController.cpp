@@ -39,7 +39,6 @@
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/UI/WaterDepth/UIWaterDepth.h"
-#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserBuff.h"

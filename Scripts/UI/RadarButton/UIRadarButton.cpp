@@ -24,7 +24,6 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/eTable.h"
-#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/UserTimeSupport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/Chest.h"
 #include "Scripts/Game/Services/GameServices.h"
+#include "tests/support/ServiceRecorder.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/ChestTables.h"
@@ -43,6 +44,8 @@ protected:
         o->setTag(tag);
         return o->addComponent<Engine::BoxCollider>();
     }
+    // The analytics the chests log, since the services became one registry.
+    TestSupport::ServiceRecorder services;
 };
 
 TEST_F(ChestTest, RewardsAreDrawnByWeightWithCountsBelowTheUpperBound) {

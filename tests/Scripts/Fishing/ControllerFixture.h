@@ -54,7 +54,6 @@
 #include "Scripts/UI/MoveGuide/UIMoveGuide.h"
 #include "Scripts/UI/RadarButton/UIRadarButton.h"
 #include "Scripts/UI/WaterDepth/UIWaterDepth.h"
-#include "Scripts/User/PlatformCalls.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserCatalog.h"
@@ -64,6 +63,7 @@
 #include "Scripts/User/UserTimeSupport.h"
 #include "Scripts/User/UserTutorial.h"
 #include "tests/Scripts/Fishing/FishingFixture.h"
+#include "tests/support/ServiceRecorder.h"
 
 namespace ControllerTest {
 
@@ -147,8 +147,7 @@ protected:
             *Engine::DateTime::fromParts(2025, 3, 7, 9, 0, 0, 0, Engine::DateTimeKind::Utc));
         Engine::Clocks::setSource(m_clock);
         Engine::TrustedClock::reset();
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
+        m_services.clear();
         FishingFlowHooks::install({});
         UIRadarButton::setFishSource({});
         User::instance().initialize();
@@ -251,8 +250,7 @@ protected:
         controller->setStateCase(State::Idle);
         Engine::Driver::step(kDt);
         texts.clear();
-        PlatformCalls::clearRecord();
-        GameServices::clearRecord();
+        m_services.clear();
     }
 
     void step(float dt = kDt) {
@@ -296,7 +294,7 @@ protected:
 
     std::vector<int> soundIds() const {
         std::vector<int> out;
-        for (const auto& s : PlatformCalls::record().sounds) out.push_back(s.resId);
+        for (const auto& s : m_services.record().sounds) out.push_back(s.resId);
         return out;
     }
     bool hasSound(int id) const {
@@ -304,7 +302,7 @@ protected:
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     bool logged(const std::string& name, const std::string& value) const {
-        for (const auto& e : GameServices::record().events)
+        for (const auto& e : m_services.record().events)
             if (e.name == name && e.parameterValue == value) return true;
         return false;
     }
@@ -329,6 +327,7 @@ protected:
     UIMoveGuide* guide = nullptr;
     UIFishingButton* button = nullptr;
     std::vector<std::string> texts;
+    TestSupport::ServiceRecorder m_services;
     std::shared_ptr<Engine::ManualClockSource> m_clock;
     std::string m_dir;
 };

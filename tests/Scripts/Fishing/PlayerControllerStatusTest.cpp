@@ -84,7 +84,7 @@ TEST_F(PlayerControllerStatusTest, MoveLimitsPlayTheFailSoundAndSayWhyTheBoatSto
     for (Case c : {Case{Player::MoveOver::MapOverRight, 2207}, Case{Player::MoveOver::BoatOver, 2021},
                    Case{Player::MoveOver::MapOverLeft, 0}}) {
         texts.clear();
-        PlatformCalls::clearRecord();
+        m_services.clear();
         controller->onMoveOver(c.limit);
         EXPECT_EQ(soundIds(), std::vector<int>{11005});
         if (c.text) EXPECT_EQ(texts, std::vector<std::string>{StringHelper::get(c.text)});
@@ -101,7 +101,7 @@ TEST_F(PlayerControllerStatusTest, MoveLimitsPlayTheFailSoundAndSayWhyTheBoatSto
     EXPECT_EQ(haptics, 1);
     // Not playing: reports are ignored.
     controller->setStateCase(PlayerControllerBase::eState::None);
-    PlatformCalls::clearRecord();
+    m_services.clear();
     controller->onMoveOver(Player::MoveOver::BoatOver);
     EXPECT_TRUE(soundIds().empty());
 }
@@ -129,7 +129,7 @@ TEST_F(PlayerControllerStatusTest, ACatchOnTheEventMapPaysTheBonusAtOnceWithoutT
     ASSERT_GT(row->bonusPrice, 0);
     const auto gold = User::instance().userCurrency().gold();
     texts.clear();
-    PlatformCalls::clearRecord();
+    m_services.clear();
     controller->setFishingResult(eFishingResult::Success, 1);
     EXPECT_EQ(texts, std::vector<std::string>{"+" + ExtensionHelper::intComma(row->bonusPrice)});
     EXPECT_EQ(User::instance().userCurrency().gold(), gold + row->bonusPrice);

@@ -158,7 +158,7 @@ TEST_F(SinglePlayerControllerTest, FailedBitesShowTheirTextPlayTheFailSoundAndRe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fishId);
         texts.clear();
-        PlatformCalls::clearRecord();
+        m_services.clear();
         hud->panelCalls.clear();
         fish->tableId = c.fishId;
         fish->bitten = false;
@@ -204,7 +204,7 @@ TEST_F(SinglePlayerControllerTest, AFullBoatShowsTheCarryToastAndStaysIdle) {
     ASSERT_TRUE(stepUntil([this] { return inState(State::Idle); }));
 
     User::instance().userCarry().addFish(1);
-    PlatformCalls::clearRecord();
+    m_services.clear();
     press();
     step();
     EXPECT_TRUE(inState(State::Idle));
@@ -359,7 +359,7 @@ TEST_F(SinglePlayerControllerTest, UsingTheCatchAsBaitSetsTheBaitGradeFromTheFis
 TEST_F(SinglePlayerControllerTest, OnlyTheFirstCatchOfAFishIsNew) {
     build();
     for (bool first : {true, false}) {
-        PlatformCalls::clearRecord();
+        m_services.clear();
         UISuccessWindowCreateData data;
         data.fishId = 1;
         GameUIManager::instance()->openSuccessWindow(data);

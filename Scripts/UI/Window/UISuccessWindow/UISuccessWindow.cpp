@@ -24,7 +24,6 @@
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
-#include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBossQuest.h"
 #include "Scripts/User/UserCarry.h"
