@@ -29,6 +29,8 @@
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Game/Services/PlatformServices.h"
+#include "Scripts/Network/CloudServicesManager.h"
+#include "Scripts/Social/GameSocialManager.h"
 
 namespace {
 
@@ -237,6 +239,9 @@ int GameHost::run(const GameOptions& options) {
         return 1;
     }
     services.start();
+    // The games-service platform and the cloud-services core live for the whole run.
+    GameSocialManager::instance()->initialize();
+    CloudServicesManager::instance();
 
     if (g_windowed) {
         runWindowed(window, options);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Net/HttpClient.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Game/SingleGameParts.h"
@@ -22,6 +23,10 @@ bool loadingScreenUp() {
 }  // namespace
 
 void installGameFlowBindings() {
+    // A run without the outside world (benches, offline checks): the store page is not asked.
+    if (const char* offline = std::getenv("TIDECREST_OFFLINE"); offline && *offline == '1')
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+
     LoadingHelper::Hooks loading;
     loading.showAds = [](eAdsSystem placement, std::function<void(bool)> callback) {
         if (GameAdsManager::initialized()) GameAdsManager::instance()->showAds(placement, std::move(callback));

@@ -93,6 +93,19 @@ eSystemLanguage DeviceInfo::languageFromLocale(const std::string& localeText) {
 
 eSystemLanguage DeviceInfo::systemLanguage() { return languageFromLocale(currentLocale()); }
 
+std::string DeviceInfo::localeCountryCode() {
+    const std::string locale = currentLocale();
+    const size_t sep = locale.find_first_of("_-");
+    if (sep == std::string::npos) return "";
+    std::string country = locale.substr(sep + 1, locale.find_first_of(".@", sep + 1) - sep - 1);
+    if (country.size() != 2 && country.size() != 3) return "";
+    for (char& c : country) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "";
+    }
+    return country;
+}
+
 std::string DeviceInfo::localeLanguageCode() {
     const std::string locale = lower(currentLocale());
     const std::string lang = locale.substr(0, locale.find_first_of("_-.@"));

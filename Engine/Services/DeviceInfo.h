@@ -16,6 +16,8 @@ public:
     static eSystemLanguage systemLanguage();
     // The locale's two-letter language code ("ms", "hi", "en"); "en" when the locale says nothing.
     static std::string localeLanguageCode();
+    // The locale's country code in upper case ("KR" for "ko_KR.UTF-8"); "" when the locale names none.
+    static std::string localeCountryCode();
     // A stable anonymous identifier of this machine: a hash of the machine id, or one made and kept in
     // the data folder when the machine has none.
     static std::string deviceUniqueIdentifier();

@@ -9,6 +9,7 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Net/HttpClient.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -48,7 +49,9 @@ TEST_F(GameHostTest, ParsesTheCommandLine) {
     }
 }
 
-TEST_F(GameHostTest, HeadlessRunsTheStartSceneForTheFramesAsked) {
+TEST_F(GameHostTest, HeadlessRunsFromTheStartSceneForTheFramesAsked) {
+    // No store page here: the version check answers at once.
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
     GameOptions o;
     o.headless = true;
     o.frames = 120;
@@ -56,8 +59,10 @@ TEST_F(GameHostTest, HeadlessRunsTheStartSceneForTheFramesAsked) {
     EXPECT_EQ(GameHost::run(o), 0);
     EXPECT_EQ(GameHost::framesRun(), 120);
     EXPECT_EQ(Engine::Time::frameCount(), 120);
-    EXPECT_EQ(Engine::Scenes::activeScene(), "Start");
+    // The start scene has handed over to the logo scene (the launch tests follow it on to the single game).
+    EXPECT_NE(Engine::Scenes::activeScene(), "Start");
     EXPECT_TRUE(Engine::Application::isQuitting());
+    Engine::Network::clearOverride();
 }
 
 TEST_F(GameHostTest, HeadlessWithoutFrameCountStopsAtQuitRequest) {

@@ -109,8 +109,11 @@ TEST_F(GameLaunchTest, ASecondLaunchOnTheSameDataRestoresThePlayerAndWritesNothi
     ASSERT_NE(launchToLogo(), nullptr);
     User::instance().userCurrency().increaseGold(4321);  // saves
     const long long saved = User::instance().userCurrency().gold();
+    const std::string storedText = Engine::Preferences::shared().getString("Currency");
+    // The running game moves on in memory; the store still says what was saved.
     User::instance().userCurrency().increaseGold(1);
-    Engine::Preferences::shared().setString("Currency", Engine::Preferences::shared().getString("Currency"));
+    Engine::Preferences::shared().setString("Currency", storedText);
+    ASSERT_TRUE(Engine::Preferences::shared().flush());
 
     // The relaunch: a fresh engine and store handle on the same folder.
     Engine::Driver::reset();

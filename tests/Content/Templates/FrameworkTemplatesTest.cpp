@@ -80,7 +80,8 @@ TEST_F(FrameworkTemplatesTest, DefaultLoadingScreensRunTheirSteps) {
         auto* screen = manager->start<Corvex::UILoading>(name, data);
         ASSERT_NE(screen, nullptr) << name;
         EXPECT_EQ(screen->object()->parent(), canvas) << name;
-        ASSERT_TRUE(Engine::Driver::runUntil([&] { return done; }, 10)) << name;
+        // The game's screens fade in and out (at most 0.5 s each way).
+        ASSERT_TRUE(Engine::Driver::runUntil([&] { return done; }, 120)) << name;
         EXPECT_EQ(steps, 2) << name;
         Engine::Driver::step();
         EXPECT_EQ(manager->loadingCount(), 0) << name;

@@ -68,7 +68,7 @@ TEST_F(TemplateToolTest, ValidatePassesOnContentAndListsNamedTemplatesWithoutAFi
         << r.out;
     EXPECT_NE(r.out.find("warning: missing template Tutorial/TutorialTap_0001 (named by TutorialTable row 1)"),
               std::string::npos);
-    EXPECT_NE(r.out.find("warning: missing template DialogCharacter/DialogCharacter_Pell"), std::string::npos);
+    EXPECT_EQ(r.out.find("missing template DialogCharacter/DialogCharacter_Pell"), std::string::npos);  // built
     EXPECT_EQ(r.out.find("missing template Sound/"), std::string::npos);  // sounds are no templates
     // Built ones are found; windows the code opens but later work builds are warnings too, never errors.
     EXPECT_EQ(r.out.find("missing template UI/Window/UIMessageBox"), std::string::npos);
