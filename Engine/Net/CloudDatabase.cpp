@@ -100,9 +100,14 @@ int CloudDatabase::dispatchCompletions() {
     }
     for (const auto& op : ready) {
         op->m_done = true;
-        if (!op->m_completion) continue;
+        // Taken out and dropped here, on the main thread: the worker may still hold the operation, and if its
+        // reference were the last, what the answer captured (the database itself, say) would be destroyed on
+        // the worker, which would then wait for its own end.
+        CloudDbCompletion completion = std::move(op->m_completion);
+        op->m_completion = nullptr;
+        if (!completion) continue;
         try {
-            op->m_completion(op->m_result);
+            completion(op->m_result);
         } catch (const std::exception& e) {
             Log::exception(std::string("cloud database: an answer threw: ") + e.what());
         }

@@ -2,6 +2,8 @@
 // click through SDL's event queue and shows the same picture it captures from its frame buffer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +50,19 @@ protected:
         TestSupport::ChildLeakCheckOff::apply();
     }
 
+    // A display number of this test process's own: CTest runs the window tests side by side, and two
+    // "xvfb-run -a" started together can pick the same number and share one server.
+    static std::string freeDisplay() {
+        for (int i = 0; i < 400; ++i) {
+            const int n = 200 + static_cast<int>((::getpid() * 7 + i) % 3000);
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                return std::to_string(n);
+        }
+        return "99";
+    }
+
     TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
-        std::vector<std::string> args = {"-a", "-s", "-screen 0 1080x1920x24", m_game, "--data-dir", m_dir};
+        std::vector<std::string> args = {"-n", freeDisplay(), "-s", "-screen 0 1080x1920x24", m_game, "--data-dir", m_dir};
         args.insert(args.end(), gameArgs.begin(), gameArgs.end());
         return TestSupport::runTool(m_xvfb, args, m_dir);
     }
