@@ -1,5 +1,6 @@
 #include "Content/Scenes/SceneRegistry.h"
 
+#include "Content/Scenes/FieldSceneBuilder.h"
 #include "Content/Scenes/GameFlowBindings.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
@@ -7,5 +8,6 @@
 void registerScenes() {
     registerStartScene();
     registerSingleGameScene();
+    registerFieldScenes();
     installGameFlowBindings();
 }

@@ -5,7 +5,9 @@
 #include "Engine/Core/Transform.h"
 #include "Scripts/Effect/UIFishMarkerEffect.h"
 #include "Scripts/Fishing/Fish.h"
+#include "Scripts/Map/AquariumFieldMap.h"
 #include "Scripts/Map/BgMap.h"
+#include "Scripts/Map/HatcheryFieldMap.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Resource/ResourceManager.h"
@@ -51,6 +53,38 @@ void MapManager::setFishingMap(int fishMapResId, int bgMapResId) {
         field->initialize();
     }
     if (bg) bg->initialize();
+}
+
+void MapManager::setAquariumMap(int aquariumId) {
+    disposeMaps();
+    auto* field = ResourceManager::instance()->instantiate<AquariumFieldMap>(AquariumFieldMap::kResPath, object());
+    if (!field) {
+        Corvex::Console::error("MapManager: {0} is not an aquarium field", AquariumFieldMap::kResPath);
+        return;
+    }
+    m_fieldMap = Engine::Ref<FieldMap>(field);
+    field->initialize();
+    field->setMap(aquariumId);
+}
+
+void MapManager::setHatcheryMap() {
+    disposeMaps();
+    auto* field = ResourceManager::instance()->instantiate<HatcheryFieldMap>(HatcheryFieldMap::kResPath, object());
+    if (!field) {
+        Corvex::Console::error("MapManager: {0} is not a hatchery field", HatcheryFieldMap::kResPath);
+        return;
+    }
+    m_fieldMap = Engine::Ref<FieldMap>(field);
+    field->initialize();
+    field->setMap();
+}
+
+void MapManager::removeAquariumFish(int slotUID) {
+    if (auto* field = getFieldMap<AquariumFieldMap>()) field->removeFish(slotUID);
+}
+
+void MapManager::removeHatcheryCreature(int creatureUID) {
+    if (auto* field = getFieldMap<HatcheryFieldMap>()) field->removeCreature(creatureUID);
 }
 
 void MapManager::setMap(int mapId) {

@@ -23,6 +23,11 @@ public:
     void setPVPMap(int pvpMapId);
     // Builds from the two Resource ids (the rows' fishMapResId and bgMapResId).
     void setFishingMap(int fishMapResId, int bgMapResId);
+    // The aquarium and hatchery fields, from their fixed templates (no background map).
+    void setAquariumMap(int aquariumId);
+    void setHatcheryMap();
+    void removeAquariumFish(int slotUID);
+    void removeHatcheryCreature(int creatureUID);
 
     template <class T>
     T* getFieldMap() const {
