@@ -20,7 +20,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Scripts/Effect/CommonEffect.h"
-#include "tests/Scripts/UserSupport/UserModuleFixture.h"
+#include "tests/support/UserModuleFixture.h"
 
 namespace FieldMapTest {
 
