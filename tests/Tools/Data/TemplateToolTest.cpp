@@ -64,7 +64,7 @@ TEST_F(TemplateToolTest, ValidatePassesOnContentAndListsNamedTemplatesWithoutAFi
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("templates in"), std::string::npos) << r.out;
     // Rows of the tables name screens and actors that later work builds: listed, with who names them.
-    EXPECT_NE(r.out.find("warning: missing template Creature/Creature_0001 (named by ResourceTable row 64001)"), std::string::npos)
+    EXPECT_NE(r.out.find("warning: missing template Map/ObservePath/ObservePath_0001 (named by ResourceTable row 53001)"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("warning: missing template Tutorial/TutorialTap_0001 (named by TutorialTable row 1)"),
               std::string::npos);
