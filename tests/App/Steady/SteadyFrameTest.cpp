@@ -21,6 +21,10 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
+// The replaced global allocation functions pair malloc with free; the compiler cannot see that through the
+// inlined operators and would warn about a mismatched new/delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long long> g_allocations{0};
 std::atomic<long long> g_frees{0};
