@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@ std::vector<Include> includesUnder(const fs::path& root, const std::string& top)
     std::vector<Include> out;
     const fs::path dir = root / top;
     if (!fs::exists(dir)) return out;
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -51,9 +49,15 @@ std::vector<Include> includesUnder(const fs::path& root, const std::string& top)
         int number = 0;
         while (std::getline(in, text)) {
             ++number;
-            std::smatch m;
-            if (std::regex_search(text, m, kInclude))
-                out.push_back({fs::relative(entry.path(), root).string(), number, m[1].str()});
+            // `#  include "X"` with any spaces; plain parsing keeps the checker free of the regex library.
+            size_t at = text.find_first_not_of(" \t");
+            if (at == std::string::npos || text[at] != '#') continue;
+            at = text.find_first_not_of(" \t", at + 1);
+            if (at == std::string::npos || text.compare(at, 7, "include") != 0) continue;
+            const size_t open = text.find('"', at + 7);
+            const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+            if (close == std::string::npos) continue;
+            out.push_back({fs::relative(entry.path(), root).string(), number, text.substr(open + 1, close - open - 1)});
         }
     }
     return out;
