@@ -149,13 +149,13 @@ local rules = redis.call('HGETALL', RULES)
 for r = 1, #rules, 2 do
   local rulePath = rules[r]
   if atOrBelow(rulePath, path) or atOrBelow(path, rulePath) then
-    local spec = rules[r + 1]
-    local a = string.find(spec, '\t', 1, true)
-    local b = a and string.find(spec, '\t', a + 1, true)
+    local rule = rules[r + 1]
+    local a = string.find(rule, '\t', 1, true)
+    local b = a and string.find(rule, '\t', a + 1, true)
     if not b then return {'refused', 'the rule of ' .. rulePath .. ' is damaged'} end
-    local max = tonumber(string.sub(spec, 1, a - 1)) or 0
+    local max = tonumber(string.sub(rule, 1, a - 1)) or 0
     local before = leaves(rulePath)
-    local why = check(max, string.sub(spec, a + 1, b - 1), string.sub(spec, b + 1), before,
+    local why = check(max, string.sub(rule, a + 1, b - 1), string.sub(rule, b + 1), before,
                       afterWrite(rulePath, before, path, written), writer)
     if why then return {'refused', 'permission denied at ' .. rulePath .. ': ' .. why} end
   end
