@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -71,6 +72,33 @@ void BM_ColdStart(benchmark::State& state) {
     state.SetLabel(second ? "second start (the store holds the player)" : "first start (empty data folder)");
 }
 BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Launch to the single game's first idle frame (the program quits there: TIDECREST_QUIT_AT_IDLE=1; no store
+// page is reached: TIDECREST_OFFLINE=1). Most of it is the loading fades and the intro stepped frame by frame.
+void BM_ColdStartToFirstIdleFrame(benchmark::State& state) {
+    const bool second = state.range(0) == 1;
+    const std::string program = gameProgram();
+    if (!fs::exists(program)) {
+        state.SkipWithError("tidecrest is not built");
+        return;
+    }
+    setenv("TIDECREST_QUIT_AT_IDLE", "1", 1);
+    setenv("TIDECREST_OFFLINE", "1", 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = freshDir("idle");
+        if (second && runProgram({program, "--headless", "--data-dir", dir}) != 0) state.SkipWithError("first start failed");
+        state.ResumeTiming();
+        if (runProgram({program, "--headless", "--data-dir", dir}) != 0) state.SkipWithError("start failed");
+        state.PauseTiming();
+        fs::remove_all(dir);
+        state.ResumeTiming();
+    }
+    unsetenv("TIDECREST_QUIT_AT_IDLE");
+    unsetenv("TIDECREST_OFFLINE");
+    state.SetLabel(second ? "second start to idle" : "first start to idle");
+}
+BENCHMARK(BM_ColdStartToFirstIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BareProcess(benchmark::State& state) {
     for (auto _ : state) runProgram({"/bin/true"});

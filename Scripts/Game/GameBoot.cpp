@@ -20,17 +20,7 @@ bool GameBoot::boot(bool& tablesLoaded) {
     DebugSettings::instance().initialize();
     if (LocalManager* local = LocalManager::instance()) local->initialize();
 
-    // The tables are read once per run and never change: passing through the start scene again (a reload,
-    // a cloud load) finds them in place.
-    GameTableManager& tables = GameTableManager::instance();
-    if (!tables.isLoaded()) {
-        try {
-            tables.initialize(nullptr);
-        } catch (const std::exception& e) {
-            Corvex::Console::error("Boot failed: the data tables could not be loaded: {0}", std::string(e.what()));
-        }
-    }
-    tablesLoaded = tables.isLoaded();
+    tablesLoaded = loadTables();
     if (!tablesLoaded) {
         Corvex::Console::error(Corvex::FormatArg("Boot failed: no data tables; the player is not loaded"));
         return false;
@@ -40,6 +30,18 @@ bool GameBoot::boot(bool& tablesLoaded) {
     if (auto* messages = GameMsgManager::instance()) messages->initialize();
 
     return loadPlayer();
+}
+
+bool GameBoot::loadTables() {
+    // Passing through start-up again (a reload, a cloud load) finds them in place.
+    GameTableManager& tables = GameTableManager::instance();
+    if (tables.isLoaded()) return true;
+    try {
+        tables.initialize(nullptr);
+    } catch (const std::exception& e) {
+        Corvex::Console::error("The data tables could not be loaded: {0}", std::string(e.what()));
+    }
+    return tables.isLoaded();
 }
 
 bool GameBoot::loadPlayer() {

@@ -12,6 +12,8 @@ public:
 
     // The steps on their own (tests, tools).
     static bool boot(bool& tablesLoaded);
+    // The data tables, read once per run (they never change); true when they are in. A failure is logged.
+    static bool loadTables();
     // The player's part: every stored record read, the missing ones written in one transaction.
     static bool loadPlayer();
 

@@ -1,6 +1,5 @@
 #include "Scripts/Scenes/LogoScene.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
 
@@ -72,15 +71,7 @@ void LogoScene::startManagers() {
         local->initialize();
         m_startedManagers.push_back("LocalManager");
     }
-    GameTableManager& tables = GameTableManager::instance();
-    if (!tables.isLoaded()) {
-        try {
-            tables.initialize(nullptr);
-        } catch (const std::exception& e) {
-            Corvex::Console::error("Logo: the data tables could not be loaded: {0}", std::string(e.what()));
-        }
-    }
-    if (tables.isLoaded()) m_startedManagers.push_back("GameTableManager");
+    if (GameBoot::loadTables()) m_startedManagers.push_back("GameTableManager");
     else Corvex::Console::error(Corvex::FormatArg("Logo: no data tables"));
     GamePoolManager* pools = GamePoolManager::instance();
     if (pools->gamePools().empty()) pools->setGamePools(effectPools());

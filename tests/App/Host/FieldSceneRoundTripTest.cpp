@@ -29,53 +29,15 @@
 #include "Scripts/Scenes/HatcheryScene.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserMap.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/App/Host/LaunchFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class FieldSceneRoundTripTest : public TestSupport::EngineFixture {
+class FieldSceneRoundTripTest : public TestSupport::LaunchFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::Paths::setDataDir(TestSupport::makeTempDir("fieldscenes"));
-        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
-        Engine::Preferences::resetShared();
-        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
-        GameHost::registerContent();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Engine::Network::clearOverride();
-        Engine::Preferences::resetShared();
-    }
+    FieldSceneRoundTripTest() : LaunchFixture("fieldscenes") {}
 
-    static void frame() {
-        Engine::ServiceDispatcher::drain();
-        Engine::HttpClient::instance().dispatchCompletions();
-        Engine::Driver::step(1.0f / 60.0f);
-    }
-    template <class F>
-    static bool runUntil(F done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    static SingleGame* singleGame() {
-        if (!GameManager::initialized()) return nullptr;
-        SingleGame* game = nullptr;
-        return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
-    }
-    static bool atIdle() {
-        SingleGame* game = singleGame();
-        return game && game->getCurStateCase() == static_cast<int>(SingleGameStateMachine::eCase::Idle);
-    }
-    template <class S>
-    static S* current() {
-        return GameSceneManager::initialized() ? GameSceneManager::instance()->getCurrentScene<S>() : nullptr;
-    }
     static void pressBack() {
         Engine::Input::injectKey(Engine::KeyCode::Escape, true);
         frame();
@@ -97,10 +59,10 @@ TEST_F(FieldSceneRoundTripTest, SingleGameToAquariumAndHatcheryAndBackKeepsTheBo
     const float day = singleGame()->dayController()->dayEvaluate();
 
     LoadingHelper::loadSceneAquarium();
-    ASSERT_TRUE(runUntil([] { return current<AquariumScene>() != nullptr; }, 600));
+    ASSERT_TRUE(runUntil([] { return currentScene<AquariumScene>() != nullptr; }, 600));
     EXPECT_EQ(GameSceneManager::instance()->currentSceneName(), eScene::Aquarium);
     ASSERT_TRUE(runUntil([] { return GameUILoadingManager::instance()->loadingCount() == 0; }, 600));
-    auto* aquarium = current<AquariumScene>()->mapMgr()->getFieldMap<AquariumFieldMap>();
+    auto* aquarium = currentScene<AquariumScene>()->mapMgr()->getFieldMap<AquariumFieldMap>();
     ASSERT_NE(aquarium, nullptr);
     EXPECT_EQ(aquarium->fishes().size(), 1u);
 
@@ -111,9 +73,9 @@ TEST_F(FieldSceneRoundTripTest, SingleGameToAquariumAndHatcheryAndBackKeepsTheBo
     EXPECT_NEAR(singleGame()->dayController()->dayEvaluate(), day, 0.02f);
 
     LoadingHelper::loadSceneHatchery();
-    ASSERT_TRUE(runUntil([] { return current<HatcheryScene>() != nullptr; }, 600));
+    ASSERT_TRUE(runUntil([] { return currentScene<HatcheryScene>() != nullptr; }, 600));
     ASSERT_TRUE(runUntil([] { return GameUILoadingManager::instance()->loadingCount() == 0; }, 600));
-    EXPECT_NE(current<HatcheryScene>()->mapMgr()->getFieldMap<HatcheryFieldMap>(), nullptr);
+    EXPECT_NE(currentScene<HatcheryScene>()->mapMgr()->getFieldMap<HatcheryFieldMap>(), nullptr);
     pressBack();
     ASSERT_TRUE(runUntil(atIdle, 1500));
     EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::Hatchery);

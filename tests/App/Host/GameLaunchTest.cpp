@@ -31,53 +31,16 @@
 #include "Scripts/Sound/SoundManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCurrency.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/App/Host/LaunchFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class GameLaunchTest : public TestSupport::EngineFixture {
+class GameLaunchTest : public TestSupport::LaunchFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::Paths::setDataDir(TestSupport::makeTempDir("launch"));
-        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
-        Engine::Preferences::resetShared();
-        // No store page on the test machine: the version check answers "no update" at once.
-        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
-        GameHost::registerContent();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Engine::Network::clearOverride();
-        Engine::Preferences::resetShared();
-    }
+    GameLaunchTest() : LaunchFixture("launch") {}
 
-    static void frame() {
-        Engine::ServiceDispatcher::drain();
-        Engine::HttpClient::instance().dispatchCompletions();
-        Engine::Driver::step(1.0f / 60.0f);
-    }
-    template <class F>
-    static bool runUntil(F done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
-    static SingleGame* singleGame() {
-        if (!GameManager::initialized()) return nullptr;
-        SingleGame* game = nullptr;
-        return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
-    }
-    static bool atIdle() {
-        SingleGame* game = singleGame();
-        return game && game->getCurStateCase() == static_cast<int>(SingleGameStateMachine::eCase::Idle);
-    }
-    static LogoScene* logoScene() {
-        return GameSceneManager::initialized() ? GameSceneManager::instance()->getCurrentScene<LogoScene>() : nullptr;
-    }
+    static LogoScene* logoScene() { return currentScene<LogoScene>(); }
     // From launch to the logo scene's first frame.
     static LogoScene* launchToLogo() {
         EXPECT_TRUE(Engine::Scenes::loadScene(kStartSceneName));

@@ -1,0 +1,70 @@
+#pragma once
+// The whole game launched in this process: a fresh data folder, the built resources, no store page
+// reachable (the version check answers "no update" at once), the content registered; frames stepped the way
+// the host steps them, with the services' and the network's answers handed over first.
+#include <string>
+
+#include "App/GameHost.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Paths.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Services/ServiceDispatcher.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Scenes/GameSceneManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace TestSupport {
+
+class LaunchFixture : public EngineFixture {
+protected:
+    explicit LaunchFixture(std::string dataTag) : m_dataTag(std::move(dataTag)) {}
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Paths::setDataDir(makeTempDir(m_dataTag));
+        Engine::Paths::setResourceDir(binaryDir() + "/Resources");
+        Engine::Preferences::resetShared();
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+        GameHost::registerContent();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Network::clearOverride();
+        Engine::Preferences::resetShared();
+    }
+
+    static void frame() {
+        Engine::ServiceDispatcher::drain();
+        Engine::HttpClient::instance().dispatchCompletions();
+        Engine::Driver::step(1.0f / 60.0f);
+    }
+    template <class F>
+    static bool runUntil(F done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    static SingleGame* singleGame() {
+        if (!GameManager::initialized()) return nullptr;
+        SingleGame* game = nullptr;
+        return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+    }
+    static bool atIdle() {
+        SingleGame* game = singleGame();
+        return game && game->getCurStateCase() == static_cast<int>(SingleGameStateMachine::eCase::Idle);
+    }
+    template <class S>
+    static S* currentScene() {
+        return GameSceneManager::initialized() ? GameSceneManager::instance()->getCurrentScene<S>() : nullptr;
+    }
+
+private:
+    std::string m_dataTag;
+};
+
+}  // namespace TestSupport
