@@ -19,6 +19,14 @@ uint8_t toByte(float v) {
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
+// Source over for one channel: the colour's share plus what shows through.
+uint8_t overChannel(float src, float alpha, float inv, uint8_t dst) {
+    return toByte(src * alpha + (static_cast<float>(dst) / 255.0f) * inv);
+}
+
+// x / 255 for x up to 65535, without a division (so that loops of it vectorise).
+inline unsigned div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
+
 float cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -61,11 +69,44 @@ void FrameBuffer::blend(size_t index, Color c) {
         return;
     }
     float inv = 1.0f - a;
-    d.r = toByte(c.r * a + (static_cast<float>(d.r) / 255.0f) * inv);
-    d.g = toByte(c.g * a + (static_cast<float>(d.g) / 255.0f) * inv);
-    d.b = toByte(c.b * a + (static_cast<float>(d.b) / 255.0f) * inv);
-    d.a = toByte(a + (static_cast<float>(d.a) / 255.0f) * inv);
+    d.r = overChannel(c.r, a, inv, d.r);
+    d.g = overChannel(c.g, a, inv, d.g);
+    d.b = overChannel(c.b, a, inv, d.b);
+    d.a = overChannel(1.0f, a, inv, d.a);
 }
+
+// One colour over many pixels: blend()'s result for every value a channel can hold, worked out once.
+struct FrameBuffer::ColorOver {
+    bool opaque = false;
+    Color32 solid;
+    uint8_t r[256], g[256], b[256], a[256];
+
+    // `color` has an alpha above 0 (blend() draws nothing otherwise).
+    explicit ColorOver(Color color) {
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        if (alpha >= 1.0f) {
+            opaque = true;
+            solid = Color32(Color{color.r, color.g, color.b, 1.0f});
+            return;
+        }
+        const float inv = 1.0f - alpha;
+        for (int v = 0; v < 256; ++v) {
+            const uint8_t d = static_cast<uint8_t>(v);
+            r[v] = overChannel(color.r, alpha, inv, d);
+            g[v] = overChannel(color.g, alpha, inv, d);
+            b[v] = overChannel(color.b, alpha, inv, d);
+            a[v] = overChannel(1.0f, alpha, inv, d);
+        }
+    }
+    void apply(Color32& d) const { d = opaque ? solid : Color32{r[d.r], g[d.g], b[d.b], a[d.a]}; }
+    void applySpan(Color32* d, int n) const {
+        if (opaque) {
+            std::fill(d, d + n, solid);
+            return;
+        }
+        for (int i = 0; i < n; ++i) d[i] = Color32{r[d[i].r], g[d[i].g], b[d[i].b], a[d[i].a]};
+    }
+};
 
 FrameBuffer::Box FrameBuffer::boundsOf(float minX, float minY, float maxX, float maxY) const {
     float cx0 = 0.0f, cy0 = 0.0f, cx1 = static_cast<float>(m_width), cy1 = static_cast<float>(m_height);
@@ -130,6 +171,23 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
     float minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
     float minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
     Box b = boundsOf(minX, minY, maxX, maxY);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1 || !(color.a > 0.0f)) return;
+    if (m_fastPaths) {
+        const ColorOver over(color);
+        if (fillAxisAligned(pts, orient, b, over)) return;
+        for (int y = b.y0; y < b.y1; ++y) {
+            Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+            for (int x = b.x0; x < b.x1; ++x) {
+                Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                bool inside = true;
+                for (int i = 0; i < 4 && inside; ++i) {
+                    inside = cross2(pts[(i + 1) % 4] - pts[i], p - pts[i]) * orient >= 0.0f;
+                }
+                if (inside) over.apply(row[x]);
+            }
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
         for (int x = b.x0; x < b.x1; ++x) {
@@ -141,6 +199,45 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
             if (inside) blend(row + static_cast<size_t>(x), color);
         }
     }
+}
+
+// A quad whose every edge runs along x or y. An edge along x decides by the pixel's row alone and one along y
+// by its column alone (the other term of its cross product is exactly zero), so the per-pixel test splits
+// into a test a row and a test a column, each made with the very same arithmetic as the per-pixel one.
+bool FrameBuffer::fillAxisAligned(const Vector2 (&pts)[4], float orient, const Box& b, const ColorOver& over) {
+    bool alongX[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 e = pts[(i + 1) % 4] - pts[i];
+        if (e.x != 0.0f && e.y != 0.0f) return false;
+        alongX[i] = e.y == 0.0f;
+    }
+    auto inside = [&](int i, Vector2 p) { return cross2(pts[(i + 1) % 4] - pts[i], p - pts[i]) * orient >= 0.0f; };
+    // Runs of columns inside (one for a rectangle; the test is only ever made, never assumed).
+    const float anyY = static_cast<float>(b.y0) + 0.5f, anyX = static_cast<float>(b.x0) + 0.5f;
+    m_spanRuns.clear();
+    int start = -1;
+    for (int x = b.x0; x <= b.x1; ++x) {
+        bool in = x < b.x1;
+        for (int i = 0; i < 4 && in; ++i)
+            if (!alongX[i]) in = inside(i, {static_cast<float>(x) + 0.5f, anyY});
+        if (in && start < 0) start = x;
+        if (!in && start >= 0) {
+            m_spanRuns.push_back(start);
+            m_spanRuns.push_back(x);
+            start = -1;
+        }
+    }
+    if (m_spanRuns.empty()) return true;
+    for (int y = b.y0; y < b.y1; ++y) {
+        bool in = true;
+        for (int i = 0; i < 4 && in; ++i)
+            if (alongX[i]) in = inside(i, {anyX, static_cast<float>(y) + 0.5f});
+        if (!in) continue;
+        Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        for (size_t r = 0; r < m_spanRuns.size(); r += 2)
+            over.applySpan(row + m_spanRuns[r], m_spanRuns[r + 1] - m_spanRuns[r]);
+    }
+    return true;
 }
 
 void FrameBuffer::drawDot(Vector2 center, float radius, Color color) {
@@ -259,24 +356,29 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
     if (axisU.y == 0.0f && axisV.x == 0.0f) {
         // Upright (the usual case, flips included): one texel row per screen row, no per-pixel range checks.
         const float dsdxA = 1.0f / axisU.x, dtdyA = 1.0f / axisV.y;
+        // Columns whose centres fall in 0 <= s < 1 (the same for every row).
+        float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
+        int x0 = b.x0, x1 = b.x1;
+        for (; x0 < x1; ++x0) {
+            float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
+            if (fs >= 0.0f && fs < 1.0f) break;
+        }
+        for (; x1 > x0; --x1) {
+            float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
+            if (fs >= 0.0f && fs < 1.0f) break;
+        }
+        if (x0 >= x1) return;
+        if (m_fastPaths) {
+            const unsigned tint[4] = {kr, kg, kb, ka};
+            drawUprightRows(b, x0, x1, origin, dsdxA, dtdyA, *picture, sx0, sy0, sw, sh, txMin, txMax, tyMin, tyMax, tint);
+            return;
+        }
         for (int y = b.y0; y < b.y1; ++y) {
             float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdyA;
             if (ft < 0.0f || ft >= 1.0f) continue;
             const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
             const Color32* texRow = texels + static_cast<size_t>(ty) * static_cast<size_t>(tw);
             Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
-            // Columns whose centres fall in 0 <= s < 1.
-            float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
-            int x0 = b.x0, x1 = b.x1;
-            for (; x0 < x1; ++x0) {
-                float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
-                if (fs >= 0.0f && fs < 1.0f) break;
-            }
-            for (; x1 > x0; --x1) {
-                float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
-                if (fs >= 0.0f && fs < 1.0f) break;
-            }
-            if (x0 >= x1) continue;
             for (int x = x0; x < x1; ++x) {
                 const float fs = sA + dsdxA * static_cast<float>(x - b.x0);
                 const int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
@@ -316,6 +418,73 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
             int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
             const Color32 c = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
             if (c.a != 0) put(row[x], c);
+        }
+    }
+}
+
+// The upright sprite by rows: the texel column under each screen column is found once for the sprite and each
+// texel row is tinted once for the screen rows that show it; rows then copy what is opaque, skip what is clear
+// and blend the rest in integers. The sums are drawSpriteQuad's per-pixel ones, so the pixels are the same.
+void FrameBuffer::drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, float dsdx, float dtdy,
+                                  const Texture2D& picture, float sx0, float sy0, float sw, float sh, int txMin,
+                                  int txMax, int tyMin, int tyMax, const unsigned (&tint)[4]) {
+    const int n = x1 - x0;
+    const float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdx;
+    m_spanIndex.resize(static_cast<size_t>(n));
+    for (int x = x0; x < x1; ++x) {
+        const float fs = sA + dsdx * static_cast<float>(x - b.x0);
+        m_spanIndex[static_cast<size_t>(x - x0)] = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
+    }
+    m_spanRow.resize(static_cast<size_t>(n));
+    const unsigned kr = tint[0], kg = tint[1], kb = tint[2], ka = tint[3];
+    const Color32* texels = picture.pixels().data();
+    const size_t tw = static_cast<size_t>(picture.width());
+    int tinted = -1;  // the texel row m_spanRow holds
+    for (int y = b.y0; y < b.y1; ++y) {
+        const float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdy;
+        if (ft < 0.0f || ft >= 1.0f) continue;
+        const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
+        if (ty != tinted) {
+            tinted = ty;
+            const Color32* texRow = texels + static_cast<size_t>(ty) * tw;
+            Color32* out = m_spanRow.data();
+            for (int i = 0; i < n; ++i) {
+                const Color32 c = texRow[m_spanIndex[static_cast<size_t>(i)]];
+                out[i] = Color32{static_cast<uint8_t>((c.r * kr) >> 8), static_cast<uint8_t>((c.g * kg) >> 8),
+                                 static_cast<uint8_t>((c.b * kb) >> 8), static_cast<uint8_t>((c.a * ka) >> 8)};
+            }
+            // Runs of clear (skipped), opaque (copied) and partly clear (blended) pixels.
+            m_spanRuns.clear();
+            int kind = -1;
+            for (int i = 0; i < n; ++i) {
+                const int k = out[i].a == 0 ? 0 : (out[i].a == 255 ? 1 : 2);
+                if (k == kind) continue;
+                if (kind > 0) m_spanRuns.push_back(i);
+                if (k > 0) {
+                    m_spanRuns.push_back(k);
+                    m_spanRuns.push_back(i);
+                }
+                kind = k;
+            }
+            if (kind > 0) m_spanRuns.push_back(n);
+        }
+        const Color32* src = m_spanRow.data();
+        Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width) + x0;
+        for (size_t r = 0; r < m_spanRuns.size(); r += 3) {
+            const int from = m_spanRuns[r + 1], to = m_spanRuns[r + 2];
+            if (m_spanRuns[r] == 1) {
+                std::copy(src + from, src + to, row + from);
+                continue;
+            }
+            for (int i = from; i < to; ++i) {
+                const Color32 c = src[i];
+                Color32& d = row[i];
+                const unsigned a = c.a, inv = 255u - a;
+                d.r = static_cast<uint8_t>(div255(c.r * a + d.r * inv + 127u));
+                d.g = static_cast<uint8_t>(div255(c.g * a + d.g * inv + 127u));
+                d.b = static_cast<uint8_t>(div255(c.b * a + d.b * inv + 127u));
+                d.a = static_cast<uint8_t>(a + div255(d.a * inv + 127u));
+            }
         }
     }
 }
