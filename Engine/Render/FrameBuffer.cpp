@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Texture2D.h"
@@ -27,6 +28,18 @@ uint8_t overChannel(float src, float alpha, float inv, uint8_t dst) {
 // x / 255 for x up to 65535, without a division (so that loops of it vectorise).
 inline unsigned div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
 
+// n pixels of one colour: a few stored, then copied in doubling blocks (copies run at memory speed, where a
+// store a pixel does not).
+void fillPixels(Color32* d, size_t n, Color32 c) {
+    size_t done = std::min<size_t>(n, 16);
+    std::fill(d, d + done, c);
+    while (done < n) {
+        const size_t m = std::min(done, n - done);
+        std::memcpy(d + done, d, m * sizeof(Color32));
+        done += m;
+    }
+}
+
 float cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -41,7 +54,7 @@ void FrameBuffer::resize(int width, int height) {
     m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32{0, 0, 0, 255});
 }
 
-void FrameBuffer::clear(Color color) { std::fill(m_pixels.begin(), m_pixels.end(), Color32(color)); }
+void FrameBuffer::clear(Color color) { fillPixels(m_pixels.data(), m_pixels.size(), Color32(color)); }
 
 Color32 FrameBuffer::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color32{0, 0, 0, 0};
@@ -101,7 +114,7 @@ struct FrameBuffer::ColorOver {
     void apply(Color32& d) const { d = opaque ? solid : Color32{r[d.r], g[d.g], b[d.b], a[d.a]}; }
     void applySpan(Color32* d, int n) const {
         if (opaque) {
-            std::fill(d, d + n, solid);
+            fillPixels(d, static_cast<size_t>(n), solid);
             return;
         }
         for (int i = 0; i < n; ++i) d[i] = Color32{r[d[i].r], g[d[i].g], b[d[i].b], a[d[i].a]};
@@ -140,8 +153,8 @@ void FrameBuffer::fillRect(const Rect& rect, Color color) {
         // Opaque fills are the bulk of a frame (backgrounds): plain stores.
         Color32 c(Color{color.r, color.g, color.b, 1.0f});
         for (int y = b.y0; y < b.y1; ++y) {
-            auto row = m_pixels.begin() + static_cast<ptrdiff_t>(y) * m_width;
-            std::fill(row + b.x0, row + b.x1, c);
+            fillPixels(m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width) + b.x0,
+                       static_cast<size_t>(b.x1 - b.x0), c);
         }
         return;
     }
