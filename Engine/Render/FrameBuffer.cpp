@@ -40,6 +40,50 @@ void fillPixels(Color32* d, size_t n, Color32 c) {
     }
 }
 
+// Source over of tinted texels onto pixels in integers, one byte lane at a time: `src` holds the texels with
+// their alpha lane set to 255 and `alpha` each texel's alpha in all four lanes, so that one sum serves every
+// lane (a + (d * (255 - a) + 127) / 255 for the alpha lane too, as 255 * a divides evenly). These are
+// drawSpriteQuad's per-pixel sums: alpha 0 keeps the pixel and 255 gives the texel. Lanes of fixed-size
+// blocks make loops the compiler vectorises.
+constexpr int kBlendBlock = 32;  // lanes: 8 pixels
+
+inline uint8_t blendLane(unsigned s, unsigned a, unsigned d) {
+    return static_cast<uint8_t>(div255(s * a + d * (255u - a) + 127u));
+}
+
+void blendBlock(uint8_t* __restrict d, const uint8_t* __restrict s, const uint8_t* __restrict a) {
+    for (int k = 0; k < kBlendBlock; ++k) d[k] = blendLane(s[k], a[k], d[k]);
+}
+
+// Texels times the tint (each lane times its 0..256 factor, shifted back to 0..255), in blocks of lanes.
+void tintBlock(uint8_t* __restrict c, const uint16_t* __restrict k) {
+    for (int i = 0; i < kBlendBlock; ++i) c[i] = static_cast<uint8_t>((c[i] * k[i]) >> 8);
+}
+
+// `row` has room for whole blocks: the lanes past n are scratch.
+void tintRow(Color32* row, const uint16_t (&k)[kBlendBlock], int n) {
+    uint8_t* c = reinterpret_cast<uint8_t*>(row);
+    for (int j = 0; j < 4 * n; j += kBlendBlock) tintBlock(c + j, k);
+}
+
+void blendRow(Color32* dst, const Color32* src, const Color32* alpha, int n) {
+    uint8_t* d = reinterpret_cast<uint8_t*>(dst);
+    const uint8_t* s = reinterpret_cast<const uint8_t*>(src);
+    const uint8_t* a = reinterpret_cast<const uint8_t*>(alpha);
+    const int lanes = 4 * n;
+    int j = 0;
+    for (; j + kBlendBlock <= lanes; j += kBlendBlock) blendBlock(d + j, s + j, a + j);
+    if (j == lanes) return;
+    // The last part block goes through a whole one on the side (clear lanes past the end leave it as it is).
+    uint8_t dd[kBlendBlock] = {}, ss[kBlendBlock] = {}, aa[kBlendBlock] = {};
+    const size_t rest = static_cast<size_t>(lanes - j);
+    std::memcpy(dd, d + j, rest);
+    std::memcpy(ss, s + j, rest);
+    std::memcpy(aa, a + j, rest);
+    blendBlock(dd, ss, aa);
+    std::memcpy(d + j, dd, rest);
+}
+
 float cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -448,8 +492,13 @@ void FrameBuffer::drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, 
         const float fs = sA + dsdx * static_cast<float>(x - b.x0);
         m_spanIndex[static_cast<size_t>(x - x0)] = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
     }
-    m_spanRow.resize(static_cast<size_t>(n));
-    const unsigned kr = tint[0], kg = tint[1], kb = tint[2], ka = tint[3];
+    // Rounded up to whole blocks for the tint's lanes.
+    m_spanRow.resize(static_cast<size_t>((n + kBlendBlock / 4 - 1) / (kBlendBlock / 4) * (kBlendBlock / 4)));
+    m_spanAlpha.resize(static_cast<size_t>(n));
+    // The tint of every byte lane of a block (a white tint changes nothing: (c * 256) >> 8 is c).
+    const bool white = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
+    uint16_t tintLanes[kBlendBlock];
+    for (int k = 0; k < kBlendBlock; ++k) tintLanes[k] = static_cast<uint16_t>(tint[k % 4]);
     const Color32* texels = picture.pixels().data();
     const size_t tw = static_cast<size_t>(picture.width());
     int tinted = -1;  // the texel row m_spanRow holds
@@ -461,25 +510,49 @@ void FrameBuffer::drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, 
             tinted = ty;
             const Color32* texRow = texels + static_cast<size_t>(ty) * tw;
             Color32* out = m_spanRow.data();
+            Color32* alpha = m_spanAlpha.data();
+            for (int i = 0; i < n; ++i) out[i] = texRow[m_spanIndex[static_cast<size_t>(i)]];
+            if (!white) tintRow(out, tintLanes, n);
             for (int i = 0; i < n; ++i) {
-                const Color32 c = texRow[m_spanIndex[static_cast<size_t>(i)]];
-                out[i] = Color32{static_cast<uint8_t>((c.r * kr) >> 8), static_cast<uint8_t>((c.g * kg) >> 8),
-                                 static_cast<uint8_t>((c.b * kb) >> 8), static_cast<uint8_t>((c.a * ka) >> 8)};
+                const uint8_t a = out[i].a;
+                alpha[i] = Color32{a, a, a, a};
+                out[i].a = 255;
             }
-            // Runs of clear (skipped), opaque (copied) and partly clear (blended) pixels.
+            // Runs to copy (opaque stretches long enough to be worth it) and to blend (the rest that is not
+            // clear; the blend leaves a pixel under a clear texel as it is and puts an opaque one as it is).
             m_spanRuns.clear();
-            int kind = -1;
-            for (int i = 0; i < n; ++i) {
-                const int k = out[i].a == 0 ? 0 : (out[i].a == 255 ? 1 : 2);
-                if (k == kind) continue;
-                if (kind > 0) m_spanRuns.push_back(i);
-                if (k > 0) {
-                    m_spanRuns.push_back(k);
-                    m_spanRuns.push_back(i);
+            auto emit = [this](int kind, int from, int to) {
+                if (from >= to) return;
+                m_spanRuns.push_back(kind);
+                m_spanRuns.push_back(from);
+                m_spanRuns.push_back(to);
+            };
+            constexpr int kCopyRun = 16;
+            for (int i = 0; i < n;) {
+                if (alpha[i].a == 0) {
+                    ++i;
+                    continue;
                 }
-                kind = k;
+                int end = i;
+                while (end < n && alpha[end].a != 0) ++end;
+                int blendFrom = i;
+                for (int k = i; k < end;) {
+                    if (alpha[k].a != 255) {
+                        ++k;
+                        continue;
+                    }
+                    int m = k;
+                    while (m < end && alpha[m].a == 255) ++m;
+                    if (m - k >= kCopyRun) {
+                        emit(2, blendFrom, k);
+                        emit(1, k, m);
+                        blendFrom = m;
+                    }
+                    k = m;
+                }
+                emit(2, blendFrom, end);
+                i = end;
             }
-            if (kind > 0) m_spanRuns.push_back(n);
         }
         const Color32* src = m_spanRow.data();
         Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width) + x0;
@@ -487,16 +560,8 @@ void FrameBuffer::drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, 
             const int from = m_spanRuns[r + 1], to = m_spanRuns[r + 2];
             if (m_spanRuns[r] == 1) {
                 std::copy(src + from, src + to, row + from);
-                continue;
-            }
-            for (int i = from; i < to; ++i) {
-                const Color32 c = src[i];
-                Color32& d = row[i];
-                const unsigned a = c.a, inv = 255u - a;
-                d.r = static_cast<uint8_t>(div255(c.r * a + d.r * inv + 127u));
-                d.g = static_cast<uint8_t>(div255(c.g * a + d.g * inv + 127u));
-                d.b = static_cast<uint8_t>(div255(c.b * a + d.b * inv + 127u));
-                d.a = static_cast<uint8_t>(a + div255(d.a * inv + 127u));
+            } else {
+                blendRow(row + from, src + from, m_spanAlpha.data() + from, to - from);
             }
         }
     }

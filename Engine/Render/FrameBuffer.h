@@ -92,6 +92,7 @@ private:
     // Scratch of the fast paths, kept so that drawing allocates nothing once they have grown.
     std::vector<int> m_spanIndex;
     std::vector<Color32> m_spanRow;
+    std::vector<Color32> m_spanAlpha;
     std::vector<int> m_spanRuns;
 };
 
