@@ -230,7 +230,7 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
     Box b = boundsOf(minX, minY, maxX, maxY);
     if (b.x0 >= b.x1 || b.y0 >= b.y1 || !(color.a > 0.0f)) return;
     if (m_fastPaths) {
-        const ColorOver over(color);
+        const ColorOver& over = colorOver(color);
         if (fillAxisAligned(pts, orient, b, over)) return;
         for (int y = b.y0; y < b.y1; ++y) {
             Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
@@ -256,6 +256,23 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
             if (inside) blend(row + static_cast<size_t>(x), color);
         }
     }
+}
+
+// The tables of the last colour filled (quads of one colour come in runs: boxes, bands), built again on a
+// change. They depend on the colour alone.
+const FrameBuffer::ColorOver& FrameBuffer::colorOver(Color color) {
+    struct Cache {
+        bool valid = false;
+        Color color;
+        std::optional<ColorOver> over;
+    };
+    static thread_local Cache cache;
+    if (!cache.valid || std::memcmp(&cache.color, &color, sizeof(Color)) != 0) {
+        cache.over.emplace(color);
+        cache.color = color;
+        cache.valid = true;
+    }
+    return *cache.over;
 }
 
 // A quad whose every edge runs along x or y. An edge along x decides by the pixel's row alone and one along y
@@ -586,6 +603,9 @@ void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize
     int lineHeight = font.lineHeight(fontSize);
     int ascender = font.ascender(fontSize);
     float blockHeight = static_cast<float>(lineHeight) * static_cast<float>(lines.size());
+    // The pixels that may be drawn (the clip within the buffer): a pixel is inside exactly when the box of that
+    // one pixel would be.
+    const Box area = boundsOf(-kFarOff, -kFarOff, kFarOff, kFarOff);
     float top = rect.yMax();
     if (vAlign == eTextVAlign::Middle) top = rect.yMax() - (rect.height - blockHeight) * 0.5f;
     if (vAlign == eTextVAlign::Bottom) top = rect.yMin() + blockHeight;
@@ -610,9 +630,13 @@ void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize
                                               static_cast<size_t>(cx)];
                     if (cov == 0) continue;
                     int px = pen + g->left + cx;
-                    Box b = boundsOf(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px) + 1.0f,
-                                     static_cast<float>(py) + 1.0f);
-                    if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+                    if (m_fastPaths) {
+                        if (px < area.x0 || px >= area.x1 || py < area.y0 || py >= area.y1) continue;
+                    } else {
+                        Box b = boundsOf(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px) + 1.0f,
+                                         static_cast<float>(py) + 1.0f);
+                        if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+                    }
                     blend(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px),
                           color.withAlpha(color.a * static_cast<float>(cov) / 255.0f));
                 }

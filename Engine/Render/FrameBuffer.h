@@ -79,6 +79,7 @@ private:
     struct ColorOver;
     Box boundsOf(float minX, float minY, float maxX, float maxY) const;
     void blend(size_t index, Color c);
+    static const ColorOver& colorOver(Color color);
     bool fillAxisAligned(const Vector2 (&pts)[4], float orient, const Box& b, const ColorOver& over);
     void drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, float dsdx, float dtdy, const Texture2D& picture,
                          float sx0, float sy0, float sw, float sh, int txMin, int txMax, int tyMin, int tyMax,

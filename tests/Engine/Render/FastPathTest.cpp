@@ -134,3 +134,25 @@ TEST(FastPaths, SolidQuadsGiveThePerPixelResultOpaqueOrSeeThroughAndWoundEitherW
         fb.drawSpriteQuad({4.4f, 6.6f}, {38, 0}, {0, 27}, nullptr, Color(0.3f, 0.8f, 0.4f, 0.7f), "Fish");
     });
 }
+
+TEST(FastPaths, TextGivesThePerPixelResultInsideClipsAndAcrossTheEdges) {
+    struct Case {
+        const char* what;
+        Rect rect;
+        std::optional<Rect> clip;
+    };
+    const Case cases[] = {
+        {"inside", Rect(2, 2, 66, 36), {}},
+        {"across the left and bottom edges", Rect(-9.5f, -6.25f, 60, 30), {}},
+        {"across the right edge", Rect(45.3f, 5.7f, 60, 30), {}},
+        {"across the top edge", Rect(3.3f, 22.7f, 60, 30), {}},
+        // Clip edges through the strokes of the first line, on and off the pixel grid.
+        {"in a clip", Rect(2, 2, 66, 36), Rect(5.5f, 20.5f, 30.3f, 15)},
+        {"in a clip on the pixel grid", Rect(2, 2, 66, 36), Rect(6, 20, 30, 7)},
+        {"in a clip partly off the buffer", Rect(2, 2, 66, 36), Rect(-20, 24.5f, 56.5f, 100)},
+    };
+    for (const Case& c : cases)
+        expectSamePixels(c.what, [&](FrameBuffer& fb) {
+            fb.drawText("낚시 Fish 42", c.rect, 14, Color(1, 0.9f, 0.2f, 0.85f), eTextHAlign::Left, eTextVAlign::Middle);
+        }, c.clip);
+}
