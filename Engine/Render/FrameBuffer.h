@@ -66,9 +66,9 @@ public:
     std::vector<uint8_t> readRgb24(bool topDown = false) const;
     const std::vector<Color32>& pixels() const { return m_pixels; }
 
-    // Upright sprites and axis-aligned quads are drawn by rows with their source columns worked out once, and
-    // solid fills by whole spans: the same pixels as drawing each pixel on its own, which is what switching
-    // this off does (the per-pixel loops the fast ones are checked against).
+    // Upright sprites are drawn by rows with their source columns worked out once, axis-aligned quads by whole
+    // spans and text against a clip found once a call: the same pixels as drawing each pixel on its own, which
+    // is what switching this off does (the per-pixel loops the fast ones are checked against).
     void setFastPaths(bool on) { m_fastPaths = on; }
     bool fastPaths() const { return m_fastPaths; }
 
