@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/Helper/CanvasHelper.h"
 #include "Engine/Core/Object.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Game/Services/GameServices.h"
@@ -72,6 +74,8 @@ void TutorialManager::runTutorial(int tableId, bool forceRun) {
         Engine::Object::destroy(copy);
         return;
     }
+    // The step covers the whole canvas, whatever placement the template's file gives its root.
+    Corvex::CanvasHelper::setFullScreen(Engine::RectTransform::ensure(copy));
     m_current = step;
     TutorialCreateData data;
     data.tutorialRow = *row;
