@@ -6,14 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Local/LocalManager.h"
 #include "Scripts/Tutorial/Tutorial.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -23,6 +28,10 @@
 
 class TutorialFixture : public UserModuleFixture {
 protected:
+    static std::string readText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -32,9 +41,13 @@ protected:
             return true;
         }();
         (void)loaded;
-        Engine::Object* canvas = Engine::Object::create("RootCanvas");
+        Engine::Screen::setSize(720, 1280);
+        LocalManager::instance()->loadJson(readText(TestSupport::sourceDir() + "/Content/Data/Table/StringTable.json"));
+        canvas = Engine::Object::create("RootCanvas");
         canvas->setTag(GameUIManager::kRootCanvasTag);
-        Engine::RectTransform::ensure(canvas);
+        // An overlay canvas is laid out in screen pixels: its rect covers the screen.
+        Engine::RectTransform::ensure(canvas)->setSizeDelta({720, 1280});
+        canvas->transform()->setPosition({360, 640, 0});
         canvas->addComponent<Engine::Canvas>();
         windows = GameUIManager::instance();
         windows->initialize(GameUIManager::kRootCanvasTag);
@@ -83,6 +96,7 @@ protected:
     static void openFully(const TutorialRow& row) { seconds(row.openDelayTime + row.fadeOpenTime + 0.05); }
     static void closeFully(const TutorialRow& row) { seconds(row.fadeCloseTime + row.closeDelayTime + 0.1); }
 
+    Engine::Object* canvas = nullptr;
     GameUIManager* windows = nullptr;
     int reloads = 0;
 };
