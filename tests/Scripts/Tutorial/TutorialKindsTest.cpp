@@ -37,14 +37,14 @@ class TutorialKindsTest : public TutorialFixture {
 protected:
     // A UI object with a tag and a rect of the given size at a world position.
     static Engine::RectTransform* target(const std::string& tag, Engine::Vector2 size, Engine::Vector3 at) {
-        Engine::Object* o = Engine::Object::create(tag, windows_root());
+        Engine::Object* o = Engine::Object::create(tag, rootObject());
         o->setTag(tag);
         Engine::RectTransform* rect = Engine::RectTransform::ensure(o);
         rect->setSizeDelta(size);
         o->transform()->setPosition(at);
         return rect;
     }
-    static Engine::Object* windows_root() {
+    static Engine::Object* rootObject() {
         GameUIManager* w = GameUIManager::instance();
         return w->getRootCanvas() ? w->getRootCanvas()->object() : nullptr;
     }
@@ -76,7 +76,7 @@ TEST_F(TutorialKindsTest, ATapCountsOnlyAfterItsDelayAndOnlyOnce) {
     EXPECT_EQ(runningId(), 5);
 }
 
-TEST_F(TutorialKindsTest, TheBackKeyTapsOnlyAfterTheDelayAndNeverWhileTheSkipQuestionIsOpen) {
+TEST_F(TutorialKindsTest, TheBackKeyTapsOnlyAfterTheDelay) {
     auto* tap = runAs<TapTutorial>(kTap);
     ASSERT_NE(tap, nullptr);
     seconds(tap->tutorialRow()->openDelayTime + 0.05);
@@ -112,7 +112,7 @@ TEST_F(TutorialKindsTest, TheBackKeyIsIgnoredWhileTheSkipQuestionIsOpen) {
 }
 
 TEST_F(TutorialKindsTest, TheFocusCircleSettlesOnTheTargetOrStaysAwayWithoutOne) {
-    Engine::RectTransform* bait = target("TutorialUseBaitButton", {100, 50}, {40, 60, 0});
+    target("TutorialUseBaitButton", {100, 50}, {40, 60, 0});
     struct Case {
         int id;
         bool focused;
@@ -141,7 +141,6 @@ TEST_F(TutorialKindsTest, TheFocusCircleSettlesOnTheTargetOrStaysAwayWithoutOne)
         manager().Dispose();
         frames(1);
     }
-    (void)bait;
 }
 
 TEST_F(TutorialKindsTest, PressingTheHighlightedButtonCompletesTheClickStepAndRunsTheButtonsOwnAction) {
