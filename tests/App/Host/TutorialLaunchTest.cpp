@@ -19,6 +19,7 @@
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/SingleGameParts.h"
+#include "Scripts/Tutorial/MoveTutorial.h"
 #include "Scripts/Tutorial/ReelingTutorial.h"
 #include "Scripts/Tutorial/TapTutorial.h"
 #include "Scripts/Tutorial/Tutorial.h"
@@ -79,6 +80,11 @@ protected:
         }
         button(eUIButtonInputEvent::Casting, ePointer::PointerUp, 40.0f / 60.0f);
     }
+    static long completionsSoFar(const TestSupport::ServiceRecorder& analytics, int id) {
+        const std::string name = "EventTutorialComplete_" + std::to_string(id);
+        const auto& events = analytics.record().events;
+        return static_cast<long>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+    }
     static bool reelingState() { return controllerState() == static_cast<int>(eSingleControllerState::Reeling); }
 };
 
@@ -98,6 +104,12 @@ TEST_F(TutorialLaunchTest, ANewPlayerIsGuidedThroughTheFirstCastAndReelAndARelau
     waitFor(2);
     Player* player = singleGame()->player();
     ASSERT_NE(player, nullptr);
+    // The boat at its start: only the right arrow guides.
+    auto* moveStep = dynamic_cast<MoveTutorial*>(tutorials().current());
+    ASSERT_NE(moveStep, nullptr);
+    EXPECT_EQ(player->position().x, 0.0f);
+    EXPECT_FALSE(moveStep->m_objLeft->activeSelf());
+    EXPECT_TRUE(moveStep->m_objRight->activeSelf());
     move(ePointer::PointerDown, 0.0f);
     for (int i = 1; i <= 600 && running() == 2 && player->position().x < 2.0f; ++i) {
         move(ePointer::PointerHeld, static_cast<float>(i) / 60.0f);
@@ -105,6 +117,7 @@ TEST_F(TutorialLaunchTest, ANewPlayerIsGuidedThroughTheFirstCastAndReelAndARelau
     }
     move(ePointer::PointerUp, 0.0f);
     EXPECT_GE(player->position().x, 2.0f);
+    EXPECT_EQ(completionsSoFar(analytics, 2), 1);
 
     // Step 3: the tour once the boat has come to rest; then the two tap steps before the fishing button.
     ASSERT_TRUE(runUntil([] { return running() == 4; }, 900)) << "the tour step never finished";
@@ -138,12 +151,7 @@ TEST_F(TutorialLaunchTest, ANewPlayerIsGuidedThroughTheFirstCastAndReelAndARelau
     EXPECT_FALSE(reelingState()) << "the reel never brought the hook back";
 
     const std::vector<int> done = {1, 2, 3, 4, 5, 200, 201};
-    auto countOf = [&analytics](int id) {
-        const std::string name = "EventTutorialComplete_" + std::to_string(id);
-        const auto& events = analytics.record().events;
-        return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
-    };
-    for (int id : done) EXPECT_EQ(countOf(id), 1) << "step " << id;
+    for (int id : done) EXPECT_EQ(completionsSoFar(analytics, id), 1) << "step " << id;
     EXPECT_FALSE(User::instance().userTutorial().isCompleted(300));
 
     // The relaunch on the same data: the player's progress is read back; no step of the way starts again,
