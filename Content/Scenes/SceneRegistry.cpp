@@ -4,10 +4,12 @@
 #include "Content/Scenes/GameFlowBindings.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
+#include "Scripts/Tutorial/TutorialBindings.h"
 
 void registerScenes() {
     registerStartScene();
     registerSingleGameScene();
     registerFieldScenes();
     installGameFlowBindings();
+    installTutorialBindings();
 }
