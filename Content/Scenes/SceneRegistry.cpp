@@ -2,6 +2,7 @@
 
 #include "Content/Scenes/FieldSceneBuilder.h"
 #include "Content/Scenes/GameFlowBindings.h"
+#include "Content/Scenes/PVPGameSceneBuilder.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
 
@@ -9,5 +10,6 @@ void registerScenes() {
     registerStartScene();
     registerSingleGameScene();
     registerFieldScenes();
+    registerPVPGameScene();
     installGameFlowBindings();
 }
