@@ -225,8 +225,7 @@ void PVPGame::update() {
         m_waitFlowStart = false;
         if (PVPGameController* flow = activeGameController(); flow && flow->active) flow->setState(PVPGameController::eState::Start);
     }
-    for (const auto& [id, ref] : m_playerControllers)
-        if (PlayerControllerBase* c = ref.get()) c->update();
+    // The player controllers are scene components: the engine runs their update, as in the single game.
     for (const auto& [id, ref] : m_players)
         if (Player* rig = ref.get()) rig->frameUpdate();
     if (MapManager* maps = m_mapMgr.get()) maps->frameUpdate();

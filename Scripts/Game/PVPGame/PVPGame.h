@@ -2,8 +2,8 @@
 // The game mode of the "PVPGame" scene: a match on a PVP map between the local player and a friend or the
 // built-in bot. It activates the flow controller of the room (bot or real), builds both boats with their
 // player controllers, shows the map and the day, and once the scene's loading screen is gone starts the
-// flow. Each frame: every player controller (own, then opponent), every rig, then the map; after the frame
-// the camera, then the map; on each physics step every rig.
+// flow. Each frame: every rig (own, then opponent), then the map, with the player controllers updated by
+// the engine as scene components; after the frame the camera, then the map; on each physics step every rig.
 #include <string>
 #include <utility>
 #include <vector>
