@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -126,6 +127,7 @@ struct PendingCase {
     std::function<void(MatchEndTest&)> start;  // leaves the own controller with its step pending
     bool resultCleared = false;                // the pending step clears the fishing result
 };
+void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchEndTest : public MatchFixture, public ::testing::WithParamInterface<PendingCase> {
 public:

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <map>
 #include <string>
 
@@ -23,6 +24,7 @@ struct DataCase {
     const char* logged;
     std::function<bool(const PlayerStatus&)> neutral;
 };
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileDataTest : public MatchFixture, public ::testing::WithParamInterface<DataCase> {};
 
@@ -82,6 +84,7 @@ struct CallCase {
     std::function<void(PVPOpponentPlayerController&)> call;
     const char* logged;
 };
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileCallTest : public MatchFixture, public ::testing::WithParamInterface<CallCase> {};
 
