@@ -3,7 +3,12 @@
 // the match leaves the single game comes back to Idle with the boat where it was left.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Core/Scenes.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
@@ -77,6 +82,12 @@ TEST_F(MatchSceneRoundTripTest, ABotMatchStartsFromTheSingleGameAndReturnsToItsB
     ASSERT_TRUE(runUntil([flow] { return flow->isState(PVPGameController::eState::Play); }, 1500));
     EXPECT_EQ(own->getCurStateCase(), static_cast<int>(PlayerControllerBase::eState::Idle));
     ASSERT_TRUE(runUntil([bot] { return bot->getCurStateCase() == static_cast<int>(PlayerControllerBase::eState::Casting); }, 400));
+    for (int i = 0; i < 40; ++i) frame();
+    // The match on screen, for a look (TIDECREST_SHOT_DIR, else the temporary folder).
+    Engine::SoftwareRenderer::renderFrame();
+    const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+    const std::string shot = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/match_play.png";
+    EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(shot));
 
     // The match is left: the single game again, at Idle, the boat where it was.
     flow->shutDown(BotPVPGameController::eShutDownReason::FocusTimeOut);
