@@ -10,6 +10,10 @@
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Table/FishTable.h"
+#include "Scripts/Helper/StringHelper.h"
+#include "Scripts/UI/eWindow.h"
+#include "Scripts/User/UserCarry.h"
+#include "Scripts/User/UserInfo.h"
 #include "Scripts/User/UserOptionItem.h"
 #include "tests/Scripts/PVP/MatchFixture.h"
 
@@ -196,5 +200,33 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return n;
     });
+
+}  // namespace
+
+namespace {
+
+// In a match the boat's reach only says so (never the move-more ad, whatever the ad settings), and a full
+// catch bag does not stop a cast.
+TEST_F(MatchFixture, TheOwnControllerHasNoMoveMoreAdAndNoCarryLimit) {
+    User::instance().userInfo().setIsNoAds(false);
+    makeRoom(true);
+    buildMatch();
+    play();
+    for (int i = 0; i < ownController->status().carryLimit + 2; ++i) User::instance().userCarry().addFish(1);
+    ASSERT_GE(User::instance().userCarry().count(), ownController->status().carryLimit);
+
+    texts.clear();
+    m_services.clear();
+    ownController->onMoveOver(Player::MoveOver::BoatOver);
+    EXPECT_EQ(soundIds(), std::vector<int>{11005});
+    EXPECT_EQ(texts, std::vector<std::string>{StringHelper::get(2021)});
+    EXPECT_FALSE(windowOpen(eWindow::MoveAdsWindow));
+
+    press();
+    frame();
+    EXPECT_TRUE(inState(ownController, State::ControlPower));
+    release();
+    EXPECT_TRUE(inState(ownController, State::Casting));
+}
 
 }  // namespace
