@@ -8,6 +8,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
 #include "Scripts/Fishing/PVPOwnPlayerController.h"
@@ -82,6 +83,9 @@ void PVPGame::initialize(eGameType gameType) {
     const int mapId = matchMapId(*room);
     initializeMap(mapId);
     initializeDay(mapId);
+    // The scene's loading screen is told to finish; the flow starts in the first frame without one.
+    if (GameUILoadingManager::initialized())
+        GameUILoadingManager::instance()->forceDone(std::string(eLoading::LoadingScene), false);
     m_waitFlowStart = true;
 }
 
