@@ -316,7 +316,7 @@ void PVPOpponentPlayerController::onStateCasting_Begin(const Corvex::StateArgs&)
 
 void PVPOpponentPlayerController::castRelease() {
     // A cast cut short by the end of the match is not thrown.
-    if (!inState(State::Casting)) return;
+    if (inState(State::None)) return;
     Player* p = m_player.get();
     PlayerHook* h = hook();
     if (!p || !h) return;
@@ -330,7 +330,8 @@ void PVPOpponentPlayerController::castRelease() {
 }
 
 void PVPOpponentPlayerController::landing() {
-    if (!inState(State::Casting)) return;
+    // The hook may land after the match has ended: the controller stays where the match left it.
+    if (inState(State::None)) return;
     PlayerHook* h = hook();
     if (!h) return;
     auto hide = m_status.equipItems.find(eAbilityType::HideBait);
@@ -394,7 +395,7 @@ void PVPOpponentPlayerController::onStateFail_Begin(const Corvex::StateArgs&) {
     if (!m_coFail.empty()) stopRoutine(m_coFail);
     m_coFail = startRoutine(Corvex::RoutineHelper::coDelayAction(kFailPause, [self] {
         auto* c = self.get();
-        if (c && c->inState(State::Fail)) c->setStateCase(State::ReelRewind);
+        if (c && !c->inState(State::None)) c->setStateCase(State::ReelRewind);
     }));
 }
 

@@ -445,7 +445,7 @@ void PVPOwnPlayerController::onStateCasting_Begin(const Corvex::StateArgs&) {
 
 void PVPOwnPlayerController::castRelease() {
     // A cast cut short by the end of the match is not thrown.
-    if (!inState(State::Casting)) return;
+    if (inState(State::None)) return;
     Player* p = m_player.get();
     PlayerHook* h = hook();
     if (!p || !h) return;
@@ -462,7 +462,7 @@ void PVPOwnPlayerController::castRelease() {
 
 void PVPOwnPlayerController::landing() {
     // The hook may land after the match has ended: the controller stays where the match left it.
-    if (!inState(State::Casting)) return;
+    if (inState(State::None)) return;
     PlayerHook* h = hook();
     if (!h) return;
     auto hide = m_status.equipItems.find(eAbilityType::HideBait);
@@ -541,7 +541,7 @@ void PVPOwnPlayerController::onStateFail_Begin(const Corvex::StateArgs&) {
     if (!m_coFail.empty()) stopRoutine(m_coFail);
     m_coFail = startRoutine(Corvex::RoutineHelper::coDelayAction(kFailPause, [self] {
         auto* c = self.get();
-        if (c && c->inState(State::Fail)) c->setStateCase(State::ReelRewind);
+        if (c && !c->inState(State::None)) c->setStateCase(State::ReelRewind);
     }));
 }
 
