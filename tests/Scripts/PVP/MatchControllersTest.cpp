@@ -118,7 +118,10 @@ TEST_F(MatchFixture, AnOwnCatchInABotMatchScoresTheFishForTheOwnSide) {
     EXPECT_NE(std::find(botEvents.begin(), botEvents.end(), ownScore), botEvents.end());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "+" + ExtensionHelper::intComma(row->pvpScore));
+    // A second later the match's catch popup is asked for (its window comes with the match screens).
+    Engine::LogCapture log;
     frames(65);
+    EXPECT_TRUE(log.contains(eWindow::PVPSuccessWindow));
     EXPECT_TRUE(inState(ownController, State::Idle));
     EXPECT_EQ(ownController->fishingResult().result, eFishingResult::None);
 }
@@ -162,12 +165,14 @@ TEST_P(MatchEndTest, TheOwnControllerStaysNoneAfterTheMatchEnds) {
     GetParam().start(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(inState(ownController, State::None));
+    Engine::LogCapture log;
     bot->setState(Flow::End);
     EXPECT_TRUE(inState(ownController, State::None));
     EXPECT_TRUE(inState(opponentController, State::None));
     frames(600);
     EXPECT_TRUE(inState(ownController, State::None)) << "state " << ownController->getCurStateCase();
     EXPECT_TRUE(inState(opponentController, State::None)) << "state " << opponentController->getCurStateCase();
+    EXPECT_FALSE(log.contains(eWindow::PVPSuccessWindow));  // no catch popup after the playing phase
     if (GetParam().resultCleared) {
         EXPECT_EQ(ownController->fishingResult().result, eFishingResult::None);
     }
