@@ -2,6 +2,7 @@
 
 #include "Content/Scenes/FieldSceneBuilder.h"
 #include "Content/Scenes/GameFlowBindings.h"
+#include "Content/Scenes/PVPGameSceneBuilder.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
 #include "Scripts/Tutorial/TutorialBindings.h"
@@ -10,6 +11,7 @@ void registerScenes() {
     registerStartScene();
     registerSingleGameScene();
     registerFieldScenes();
+    registerPVPGameScene();
     installGameFlowBindings();
     installTutorialBindings();
 }
