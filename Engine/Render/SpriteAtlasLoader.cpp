@@ -42,7 +42,9 @@ int SpriteAtlasLoader::loadAtlas(const std::string& name) {
         Log::error("SpriteAtlasLoader: the atlas " + name + " is missing its picture or its rects");
         return 0;
     }
-    std::optional<Texture2D> picture = PngFile::read(*picturePath);
+    // Only the picture's header now: a headless run that never draws never decodes it, and a window decodes
+    // each atlas the first time it draws from it.
+    std::optional<Texture2D> picture = PngFile::readDeferred(*picturePath);
     nlohmann::json doc = nlohmann::json::parse(*rects, nullptr, false);
     if (!picture || doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         Log::error("SpriteAtlasLoader: the atlas " + name + " is damaged");

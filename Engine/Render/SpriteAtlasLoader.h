@@ -5,7 +5,9 @@
 //   Atlas/<Name>.json       {"sprites": [{"name": "fish_0001", "x": 0, "y": 0, "w": 256, "h": 128,
 //                                         "pivot": [0.5, 0.5]}, ...]}   (x, y from the picture's top left)
 // loadAll registers every atlas with Resources and makes them what UI images and sprite renderers named
-// only by a sprite name are drawn with. A damaged or missing atlas is logged and skipped.
+// only by a sprite name are drawn with. A damaged or missing atlas is logged and skipped. The pictures are
+// decoded on first use (PngFile::readDeferred): one whose data is damaged past its header is logged then and
+// draws as transparent.
 #include <memory>
 #include <string>
 
