@@ -133,12 +133,18 @@ BENCHMARK(BM_ModuleSave)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes written and committed with SQLite alone, same journal and sync settings.
 void BM_BareSqliteCommit(benchmark::State& state) {
+    // Run alone (a filter), the module save has not set the keys yet.
+    GameCipherKey::set(TestSupport::testKeys());
+    const auto keys = GameCipherKey::get();
+    const std::string bytes = Corvex::AES::Encode(Engine::Json::write(*catalogRecord(0)), keys.iv, keys.key);
+    if (bytes.empty()) {
+        state.SkipWithError("the record did not encode");
+        return;
+    }
     const std::string dir = freshDir("bare");
     sqlite3* db = nullptr;
     sqlite3_open((dir + "/bare.db").c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", nullptr, nullptr, nullptr);
-    const auto keys = GameCipherKey::get();
-    const std::string bytes = Corvex::AES::Encode(Engine::Json::write(*catalogRecord(0)), keys.iv, keys.key);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES ('Catalog', ?1);", -1, &stmt, nullptr);
     int i = 0;
