@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,27 @@ std::set<std::string>& warned() {
 std::vector<std::string>& loadedNames() {
     static std::vector<std::string> n;
     return n;
+}
+
+std::vector<std::shared_ptr<Texture2D>>& loadedPictures() {
+    static std::vector<std::shared_ptr<Texture2D>> p;
+    return p;
+}
+
+// Decodes started ahead; joined before the pictures are forgotten, and at the latest when the program ends.
+struct Decoders {
+    std::vector<std::thread> threads;
+    void join() {
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        threads.clear();
+    }
+    ~Decoders() { join(); }
+};
+
+Decoders& decoders() {
+    static Decoders d;
+    return d;
 }
 
 float number(const nlohmann::json& j, const char* key) {
@@ -76,6 +98,7 @@ int SpriteAtlasLoader::loadAtlas(const std::string& name) {
     }
     Resources::registerAtlas(atlas);
     loadedNames().push_back(name);
+    loadedPictures().push_back(texture);
     return count;
 }
 
@@ -108,8 +131,21 @@ std::shared_ptr<Sprite> SpriteAtlasLoader::find(const std::string& name) {
     return nullptr;
 }
 
+void SpriteAtlasLoader::decodeAhead() {
+    waitForDecodes();
+    for (const std::shared_ptr<Texture2D>& picture : loadedPictures()) {
+        if (picture->pixelsReady()) continue;
+        // The thread keeps the picture alive; a draw that comes first waits inside pixels() for this decode.
+        decoders().threads.emplace_back([picture] { (void)picture->pixels(); });
+    }
+}
+
+void SpriteAtlasLoader::waitForDecodes() { decoders().join(); }
+
 void SpriteAtlasLoader::clear() {
+    waitForDecodes();
     Resources::clearAtlases<Sprite>();
+    loadedPictures().clear();
     loadedNames().clear();
     warned().clear();
 }

@@ -23,6 +23,12 @@ public:
     static int loadAtlas(const std::string& name);
     // The sprite of that name in any loaded atlas, or nullptr (one warning per name).
     static std::shared_ptr<Sprite> find(const std::string& name);
+    // Starts decoding every loaded atlas's picture on worker threads, for a run that is going to draw (a
+    // window, a screenshot): its first drawn frame then waits only for the decodes not done yet. A headless run
+    // that draws nothing skips it and decodes nothing.
+    static void decodeAhead();
+    // Waits for the decodes decodeAhead started (before exit; clear and loadAll wait too).
+    static void waitForDecodes();
     // Forgets every atlas loaded (tests).
     static void clear();
 };

@@ -133,3 +133,22 @@ TEST_F(SpriteAtlasLoaderTest, NoIndexOrADamagedIndexLoadsNothing) {
     EXPECT_EQ(SpriteAtlasLoader::loadAll(), 0);
     EXPECT_FALSE(SpriteAtlasLoader::find("red"));
 }
+
+// A run that is going to draw decodes the pictures ahead on worker threads, to the same pixels an eager read
+// gives; forgetting the atlases meanwhile waits for those threads.
+TEST_F(SpriteAtlasLoaderTest, DecodingAheadGivesThePixelsOfAnEagerRead) {
+    ASSERT_EQ(SpriteAtlasLoader::loadAll(), 3);
+    std::shared_ptr<Texture2D> picture = SpriteAtlasLoader::find("red")->texture();
+    EXPECT_FALSE(picture->pixelsReady());
+    SpriteAtlasLoader::decodeAhead();
+    SpriteAtlasLoader::waitForDecodes();
+    EXPECT_TRUE(picture->pixelsReady());
+    std::optional<Texture2D> eager = PngFile::read(m_dir + "/Atlas/Test.png");
+    ASSERT_TRUE(eager);
+    EXPECT_EQ(picture->pixels(), eager->pixels());
+
+    ASSERT_EQ(SpriteAtlasLoader::loadAll(), 3);
+    SpriteAtlasLoader::decodeAhead();
+    SpriteAtlasLoader::clear();
+    EXPECT_FALSE(SpriteAtlasLoader::find("red"));
+}
