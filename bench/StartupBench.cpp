@@ -14,7 +14,12 @@
 
 #include "Corvex/AES/AES.h"
 #include "Engine/Codec/Json.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
@@ -99,6 +104,63 @@ void BM_ColdStartToFirstIdleFrame(benchmark::State& state) {
     state.SetLabel(second ? "second start to idle" : "first start to idle");
 }
 BENCHMARK(BM_ColdStartToFirstIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The parts of a start in this process, from the build's resource folder, so the whole can be read as a sum.
+struct BuiltResources {
+    BuiltResources() : before(Engine::Paths::resourceDir()) {
+        Engine::Paths::setResourceDir((fs::path(Engine::Paths::executableDir()).parent_path() / "Resources").string());
+    }
+    ~BuiltResources() { Engine::Paths::setResourceDir(before); }
+    std::string before;
+};
+
+// Every template file read, parsed and checked, as the game's start does once.
+void BM_StartupTemplates(benchmark::State& state) {
+    BuiltResources resources;
+    Engine::LogCapture quiet;
+    size_t loaded = 0, errors = 0;
+    for (auto _ : state) {
+        Engine::TemplateLoader::clearCache();
+        Engine::TemplateLoadReport report = Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir(), false);
+        loaded = report.loaded.size();
+        errors = report.errors.size();
+    }
+    Engine::TemplateLoader::clearCache();
+    state.SetLabel(std::to_string(loaded) + " templates, " + std::to_string(errors) + " errors");
+}
+BENCHMARK(BM_StartupTemplates)->Unit(benchmark::kMillisecond);
+
+// The atlases as a start loads them: rects and picture sizes, no pixels.
+void BM_StartupAtlases(benchmark::State& state) {
+    BuiltResources resources;
+    int sprites = 0;
+    for (auto _ : state) sprites = Engine::SpriteAtlasLoader::loadAll();
+    Engine::SpriteAtlasLoader::clear();
+    if (sprites == 0) state.SkipWithError("no atlases in the build (tidecrest-data art)");
+    state.SetLabel(std::to_string(sprites) + " sprites");
+}
+BENCHMARK(BM_StartupAtlases)->Unit(benchmark::kMillisecond);
+
+// What a run that draws pays besides: every atlas picture decoded, ahead on worker threads or in one thread.
+void BM_AtlasPicturesDecoded(benchmark::State& state) {
+    BuiltResources resources;
+    const bool ahead = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (Engine::SpriteAtlasLoader::loadAll() == 0) state.SkipWithError("no atlases in the build");
+        state.ResumeTiming();
+        if (ahead) {
+            Engine::SpriteAtlasLoader::decodeAhead();
+            Engine::SpriteAtlasLoader::waitForDecodes();
+        } else {
+            for (const char* name : {"bobber", "fish_0001"})
+                if (auto s = Engine::SpriteAtlasLoader::find(name)) benchmark::DoNotOptimize(s->texture()->pixels().data());
+        }
+    }
+    Engine::SpriteAtlasLoader::clear();
+    state.SetLabel(ahead ? "every atlas, ahead on worker threads" : "two atlases, on first draw");
+}
+BENCHMARK(BM_AtlasPicturesDecoded)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BareProcess(benchmark::State& state) {
     for (auto _ : state) runProgram({"/bin/true"});
