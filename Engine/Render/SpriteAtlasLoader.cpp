@@ -135,8 +135,10 @@ void SpriteAtlasLoader::decodeAhead() {
     waitForDecodes();
     for (const std::shared_ptr<Texture2D>& picture : loadedPictures()) {
         if (picture->pixelsReady()) continue;
-        // The thread keeps the picture alive; a draw that comes first waits inside pixels() for this decode.
-        decoders().threads.emplace_back([picture] { (void)picture->pixels(); });
+        // The thread decodes through a copy that shares the one pending decode (no pixels yet, so it is cheap):
+        // the texture the sprites hold is never touched from another thread, and a draw that comes first
+        // waits inside pixels() for this decode.
+        decoders().threads.emplace_back([copy = *picture] { (void)copy.pixels(); });
     }
 }
 
