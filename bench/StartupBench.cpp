@@ -79,7 +79,8 @@ void BM_ColdStart(benchmark::State& state) {
 BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Launch to the single game's first idle frame (the program quits there: TIDECREST_QUIT_AT_IDLE=1; no store
-// page is reached: TIDECREST_OFFLINE=1). Most of it is the loading fades and the intro stepped frame by frame.
+// page is reached: TIDECREST_OFFLINE=1). The templates, the tables and the string table, then the loading fades
+// and the intro stepped frame by frame; nothing is drawn, so no atlas picture is decoded.
 void BM_ColdStartToFirstIdleFrame(benchmark::State& state) {
     const bool second = state.range(0) == 1;
     const std::string program = gameProgram();
