@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <mutex>
 
 #include "Engine/Core/Log.h"
@@ -19,7 +20,14 @@ struct Texture2D::Deferred {
 
     const std::vector<Color32>& get() {
         std::call_once(once, [this] {
-            std::vector<Color32> made = make ? make() : std::vector<Color32>();
+            std::vector<Color32> made;
+            try {
+                if (make) made = make();
+            } catch (const std::exception& e) {
+                // A draw must not fail with the decode (out of memory for a picture, say).
+                Log::error(std::string("Texture2D: making the ") + size + " picture failed: " + e.what());
+                made.clear();
+            }
             if (made.size() != count) {
                 Log::error("Texture2D: the " + size + " picture came out with " + std::to_string(made.size()) +
                            " pixels; it reads as transparent");

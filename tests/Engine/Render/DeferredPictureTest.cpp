@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,11 +149,16 @@ TEST(DeferredTexture, MakesItsPixelsOnceForAllThreadsAndCopies) {
     EXPECT_EQ(made.load(), 1);
 }
 
-TEST(DeferredTexture, PixelsOfTheWrongCountReadAsTransparent) {
+TEST(DeferredTexture, PixelsOfTheWrongCountOrAFailedDecodeReadAsTransparent) {
     LogCapture log;
     Texture2D t = Texture2D::deferred(3, 3, [] { return std::vector<Color32>(4, Color32{255, 0, 0, 255}); });
     EXPECT_EQ(t.pixels(), std::vector<Color32>(9, Color32(0, 0, 0, 0)));
     EXPECT_TRUE(log.contains(LogType::Error, "3x3"));
+    // A decode that throws is logged the same way, once, and the reader gets transparent pixels.
+    Texture2D failing = Texture2D::deferred(2, 1, []() -> std::vector<Color32> { throw std::bad_alloc(); });
+    EXPECT_EQ(failing.pixels(), std::vector<Color32>(2, Color32(0, 0, 0, 0)));
+    EXPECT_EQ(failing.getPixel(1, 0), Color32(0, 0, 0, 0));
+    EXPECT_EQ(log.count("making the 2x1 picture failed"), 1);
     // Replacing the pixels before they were made drops the pending work.
     Texture2D u = Texture2D::deferred(1, 1, [] { return std::vector<Color32>(1, Color32{255, 0, 0, 255}); });
     EXPECT_TRUE(u.setPixels({Color32{0, 0, 255, 255}}));
