@@ -65,7 +65,7 @@ void UIEmoticon::show(int emoticonId) {
         Engine::Tweens::scale(t, 1.0f, kBubbleTime).setEase(Engine::Ease::OutQuad).setUnscaledTime();
     }
     if (UIEmoticonItem* item = takeItem(row->resId)) {
-        if (Engine::Transform* content = m_content.get()) item->object()->setParent(content->object());
+        if (Engine::RectTransform* content = m_content.get()) item->object()->setParent(content->object(), false);
         Engine::Transform* t = item->object()->transform();
         t->setLocalPosition({0.0f, 0.0f, 0.0f});
         t->setLocalScale({1.0f, 1.0f, 1.0f});

@@ -30,7 +30,7 @@ public:
     // Set by the template.
     ePlayer m_playerType = ePlayer::Own;
     Engine::Ref<Engine::RectTransform> m_bubblePanel;
-    Engine::Ref<Engine::Transform> m_content;
+    Engine::Ref<Engine::RectTransform> m_content;
     Engine::Ref<UIEmoticonItem> m_emoticonItem;
 
 protected:

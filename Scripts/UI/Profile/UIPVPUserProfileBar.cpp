@@ -8,7 +8,7 @@
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Helper/StringHelper.h"
-#include "Scripts/Resource/ResourceManager.h"
+#include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Profile/ProfileRows.h"
 #include "Scripts/UI/Profile/UIUserProfile.h"
@@ -49,7 +49,7 @@ void UIPVPUserProfileBar::initialize() {
     const UserProfile& profile = User::instance().userProfile();
     setText(m_textUserName, profile.userName);
     if (const UserGradeRow* grade = ProfileRows::grade(profile.userPVPGradeId, "UIPVPUserProfileBar")) {
-        if (Engine::Image* image = m_imgGradeIcon.get()) image->setSprite(ResourceManager::instance()->getSprite(grade->iconName));
+        HudSupport::setSprite(m_imgGradeIcon.get(), grade->iconName);
         setText(m_textGradeName, StringHelper::get(grade->gradeNameId));
     }
     if (UIUserProfile* picture = m_userProfile.get()) picture->setProfile({profile.userIconId, profile.userFrameId});
