@@ -55,6 +55,8 @@ UIEmoticonItem* UIEmoticon::takeItem(int resId) {
 void UIEmoticon::show(int emoticonId) {
     const EmoticonRow* row = ProfileRows::emoticon(emoticonId, "UIEmoticon");
     if (!row) return;
+    // A pending hide belongs to what showed before.
+    stopAllRoutines();
     releaseItem();
     GameServices::playSound({kShowSound, SoundType::SE, 0.0f, 0.0f, false, 3});
     if (Engine::RectTransform* bubble = m_bubblePanel.get()) {
