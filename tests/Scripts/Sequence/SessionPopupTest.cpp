@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Time/DateTimeText.h"
 #include "Scripts/Analytics/RemoteKeys.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/DataSerialize/Data/UserContinuousLoginBaitData.h"
 #include "Scripts/Sequence/SessionPopupSequences.h"
 #include "Scripts/Table/FishTable.h"
@@ -230,6 +234,34 @@ TEST_F(SessionPopupTest, TheEventMapChainIsRegisteredOnceOverManyIdleFrames) {
     auto* toast = ui->getWindowByPath<UIWindowTest::RecordingToast>(eWindow::ToastWindow);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->initialized, 1);
+}
+
+// Two seconds after the toast the trip back to the normal map starts behind the loading screen, without a
+// question; the loading screen then stops the idle state's plays.
+TEST_F(SessionPopupTest, TheEndedEventMapsToastTakesThePlayerBackWithoutAsking) {
+    std::ifstream in(TestSupport::sourceDir() + "/Content/Templates/UI/UILoading/UILoadingScene.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto report = Engine::TemplateLoader::loadTexts({{"UI/UILoading/UILoadingScene", text.str()}});
+    for (const auto& e : report.errors) ADD_FAILURE() << e.message;
+    Engine::Object* loadingCanvas = Engine::Object::create("LoadingCanvas");
+    Engine::RectTransform::ensure(loadingCanvas);
+    auto* loading = loadingCanvas->addComponent<GameUILoadingManager>();
+    loading->setCanvas(loadingCanvas->addComponent<Engine::Canvas>());
+    FishingFlowHooks hooks;
+    hooks.isLoadingShown = [loading] { return loading->loadingCount() > 0; };
+    FishingFlowHooks::install(hooks);
+    Engine::Scenes::registerScene("LoadMap", [] {});
+
+    int plays = 0;
+    for (int i = 0; i < 30 * 3; ++i) {  // 3 s of idle frames
+        if (!FishingFlowHooks::loadingShown() && SessionPopupSequences::play(eventMapChain())) ++plays;
+        frame();
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(takeShown(), (std::vector<Shown>{{"UIToastWindow", StringHelper::get(2218)}}));
+    EXPECT_EQ(loading->loadingCount(), 1);  // a question would have held the trip back
+    EXPECT_EQ(ui->getWindowByPath<UIGameWindow>(eWindow::ToastWindow), nullptr);
 }
 
 }  // namespace
