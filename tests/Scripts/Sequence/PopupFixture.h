@@ -64,6 +64,8 @@ protected:
         UserInfoData::Data info;
         User::instance().userCatalog().setData(&catalog);
         User::instance().userInfo().setData(&info);
+        User::instance().userInfo().setIsShowedOneShotNewbiePackage(false);  // this run's, never stored
+        User::instance().userInfo().setCanOpenMoreGameWindow(false);
         User::instance().userTutorial().completeAll();
         // The player model lives for the process: the maps start as a new player's, on map 1.
         User::instance().userMap().initialize();
