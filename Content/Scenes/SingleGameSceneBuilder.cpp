@@ -12,6 +12,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Cheat/UICheat.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Dialog/DialogSystem.h"
@@ -65,6 +66,7 @@ void buildSingleGame() {
     auto* sceneUi = root->object()->addComponent<UIGameScene>();
     Engine::Object* hudObject = SceneKit::place(kHudPath, root->object());
     UISingleGame* hud = hudObject ? hudObject->getComponent<UISingleGame>() : nullptr;
+    UICheat::placeIfEnabled(root->object());  // debug mode only
 
     // Story dialogs above the HUD and windows; the layer stays for the run.
     if (!DialogSystem::initialized()) {

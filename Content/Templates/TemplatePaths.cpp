@@ -5,6 +5,7 @@
 #include "Content/Templates/Player/PlayerTemplates.h"
 #include "Content/Templates/UI/HUD/FishingHudTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
+#include "Scripts/Cheat/UICheat.h"
 #include "Scripts/UI/eWindow.h"
 
 const std::vector<std::string>& knownTemplatePaths() {
@@ -18,6 +19,7 @@ const std::vector<std::string>& knownTemplatePaths() {
         for (const auto& list : {playerTemplatePaths(), effectTemplatePaths(), fishingHudTemplatePaths()}) out.insert(out.end(), list.begin(), list.end());
         // The game's windows, opened by the window manager's openers.
         out.insert(out.end(), eWindow::all().begin(), eWindow::all().end());
+        out.push_back(UICheat::kTemplatePath);
         return out;
     }();
     return paths;

@@ -1,6 +1,7 @@
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/PointerEventData.h"
@@ -141,5 +142,14 @@ void InputField::onDisable() {
 
 Text* InputField::textComponent() const { return m_textComponent.get(); }
 Graphic* InputField::placeholder() const { return m_placeholder.get(); }
+
+namespace {
+const TemplateFields<InputField> kTemplateFields = TemplateFields<InputField>("InputField")
+                                                       .base<Selectable>()
+                                                       .field("textComponent", &InputField::setTextComponent)
+                                                       .field("placeholder", &InputField::setPlaceholder)
+                                                       .field("characterLimit", &InputField::setCharacterLimit)
+                                                       .field("text", &InputField::setText);
+}  // namespace
 
 }  // namespace Engine

@@ -20,6 +20,7 @@
 #include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Sequence/SessionPopupSequences.h"
 #include "Scripts/Game/Services/GameServices.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
@@ -440,14 +441,14 @@ void SinglePlayerController::onStateIdle_Update() { showUpdatePopUpSequence(); }
 void SinglePlayerController::showPopupSequence() {
     GameManager* m = manager();
     if (!m || FishingFlowHooks::loadingShown() || FishingFlowHooks::tutorialRunning() || !completed(kTutorialMain)) return;
-    m->playerIdlePopupSequence().play();
+    SessionPopupSequences::play(m->playerIdlePopupSequence());
 }
 
 void SinglePlayerController::showUpdatePopUpSequence() {
     GameManager* m = manager();
     if (!m || FishingFlowHooks::loadingShown() || FishingFlowHooks::tutorialRunning()) return;
     if (m->gameType() != eGameType::SingleEventMap || User::instance().userEventMap().isEventing()) return;
-    m->eventMapPopupSequence().play();
+    SessionPopupSequences::play(m->eventMapPopupSequence());
 }
 
 void SinglePlayerController::onStateMove_Begin(const Corvex::StateArgs&) {

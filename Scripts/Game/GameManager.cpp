@@ -9,6 +9,7 @@
 #include "Scripts/Game/Services/ServiceSlot.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
+#include "Scripts/Sequence/SessionPopupSequences.h"
 
 namespace {
 IGameNotifications* s_notifications = nullptr;
@@ -25,6 +26,7 @@ void GameManager::onCreated() {
     MonoSingleton::onCreated();
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
     if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
+    SessionPopupSequences::build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
 }
 
 void GameManager::onDestroyed() {

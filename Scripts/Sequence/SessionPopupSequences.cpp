@@ -1,0 +1,43 @@
+#include "Scripts/Sequence/SessionPopupSequences.h"
+
+#include <memory>
+
+#include "Corvex/Sequence/Sequence.h"
+#include "Corvex/Sequence/SequenceManager.h"
+#include "Scripts/Sequence/CheckFirstPopupSequenceItem.h"
+#include "Scripts/Sequence/EventMapEndPopupSequenceItem.h"
+#include "Scripts/Sequence/HatcheryEventSequenceItem.h"
+#include "Scripts/Sequence/LoginBaitPopupSequenceItem.h"
+#include "Scripts/Sequence/MoreGamePopupSequenceItem.h"
+#include "Scripts/Sequence/NewbiePackagePopupSequenceItem.h"
+#include "Scripts/Sequence/ObserveMapPopupSequenceItem.h"
+#include "Scripts/Sequence/SummonablePopupSequenceItem.h"
+#include "Scripts/Sequence/UnlockMapPopupSequenceItem.h"
+
+void SessionPopupSequences::build(Corvex::Sequence& playerIdle, Corvex::Sequence& eventMap) {
+    if (playerIdle.itemCount() == 0) {
+        playerIdle.append(std::make_shared<CheckFirstPopupSequenceItem>());
+        playerIdle.append(std::make_shared<LoginBaitPopupSequenceItem>());
+        playerIdle.append(std::make_shared<NewbiePackagePopupSequenceItem>());
+        playerIdle.append(std::make_shared<MoreGamePopupSequenceItem>());
+        playerIdle.append(std::make_shared<SummonablePopupSequenceItem>());
+        playerIdle.append(std::make_shared<UnlockMapPopupSequenceItem>());
+        playerIdle.append(std::make_shared<ObserveMapPopupSequenceItem>());
+        playerIdle.append(std::make_shared<HatcheryEventSequenceItem>());
+    }
+    if (eventMap.itemCount() == 0) eventMap.append(std::make_shared<EventMapEndPopupSequenceItem>());
+}
+
+bool SessionPopupSequences::isRunning(Corvex::Sequence& sequence) {
+    if (!Corvex::SequenceManager::initialized()) return false;
+    auto shared = sequence.weak_from_this().lock();
+    return shared && Corvex::SequenceManager::instance()->contains(shared);
+}
+
+bool SessionPopupSequences::play(Corvex::Sequence& sequence) {
+    // The manager updates a sequence once per entry, so playing a listed one again would run its step twice a
+    // frame, and the idle state asks for the event-map chain every frame.
+    if (isRunning(sequence)) return false;
+    sequence.play();
+    return true;
+}
