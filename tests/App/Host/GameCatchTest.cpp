@@ -1,0 +1,162 @@
+// A whole catch in the launched game, in this process: launch to the single game's Idle, charge and release
+// through the button-input events, the hook sinks by a fish that can be landed, the bite, the reel through
+// the input events, the result window, keep; the player model holds the fish and a relaunch on the same data
+// folder reads it back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "App/GameHost.h"
+#include "Content/Scenes/StartScene.h"
+#include "Corvex/EventBus/EventManager.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Scripts/EventBus/FishingEventArgs.h"
+#include "Scripts/Fishing/Fish.h"
+#include "Scripts/Fishing/Player.h"
+#include "Scripts/Fishing/PlayerHook.h"
+#include "Scripts/Fishing/SinglePlayerController.h"
+#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Map/MapManager.h"
+#include "Scripts/Scenes/LogoScene.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
+#include "Scripts/UI/eWindow.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserCarry.h"
+#include "Scripts/User/UserCatalog.h"
+#include "tests/App/Host/LaunchFixture.h"
+
+namespace {
+
+using State = PlayerControllerBase::eState;
+
+class GameCatchTest : public TestSupport::LaunchFixture {
+protected:
+    GameCatchTest() : LaunchFixture("catch") {}
+
+    static void launchToIdle() {
+        ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        ASSERT_TRUE(runUntil(atIdle, 1500));
+        ASSERT_TRUE(runUntil([] { return controller() && controller()->getCurStateCase() == static_cast<int>(State::Idle); }, 60));
+    }
+    static SinglePlayerController* controller() {
+        SingleGame* game = singleGame();
+        return game ? dynamic_cast<SinglePlayerController*>(game->playerControllerComponent()) : nullptr;
+    }
+    static bool inState(State s) { return controller() && controller()->getCurStateCase() == static_cast<int>(s); }
+    static void input(eUIButtonInputEvent key, ePointer pointer, float held) {
+        using namespace Corvex::Events;
+        EventManagerEx::Invoke(EventManager::Allocate<UIButtonInputEventArgs>()->Config(key, pointer, held));
+    }
+    // Held for `frames` frames, one held event a frame, then released.
+    static void hold(eUIButtonInputEvent key, int frames, State until = State::None) {
+        input(key, ePointer::PointerDown, 0.0f);
+        for (int i = 1; i <= frames; ++i) {
+            input(key, ePointer::PointerHeld, static_cast<float>(i) / 60.0f);
+            frame();
+            if (until != State::None && inState(until)) break;
+        }
+        input(key, ePointer::PointerUp, static_cast<float>(frames) / 60.0f);
+    }
+    // The nearest fish of the field that this rod and bait land for sure.
+    static Fish* landableFish() {
+        SingleGame* game = singleGame();
+        MapManager* maps = game ? game->mapMgr().get() : nullptr;
+        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
+        if (!field) return nullptr;
+        const PlayerStatus& status = controller()->status();
+        const eSizeType bait = status.curBaitSize != eSizeType::None ? status.curBaitSize : status.defaultBaitSize;
+        Fish* best = nullptr;
+        for (const auto& [uid, ref] : field->fishes()) {
+            Fish* fish = ref.get();
+            if (!fish || fish->isSummonFish()) continue;
+            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::Success) continue;
+            if (!best || std::fabs(fish->transform()->position().x) < std::fabs(best->transform()->position().x)) best = fish;
+        }
+        return best;
+    }
+    static UISuccessWindow* successWindow() {
+        return GameUIManager::instance()->getWindowByPath<UISuccessWindow>(eWindow::SuccessWindow);
+    }
+    static void shot(const std::string& name) {
+        const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+        const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/" + name;
+        Engine::SoftwareRenderer::renderFrame();
+        EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path)) << path;
+    }
+};
+
+TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFishSurvivesARelaunch) {
+    launchToIdle();
+    ASSERT_FALSE(HasFatalFailure());
+    SinglePlayerController* c = controller();
+    Player* rig = singleGame()->player();
+    ASSERT_NE(rig, nullptr);
+    shot("game_idle.png");
+
+    // The boat moves over a fish it can land, so that the charged cast drops the hook above it.
+    Fish* fish = landableFish();
+    ASSERT_NE(fish, nullptr) << "no fish this rod lands on the first map";
+    const int fishId = fish->tableId();
+    constexpr int kChargeFrames = 30;
+    const float power = std::min(SinglePlayerController::kFullCharge, SinglePlayerController::kChargeRate * kChargeFrames / 60.0f);
+    const float reach = 5.0f + c->status().length * power;
+    Engine::Vector3 boat = rig->position();
+    boat.x = fish->transform()->position().x - reach;
+    rig->setPosition(boat);
+
+    // Charge and release through the button-input events: the cast, then the hook in the water.
+    hold(eUIButtonInputEvent::Casting, kChargeFrames);
+    ASSERT_TRUE(runUntil([] { return inState(State::Reeling); }, 600)) << "state " << c->getCurStateCase();
+
+    // The hook sinks; the fish comes and bites.
+    PlayerHook* hook = rig->playerHook();
+    ASSERT_NE(hook, nullptr);
+    ASSERT_TRUE(runUntil([hook] { return hook->hangedFish() != nullptr; }, 1200))
+        << "no bite; fish " << fishId << " in state " << static_cast<int>(fish->getCurStateCase());
+    EXPECT_EQ(c->fishingResult().result, eFishingResult::Success);
+    const int caught = c->fishingResult().fishId;
+    EXPECT_GT(caught, 0);
+    shot("game_reeling.png");
+
+    // Reel in through the input events until the line is in; the result window a second later.
+    hold(eUIButtonInputEvent::Reeeling, 1800, State::ReelingFinish);
+    ASSERT_TRUE(inState(State::ReelingFinish) || inState(State::Idle)) << "state " << c->getCurStateCase();
+    ASSERT_TRUE(runUntil([] { return successWindow() != nullptr; }, 180));
+    UISuccessWindow* window = successWindow();
+    EXPECT_EQ(window->fishId(), caught);
+    EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
+    for (int i = 0; i < 40; ++i) frame();  // the window's fade-in
+    shot("game_result.png");
+
+    // Keep the fish in the boat.
+    Engine::Object* keep = window->object()->findChild("Panel/CarryButton");
+    ASSERT_NE(keep, nullptr);
+    keep->getComponent<Engine::Button>()->press();
+    ASSERT_TRUE(runUntil([] { return successWindow() == nullptr; }, 180));
+    UserCarry& carry = User::instance().userCarry();
+    ASSERT_EQ(carry.count(), 1);
+    EXPECT_EQ(carry.getEnumerator().front()->fishTableId, caught);
+    EXPECT_TRUE(runUntil([] { return inState(State::Idle); }, 120));
+
+    // A relaunch on the same data folder reads the kept fish back.
+    Engine::Driver::reset();
+    Engine::Preferences::resetShared();
+    GameHost::registerContent();
+    ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+    ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
+    ASSERT_EQ(User::instance().userCarry().count(), 1);
+    EXPECT_EQ(User::instance().userCarry().getEnumerator().front()->fishTableId, caught);
+    EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
+    EXPECT_TRUE(runUntil(atIdle, 1500));
+}
+
+}  // namespace
