@@ -16,8 +16,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/Player.h"
@@ -32,6 +34,21 @@
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserCatalog.h"
+#include "Scripts/User/UserChest.h"
+#include "Scripts/User/UserInfo.h"
+#include "Scripts/User/UserMap.h"
+#include "Scripts/User/UserTutorial.h"
+#include "Scripts/UI/UIBuff/UIBuffLayoutGroupItem.h"
+#include "Scripts/UI/UIMapQuest/UIMapQuest.h"
+#include "Scripts/UI/UIPlayChestNotificator/UIPlayChestNotificator.h"
+#include "Scripts/UI/UIQuest/UIQuestMini.h"
+#include "Scripts/UI/UISingleGame/UISingleGameInfo.h"
+#include "Scripts/UI/UISummon/UISummonMini.h"
+#include "Scripts/UI/UISurvival/UISurvivalButton.h"
+#include "Scripts/UI/UISingleGame/UISingleGameBottom.h"
+#include "Scripts/UI/UISingleGame/UISingleGameTop.h"
+#include "Scripts/UI/FishingButton/UIFishingButton.h"
+#include "Scripts/Game/UISingleGame.h"
 #include "tests/App/Host/LaunchFixture.h"
 
 namespace {
@@ -42,8 +59,27 @@ class GameCatchTest : public TestSupport::LaunchFixture {
 protected:
     GameCatchTest() : LaunchFixture("catch") {}
 
-    static void launchToIdle() {
+    void SetUp() override {
+        // A launch in a fresh process: nothing of an earlier launch in this one (the current map, the player).
+        resetGameProcessState();
+        LaunchFixture::SetUp();
+        // The generated pictures, as the host loads them, so that the shots show them.
+        Engine::SpriteAtlasLoader::loadAll();
+    }
+    void TearDown() override {
+        Engine::SpriteAtlasLoader::clear();
+        LaunchFixture::TearDown();
+    }
+
+    static void launchToLogo() {
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
+        // The first map, whatever an earlier launch in this process left in the player model.
+        User::instance().userMap().setCurMapId(1);
+    }
+    static void launchToIdle() {
+        launchToLogo();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return controller() && controller()->getCurStateCase() == static_cast<int>(State::Idle); }, 60));
     }
@@ -83,6 +119,20 @@ protected:
         }
         return best;
     }
+    static std::string fieldDescription() {
+        SingleGame* game = singleGame();
+        MapManager* maps = game ? game->mapMgr().get() : nullptr;
+        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
+        if (!field) return "no fishing field";
+        const PlayerStatus& status = controller()->status();
+        std::string out = "bait " + std::to_string(static_cast<int>(status.curBaitSize)) + "/" +
+                          std::to_string(static_cast<int>(status.defaultBaitSize)) + " rod " + std::to_string(status.power);
+        for (const auto& [uid, ref] : field->fishes())
+            if (Fish* fish = ref.get())
+                out += "; fish " + std::to_string(fish->tableId()) + " size " + std::to_string(static_cast<int>(fish->sizeType())) +
+                       " power " + std::to_string(fish->power());
+        return out;
+    }
     static UISuccessWindow* successWindow() {
         return GameUIManager::instance()->getWindowByPath<UISuccessWindow>(eWindow::SuccessWindow);
     }
@@ -100,11 +150,10 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     SinglePlayerController* c = controller();
     Player* rig = singleGame()->player();
     ASSERT_NE(rig, nullptr);
-    shot("game_idle.png");
 
     // The boat moves over a fish it can land, so that the charged cast drops the hook above it.
     Fish* fish = landableFish();
-    ASSERT_NE(fish, nullptr) << "no fish this rod lands on the first map";
+    ASSERT_NE(fish, nullptr) << "no fish this rod lands on the first map: " << fieldDescription();
     const int fishId = fish->tableId();
     constexpr int kChargeFrames = 30;
     const float power = std::min(SinglePlayerController::kFullCharge, SinglePlayerController::kChargeRate * kChargeFrames / 60.0f);
@@ -147,8 +196,10 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     EXPECT_EQ(carry.getEnumerator().front()->fishTableId, caught);
     EXPECT_TRUE(runUntil([] { return inState(State::Idle); }, 120));
 
-    // A relaunch on the same data folder reads the kept fish back.
+    // A relaunch on the same data folder, the player model back at its defaults first: the kept fish comes
+    // from the store.
     Engine::Driver::reset();
+    resetGameProcessState();
     Engine::Preferences::resetShared();
     GameHost::registerContent();
     ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
@@ -157,6 +208,39 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     EXPECT_EQ(User::instance().userCarry().getEnumerator().front()->fishTableId, caught);
     EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
     EXPECT_TRUE(runUntil(atIdle, 1500));
+}
+
+// A returning player (tutorials done, the comic seen, chests and a fish aboard) at idle: the whole HUD is
+// faded in over the sea, the bars show the player's counts and the fishing button is there to press.
+TEST_F(GameCatchTest, AReturningPlayerAtIdleSeesTheWholeHud) {
+    launchToLogo();
+    ASSERT_FALSE(HasFatalFailure());
+    User& user = User::instance();
+    user.userTutorial().completeAll();
+    user.userInfo().setIsShowCartoon(true);
+    int uid = 0;
+    user.userChest().acquireChest(1, uid, 0, 0);
+    user.userCarry().addFish(1);
+    ASSERT_TRUE(runUntil(atIdle, 1500));
+    for (int i = 0; i < 60; ++i) frame();  // the main panel's fade
+
+    UISingleGame* hud = singleGame()->uiSingleGame();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->mainCanvasGroup(), nullptr);
+    EXPECT_FLOAT_EQ(hud->mainCanvasGroup()->alpha(), 1.0f);
+    UISingleGameTop* top = hud->uiSingleGameTop();
+    UISingleGameBottom* bottom = hud->uiSingleGameBottom();
+    ASSERT_TRUE(top && bottom);
+    EXPECT_TRUE(top->object()->activeInHierarchy());
+    EXPECT_TRUE(top->m_uiSingleGameInfo->object()->activeInHierarchy());
+    ASSERT_NE(bottom->uiFishingButton(), nullptr);
+    EXPECT_TRUE(bottom->uiFishingButton()->object()->activeInHierarchy());
+    EXPECT_TRUE(bottom->m_objWindowButtons->activeInHierarchy());
+    const std::string carried = std::to_string(user.userCarry().count()) + "/";
+    EXPECT_GE(user.userCarry().count(), 1);
+    EXPECT_EQ(bottom->m_textCarryCount->text().rfind(carried, 0), 0u) << bottom->m_textCarryCount->text();
+    EXPECT_EQ(top->uiPlayChestNotificator()->itemCount(), 1);
+    shot("game_idle_hud.png");
 }
 
 }  // namespace
