@@ -103,7 +103,7 @@ protected:
         input(key, ePointer::PointerUp, static_cast<float>(frames) / 60.0f);
     }
     // The nearest fish of the field that this rod and bait land for sure.
-    static Fish* landableFish() {
+    static Fish* landableFish(float nearX) {
         SingleGame* game = singleGame();
         MapManager* maps = game ? game->mapMgr().get() : nullptr;
         FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
@@ -115,7 +115,8 @@ protected:
             Fish* fish = ref.get();
             if (!fish || fish->isSummonFish()) continue;
             if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::Success) continue;
-            if (!best || std::fabs(fish->transform()->position().x) < std::fabs(best->transform()->position().x)) best = fish;
+            if (!best || std::fabs(fish->transform()->position().x - nearX) < std::fabs(best->transform()->position().x - nearX))
+                best = fish;
         }
         return best;
     }
@@ -150,27 +151,34 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     SinglePlayerController* c = controller();
     Player* rig = singleGame()->player();
     ASSERT_NE(rig, nullptr);
+    const int carriedBefore = User::instance().userCarry().count();
 
-    // The boat moves over a fish it can land, so that the charged cast drops the hook above it.
-    Fish* fish = landableFish();
-    ASSERT_NE(fish, nullptr) << "no fish this rod lands on the first map: " << fieldDescription();
-    const int fishId = fish->tableId();
-    constexpr int kChargeFrames = 30;
-    const float power = std::min(SinglePlayerController::kFullCharge, SinglePlayerController::kChargeRate * kChargeFrames / 60.0f);
-    const float reach = 5.0f + c->status().length * power;
-    Engine::Vector3 boat = rig->position();
-    boat.x = fish->transform()->position().x - reach;
-    rig->setPosition(boat);
-
-    // Charge and release through the button-input events: the cast, then the hook in the water.
-    hold(eUIButtonInputEvent::Casting, kChargeFrames);
-    ASSERT_TRUE(runUntil([] { return inState(State::Reeling); }, 600)) << "state " << c->getCurStateCase();
-
-    // The hook sinks; the fish comes and bites.
+    // The boat moves (as a move ends: the cast's landing point goes with it) so that the charged cast drops
+    // the hook a little beyond a fish it can land: the sinking hook drifts back towards the boat. A fish
+    // patrols; when none came, the line is reeled in and cast again, as a player would.
     PlayerHook* hook = rig->playerHook();
     ASSERT_NE(hook, nullptr);
-    ASSERT_TRUE(runUntil([hook] { return hook->hangedFish() != nullptr; }, 1200))
-        << "no bite; fish " << fishId << " in state " << static_cast<int>(fish->getCurStateCase());
+    constexpr int kChargeFrames = 30;
+    constexpr float kDrift = 1.5f;
+    int casts = 0;
+    for (; casts < 4 && !hook->hangedFish(); ++casts) {
+        Fish* fish = landableFish(hook->position().x);
+        ASSERT_NE(fish, nullptr) << "no fish this rod lands on the first map: " << fieldDescription();
+        const float power = std::min(SinglePlayerController::kFullCharge, SinglePlayerController::kChargeRate * kChargeFrames / 60.0f);
+        Engine::Vector3 boat = rig->position();
+        boat.x = fish->transform()->position().x + kDrift - 5.0f - c->status().length * power;
+        rig->setPosition(boat);
+        rig->resetEndCastingPointDummy();
+
+        // Charge and release through the button-input events: the cast, then the hook in the water.
+        hold(eUIButtonInputEvent::Casting, kChargeFrames);
+        ASSERT_TRUE(runUntil([] { return inState(State::Reeling); }, 600)) << "state " << c->getCurStateCase();
+        // The hook sinks; a fish comes and bites, or the line is wound in again.
+        if (runUntil([hook] { return hook->hangedFish() != nullptr; }, 600)) break;
+        hold(eUIButtonInputEvent::Reeeling, 1800, State::Idle);
+        ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 300)) << "state " << c->getCurStateCase();
+    }
+    ASSERT_NE(hook->hangedFish(), nullptr) << "no bite in " << casts << " casts: " << fieldDescription();
     EXPECT_EQ(c->fishingResult().result, eFishingResult::Success);
     const int caught = c->fishingResult().fishId;
     EXPECT_GT(caught, 0);
@@ -192,8 +200,8 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     keep->getComponent<Engine::Button>()->press();
     ASSERT_TRUE(runUntil([] { return successWindow() == nullptr; }, 180));
     UserCarry& carry = User::instance().userCarry();
-    ASSERT_EQ(carry.count(), 1);
-    EXPECT_EQ(carry.getEnumerator().front()->fishTableId, caught);
+    ASSERT_EQ(carry.count(), carriedBefore + 1);
+    EXPECT_EQ(carry.getEnumerator().back()->fishTableId, caught);
     EXPECT_TRUE(runUntil([] { return inState(State::Idle); }, 120));
 
     // A relaunch on the same data folder, the player model back at its defaults first: the kept fish comes
@@ -204,8 +212,8 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     GameHost::registerContent();
     ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
     ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
-    ASSERT_EQ(User::instance().userCarry().count(), 1);
-    EXPECT_EQ(User::instance().userCarry().getEnumerator().front()->fishTableId, caught);
+    ASSERT_EQ(User::instance().userCarry().count(), carriedBefore + 1);
+    EXPECT_EQ(User::instance().userCarry().getEnumerator().back()->fishTableId, caught);
     EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
     EXPECT_TRUE(runUntil(atIdle, 1500));
 }
