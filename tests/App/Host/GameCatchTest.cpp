@@ -10,6 +10,7 @@
 #include <string>
 
 #include "App/GameHost.h"
+#include "Content/Templates/UI/HUD/SingleGameHudTemplates.h"
 #include "Content/Scenes/StartScene.h"
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Driver.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
+#include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
@@ -248,6 +250,9 @@ TEST_F(GameCatchTest, AReturningPlayerAtIdleSeesTheWholeHud) {
     EXPECT_GE(user.userCarry().count(), 1);
     EXPECT_EQ(bottom->m_textCarryCount->text().rfind(carried, 0), 0u) << bottom->m_textCarryCount->text();
     EXPECT_EQ(top->uiPlayChestNotificator()->itemCount(), 1);
+    // The HUD's pooled widgets (floating texts, fly-ins) have their pools from start-up.
+    for (const std::string& path : singleGameHudPoolTemplatePaths())
+        EXPECT_TRUE(GamePoolManager::instance()->existPool(path.substr(path.find_last_of('/') + 1))) << path;
     shot("game_idle_hud.png");
 }
 
