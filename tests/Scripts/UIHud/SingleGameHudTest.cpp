@@ -9,6 +9,7 @@
 #include "Scripts/UI/UIEventTime/UIEventTime.h"
 #include "Scripts/UI/UINoAdsBubble/UINoAdsBubble.h"
 #include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
+#include "Scripts/UI/UITitle/UITitle.h"
 #include "tests/Scripts/UIHud/HudFixture.h"
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(SingleGameHudTest, FishingHidesTheTipBubbleAndTheWindowButtonsAndMovingAl
     EXPECT_TRUE(active(button));
     EXPECT_TRUE(active(ui->uiMoveGuide()->object()));
     EXPECT_TRUE(active(bottom->m_objWindowButtons.get()));
+}
+
+// The intro's title banner hides itself at the end of its animation, in game time (a frozen game keeps it).
+TEST_F(SingleGameHudTest, TheTitleBannerHidesAtTheEndOfItsAnimation) {
+    UISingleGame* ui = placeHud();
+    ASSERT_NE(ui, nullptr);
+    Engine::Object* title = ui->uiTitle();
+    ASSERT_NE(title, nullptr);
+    const double length = title->getComponent<UITitle>()->m_animationTime;
+    ASSERT_GT(length, 1.0);
+    title->setActive(true);
+    Engine::Time::setTimeScale(0.0f);
+    run(length + 1.0);
+    EXPECT_TRUE(title->activeSelf());
+    Engine::Time::setTimeScale(1.0f);
+    run(length - 0.5);
+    EXPECT_TRUE(title->activeSelf());
+    run(1.0);
+    EXPECT_FALSE(title->activeSelf());
 }
 
 }  // namespace
