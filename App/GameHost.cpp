@@ -222,8 +222,10 @@ int GameHost::run(const GameOptions& options) {
             Engine::Log::info("no display; running headless");
         }
     }
-    // The generated pictures, wherever the game names a sprite.
+    // The generated pictures, wherever the game names a sprite. Loading reads their sizes only; a run that
+    // will draw decodes them on worker threads meanwhile, a headless run without a screenshot never does.
     Engine::SpriteAtlasLoader::loadAll();
+    if (g_windowed || !options.screenshot.empty()) Engine::SpriteAtlasLoader::decodeAhead();
     Engine::AudioOutput audio;
     if (g_windowed) audio.open();
 
@@ -236,6 +238,7 @@ int GameHost::run(const GameOptions& options) {
     }
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
+        Engine::SpriteAtlasLoader::waitForDecodes();
         return 1;
     }
     services.start();
@@ -275,6 +278,7 @@ int GameHost::run(const GameOptions& options) {
     g_markerOverlay = 0;
     audio.close();
     window.close();
+    Engine::SpriteAtlasLoader::waitForDecodes();
     Engine::Log::setFile("");
     return exitCode;
 }

@@ -65,6 +65,28 @@ void drawFishingScene(benchmark::State& state) {
     Driver::reset();
 }
 
+// Large pictures and fills as backgrounds and props are drawn: an opaque picture stretched over the screen, a
+// see-through band, and a picture with soft edges at three times its size; by rows and spans (range 1) or
+// pixel by pixel (range 0), for the gain of the fast paths.
+void drawLargeSprites(benchmark::State& state) {
+    FrameBuffer fb(720, 1280);
+    fb.setFastPaths(state.range(0) != 0);
+    Texture2D sky(90, 160), prop(128, 96, Color32(0, 0, 0, 0));
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 90; ++x) sky.setPixel(x, y, Color32(static_cast<uint8_t>(120 + y / 2), 200, 240, 255));
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x) {
+            float dx = static_cast<float>(x - 64) / 60.0f, dy = static_cast<float>(y - 48) / 44.0f, r = dx * dx + dy * dy;
+            if (r < 1.0f) prop.setPixel(x, y, Color32(static_cast<uint8_t>(2 * x), 90, static_cast<uint8_t>(2 * y), r > 0.85f ? 100 : 255));
+        }
+    for (auto _ : state) {
+        fb.drawSprite(Rect(0, 0, 720, 1280), &sky, Color::white(), {});
+        fb.fillQuad({0, 300}, {720, 300}, {720, 700}, {0, 700}, Color(0.1f, 0.3f, 0.6f, 0.6f));
+        fb.drawSprite(Rect(100.5f, 420.25f, 384, 288), &prop, Color::white(), {});
+        benchmark::DoNotOptimize(fb.pixel(360, 640));
+    }
+}
+
 void drawKoreanText(benchmark::State& state) {
     FrameBuffer fb(720, 200);
     for (auto _ : state) {
@@ -77,6 +99,7 @@ void drawKoreanText(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(drawFishingScene)->Args({10, 0})->Args({60, 0})->Args({10, 1})->Args({60, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(drawLargeSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawKoreanText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -14,7 +14,12 @@
 
 #include "Corvex/AES/AES.h"
 #include "Engine/Codec/Json.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
@@ -74,7 +79,8 @@ void BM_ColdStart(benchmark::State& state) {
 BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Launch to the single game's first idle frame (the program quits there: TIDECREST_QUIT_AT_IDLE=1; no store
-// page is reached: TIDECREST_OFFLINE=1). Most of it is the loading fades and the intro stepped frame by frame.
+// page is reached: TIDECREST_OFFLINE=1). The templates, the tables and the string table, then the loading fades
+// and the intro stepped frame by frame; nothing is drawn, so no atlas picture is decoded.
 void BM_ColdStartToFirstIdleFrame(benchmark::State& state) {
     const bool second = state.range(0) == 1;
     const std::string program = gameProgram();
@@ -99,6 +105,63 @@ void BM_ColdStartToFirstIdleFrame(benchmark::State& state) {
     state.SetLabel(second ? "second start to idle" : "first start to idle");
 }
 BENCHMARK(BM_ColdStartToFirstIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The parts of a start in this process, from the build's resource folder, so the whole can be read as a sum.
+struct BuiltResources {
+    BuiltResources() : before(Engine::Paths::resourceDir()) {
+        Engine::Paths::setResourceDir((fs::path(Engine::Paths::executableDir()).parent_path() / "Resources").string());
+    }
+    ~BuiltResources() { Engine::Paths::setResourceDir(before); }
+    std::string before;
+};
+
+// Every template file read, parsed and checked, as the game's start does once.
+void BM_StartupTemplates(benchmark::State& state) {
+    BuiltResources resources;
+    Engine::LogCapture quiet;
+    size_t loaded = 0, errors = 0;
+    for (auto _ : state) {
+        Engine::TemplateLoader::clearCache();
+        Engine::TemplateLoadReport report = Engine::TemplateLoader::loadDirectory(Engine::TemplateLoader::resourceTemplatesDir(), false);
+        loaded = report.loaded.size();
+        errors = report.errors.size();
+    }
+    Engine::TemplateLoader::clearCache();
+    state.SetLabel(std::to_string(loaded) + " templates, " + std::to_string(errors) + " errors");
+}
+BENCHMARK(BM_StartupTemplates)->Unit(benchmark::kMillisecond);
+
+// The atlases as a start loads them: rects and picture sizes, no pixels.
+void BM_StartupAtlases(benchmark::State& state) {
+    BuiltResources resources;
+    int sprites = 0;
+    for (auto _ : state) sprites = Engine::SpriteAtlasLoader::loadAll();
+    Engine::SpriteAtlasLoader::clear();
+    if (sprites == 0) state.SkipWithError("no atlases in the build (tidecrest-data art)");
+    state.SetLabel(std::to_string(sprites) + " sprites");
+}
+BENCHMARK(BM_StartupAtlases)->Unit(benchmark::kMillisecond);
+
+// What a run that draws pays besides: every atlas picture decoded, ahead on worker threads or in one thread.
+void BM_AtlasPicturesDecoded(benchmark::State& state) {
+    BuiltResources resources;
+    const bool ahead = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (Engine::SpriteAtlasLoader::loadAll() == 0) state.SkipWithError("no atlases in the build");
+        state.ResumeTiming();
+        if (ahead) {
+            Engine::SpriteAtlasLoader::decodeAhead();
+            Engine::SpriteAtlasLoader::waitForDecodes();
+        } else {
+            for (const char* name : {"bobber", "fish_0001"})
+                if (auto s = Engine::SpriteAtlasLoader::find(name)) benchmark::DoNotOptimize(s->texture()->pixels().data());
+        }
+    }
+    Engine::SpriteAtlasLoader::clear();
+    state.SetLabel(ahead ? "every atlas, ahead on worker threads" : "two atlases, on first draw");
+}
+BENCHMARK(BM_AtlasPicturesDecoded)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BareProcess(benchmark::State& state) {
     for (auto _ : state) runProgram({"/bin/true"});
@@ -133,12 +196,18 @@ BENCHMARK(BM_ModuleSave)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes written and committed with SQLite alone, same journal and sync settings.
 void BM_BareSqliteCommit(benchmark::State& state) {
+    // Run alone (a filter), the module save has not set the keys yet.
+    GameCipherKey::set(TestSupport::testKeys());
+    const auto keys = GameCipherKey::get();
+    const std::string bytes = Corvex::AES::Encode(Engine::Json::write(*catalogRecord(0)), keys.iv, keys.key);
+    if (bytes.empty()) {
+        state.SkipWithError("the record did not encode");
+        return;
+    }
     const std::string dir = freshDir("bare");
     sqlite3* db = nullptr;
     sqlite3_open((dir + "/bare.db").c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", nullptr, nullptr, nullptr);
-    const auto keys = GameCipherKey::get();
-    const std::string bytes = Corvex::AES::Encode(Engine::Json::write(*catalogRecord(0)), keys.iv, keys.key);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES ('Catalog', ?1);", -1, &stmt, nullptr);
     int i = 0;

@@ -2,12 +2,16 @@
 
 #include "Content/Scenes/FieldSceneBuilder.h"
 #include "Content/Scenes/GameFlowBindings.h"
+#include "Content/Scenes/PVPGameSceneBuilder.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
+#include "Scripts/Tutorial/TutorialBindings.h"
 
 void registerScenes() {
     registerStartScene();
     registerSingleGameScene();
     registerFieldScenes();
+    registerPVPGameScene();
     installGameFlowBindings();
+    installTutorialBindings();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Texture2D.h"
@@ -19,6 +20,70 @@ uint8_t toByte(float v) {
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
+// Source over for one channel: the colour's share plus what shows through.
+uint8_t overChannel(float src, float alpha, float inv, uint8_t dst) {
+    return toByte(src * alpha + (static_cast<float>(dst) / 255.0f) * inv);
+}
+
+// x / 255 for x up to 65535, without a division (so that loops of it vectorise).
+inline unsigned div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
+
+// n pixels of one colour: a few stored, then copied in doubling blocks (copies run at memory speed, where a
+// store a pixel does not).
+void fillPixels(Color32* d, size_t n, Color32 c) {
+    size_t done = std::min<size_t>(n, 16);
+    std::fill(d, d + done, c);
+    while (done < n) {
+        const size_t m = std::min(done, n - done);
+        std::memcpy(d + done, d, m * sizeof(Color32));
+        done += m;
+    }
+}
+
+// Source over of tinted texels onto pixels in integers, one byte lane at a time: `src` holds the texels with
+// their alpha lane set to 255 and `alpha` each texel's alpha in all four lanes, so that one sum serves every
+// lane (a + (d * (255 - a) + 127) / 255 for the alpha lane too, as 255 * a divides evenly). These are
+// drawSpriteQuad's per-pixel sums: alpha 0 keeps the pixel and 255 gives the texel. Lanes of fixed-size
+// blocks make loops the compiler vectorises.
+constexpr int kBlendBlock = 32;  // lanes: 8 pixels
+
+inline uint8_t blendLane(unsigned s, unsigned a, unsigned d) {
+    return static_cast<uint8_t>(div255(s * a + d * (255u - a) + 127u));
+}
+
+void blendBlock(uint8_t* __restrict d, const uint8_t* __restrict s, const uint8_t* __restrict a) {
+    for (int k = 0; k < kBlendBlock; ++k) d[k] = blendLane(s[k], a[k], d[k]);
+}
+
+// Texels times the tint (each lane times its 0..256 factor, shifted back to 0..255), in blocks of lanes.
+void tintBlock(uint8_t* __restrict c, const uint16_t* __restrict k) {
+    for (int i = 0; i < kBlendBlock; ++i) c[i] = static_cast<uint8_t>((c[i] * k[i]) >> 8);
+}
+
+// `row` has room for whole blocks: the lanes past n are scratch.
+void tintRow(Color32* row, const uint16_t (&k)[kBlendBlock], int n) {
+    uint8_t* c = reinterpret_cast<uint8_t*>(row);
+    for (int j = 0; j < 4 * n; j += kBlendBlock) tintBlock(c + j, k);
+}
+
+void blendRow(Color32* dst, const Color32* src, const Color32* alpha, int n) {
+    uint8_t* d = reinterpret_cast<uint8_t*>(dst);
+    const uint8_t* s = reinterpret_cast<const uint8_t*>(src);
+    const uint8_t* a = reinterpret_cast<const uint8_t*>(alpha);
+    const int lanes = 4 * n;
+    int j = 0;
+    for (; j + kBlendBlock <= lanes; j += kBlendBlock) blendBlock(d + j, s + j, a + j);
+    if (j == lanes) return;
+    // The last part block goes through a whole one on the side (clear lanes past the end leave it as it is).
+    uint8_t dd[kBlendBlock] = {}, ss[kBlendBlock] = {}, aa[kBlendBlock] = {};
+    const size_t rest = static_cast<size_t>(lanes - j);
+    std::memcpy(dd, d + j, rest);
+    std::memcpy(ss, s + j, rest);
+    std::memcpy(aa, a + j, rest);
+    blendBlock(dd, ss, aa);
+    std::memcpy(d + j, dd, rest);
+}
+
 float cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -33,7 +98,7 @@ void FrameBuffer::resize(int width, int height) {
     m_pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), Color32{0, 0, 0, 255});
 }
 
-void FrameBuffer::clear(Color color) { std::fill(m_pixels.begin(), m_pixels.end(), Color32(color)); }
+void FrameBuffer::clear(Color color) { fillPixels(m_pixels.data(), m_pixels.size(), Color32(color)); }
 
 Color32 FrameBuffer::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color32{0, 0, 0, 0};
@@ -61,11 +126,44 @@ void FrameBuffer::blend(size_t index, Color c) {
         return;
     }
     float inv = 1.0f - a;
-    d.r = toByte(c.r * a + (static_cast<float>(d.r) / 255.0f) * inv);
-    d.g = toByte(c.g * a + (static_cast<float>(d.g) / 255.0f) * inv);
-    d.b = toByte(c.b * a + (static_cast<float>(d.b) / 255.0f) * inv);
-    d.a = toByte(a + (static_cast<float>(d.a) / 255.0f) * inv);
+    d.r = overChannel(c.r, a, inv, d.r);
+    d.g = overChannel(c.g, a, inv, d.g);
+    d.b = overChannel(c.b, a, inv, d.b);
+    d.a = overChannel(1.0f, a, inv, d.a);
 }
+
+// One colour over many pixels: blend()'s result for every value a channel can hold, worked out once.
+struct FrameBuffer::ColorOver {
+    bool opaque = false;
+    Color32 solid;
+    uint8_t r[256], g[256], b[256], a[256];
+
+    // `color` has an alpha above 0 (blend() draws nothing otherwise).
+    explicit ColorOver(Color color) {
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        if (alpha >= 1.0f) {
+            opaque = true;
+            solid = Color32(Color{color.r, color.g, color.b, 1.0f});
+            return;
+        }
+        const float inv = 1.0f - alpha;
+        for (int v = 0; v < 256; ++v) {
+            const uint8_t d = static_cast<uint8_t>(v);
+            r[v] = overChannel(color.r, alpha, inv, d);
+            g[v] = overChannel(color.g, alpha, inv, d);
+            b[v] = overChannel(color.b, alpha, inv, d);
+            a[v] = overChannel(1.0f, alpha, inv, d);
+        }
+    }
+    void apply(Color32& d) const { d = opaque ? solid : Color32{r[d.r], g[d.g], b[d.b], a[d.a]}; }
+    void applySpan(Color32* d, int n) const {
+        if (opaque) {
+            fillPixels(d, static_cast<size_t>(n), solid);
+            return;
+        }
+        for (int i = 0; i < n; ++i) d[i] = Color32{r[d[i].r], g[d[i].g], b[d[i].b], a[d[i].a]};
+    }
+};
 
 FrameBuffer::Box FrameBuffer::boundsOf(float minX, float minY, float maxX, float maxY) const {
     float cx0 = 0.0f, cy0 = 0.0f, cx1 = static_cast<float>(m_width), cy1 = static_cast<float>(m_height);
@@ -99,8 +197,8 @@ void FrameBuffer::fillRect(const Rect& rect, Color color) {
         // Opaque fills are the bulk of a frame (backgrounds): plain stores.
         Color32 c(Color{color.r, color.g, color.b, 1.0f});
         for (int y = b.y0; y < b.y1; ++y) {
-            auto row = m_pixels.begin() + static_cast<ptrdiff_t>(y) * m_width;
-            std::fill(row + b.x0, row + b.x1, c);
+            fillPixels(m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width) + b.x0,
+                       static_cast<size_t>(b.x1 - b.x0), c);
         }
         return;
     }
@@ -130,6 +228,23 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
     float minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
     float minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
     Box b = boundsOf(minX, minY, maxX, maxY);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1 || !(color.a > 0.0f)) return;
+    if (m_fastPaths) {
+        const ColorOver& over = colorOver(color);
+        if (fillAxisAligned(pts, orient, b, over)) return;
+        for (int y = b.y0; y < b.y1; ++y) {
+            Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+            for (int x = b.x0; x < b.x1; ++x) {
+                Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                bool inside = true;
+                for (int i = 0; i < 4 && inside; ++i) {
+                    inside = cross2(pts[(i + 1) % 4] - pts[i], p - pts[i]) * orient >= 0.0f;
+                }
+                if (inside) over.apply(row[x]);
+            }
+        }
+        return;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_width);
         for (int x = b.x0; x < b.x1; ++x) {
@@ -141,6 +256,62 @@ void FrameBuffer::fillQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color
             if (inside) blend(row + static_cast<size_t>(x), color);
         }
     }
+}
+
+// The tables of the last colour filled (quads of one colour come in runs: boxes, bands), built again on a
+// change. They depend on the colour alone.
+const FrameBuffer::ColorOver& FrameBuffer::colorOver(Color color) {
+    struct Cache {
+        bool valid = false;
+        Color color;
+        std::optional<ColorOver> over;
+    };
+    static thread_local Cache cache;
+    if (!cache.valid || std::memcmp(&cache.color, &color, sizeof(Color)) != 0) {
+        cache.over.emplace(color);
+        cache.color = color;
+        cache.valid = true;
+    }
+    return *cache.over;
+}
+
+// A quad whose every edge runs along x or y. An edge along x decides by the pixel's row alone and one along y
+// by its column alone (the other term of its cross product is exactly zero), so the per-pixel test splits
+// into a test a row and a test a column, each made with the very same arithmetic as the per-pixel one.
+bool FrameBuffer::fillAxisAligned(const Vector2 (&pts)[4], float orient, const Box& b, const ColorOver& over) {
+    bool alongX[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 e = pts[(i + 1) % 4] - pts[i];
+        if (e.x != 0.0f && e.y != 0.0f) return false;
+        alongX[i] = e.y == 0.0f;
+    }
+    auto inside = [&](int i, Vector2 p) { return cross2(pts[(i + 1) % 4] - pts[i], p - pts[i]) * orient >= 0.0f; };
+    // Runs of columns inside (one for a rectangle; the test is only ever made, never assumed).
+    const float anyY = static_cast<float>(b.y0) + 0.5f, anyX = static_cast<float>(b.x0) + 0.5f;
+    m_spanRuns.clear();
+    int start = -1;
+    for (int x = b.x0; x <= b.x1; ++x) {
+        bool in = x < b.x1;
+        for (int i = 0; i < 4 && in; ++i)
+            if (!alongX[i]) in = inside(i, {static_cast<float>(x) + 0.5f, anyY});
+        if (in && start < 0) start = x;
+        if (!in && start >= 0) {
+            m_spanRuns.push_back(start);
+            m_spanRuns.push_back(x);
+            start = -1;
+        }
+    }
+    if (m_spanRuns.empty()) return true;
+    for (int y = b.y0; y < b.y1; ++y) {
+        bool in = true;
+        for (int i = 0; i < 4 && in; ++i)
+            if (alongX[i]) in = inside(i, {anyX, static_cast<float>(y) + 0.5f});
+        if (!in) continue;
+        Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        for (size_t r = 0; r < m_spanRuns.size(); r += 2)
+            over.applySpan(row + m_spanRuns[r], m_spanRuns[r + 1] - m_spanRuns[r]);
+    }
+    return true;
 }
 
 void FrameBuffer::drawDot(Vector2 center, float radius, Color color) {
@@ -259,24 +430,29 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
     if (axisU.y == 0.0f && axisV.x == 0.0f) {
         // Upright (the usual case, flips included): one texel row per screen row, no per-pixel range checks.
         const float dsdxA = 1.0f / axisU.x, dtdyA = 1.0f / axisV.y;
+        // Columns whose centres fall in 0 <= s < 1 (the same for every row).
+        float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
+        int x0 = b.x0, x1 = b.x1;
+        for (; x0 < x1; ++x0) {
+            float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
+            if (fs >= 0.0f && fs < 1.0f) break;
+        }
+        for (; x1 > x0; --x1) {
+            float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
+            if (fs >= 0.0f && fs < 1.0f) break;
+        }
+        if (x0 >= x1) return;
+        if (m_fastPaths) {
+            const unsigned tint[4] = {kr, kg, kb, ka};
+            drawUprightRows(b, x0, x1, origin, dsdxA, dtdyA, *picture, sx0, sy0, sw, sh, txMin, txMax, tyMin, tyMax, tint);
+            return;
+        }
         for (int y = b.y0; y < b.y1; ++y) {
             float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdyA;
             if (ft < 0.0f || ft >= 1.0f) continue;
             const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
             const Color32* texRow = texels + static_cast<size_t>(ty) * static_cast<size_t>(tw);
             Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
-            // Columns whose centres fall in 0 <= s < 1.
-            float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdxA;
-            int x0 = b.x0, x1 = b.x1;
-            for (; x0 < x1; ++x0) {
-                float fs = sA + dsdxA * static_cast<float>(x0 - b.x0);
-                if (fs >= 0.0f && fs < 1.0f) break;
-            }
-            for (; x1 > x0; --x1) {
-                float fs = sA + dsdxA * static_cast<float>(x1 - 1 - b.x0);
-                if (fs >= 0.0f && fs < 1.0f) break;
-            }
-            if (x0 >= x1) continue;
             for (int x = x0; x < x1; ++x) {
                 const float fs = sA + dsdxA * static_cast<float>(x - b.x0);
                 const int tx = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
@@ -320,6 +496,94 @@ void FrameBuffer::drawSpriteQuad(Vector2 origin, Vector2 axisU, Vector2 axisV, c
     }
 }
 
+// The upright sprite by rows: the texel column under each screen column is found once for the sprite and each
+// texel row is tinted once for the screen rows that show it; rows then copy what is opaque, skip what is clear
+// and blend the rest in integers. The sums are drawSpriteQuad's per-pixel ones, so the pixels are the same.
+void FrameBuffer::drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, float dsdx, float dtdy,
+                                  const Texture2D& picture, float sx0, float sy0, float sw, float sh, int txMin,
+                                  int txMax, int tyMin, int tyMax, const unsigned (&tint)[4]) {
+    const int n = x1 - x0;
+    const float sA = (static_cast<float>(b.x0) + 0.5f - origin.x) * dsdx;
+    m_spanIndex.resize(static_cast<size_t>(n));
+    for (int x = x0; x < x1; ++x) {
+        const float fs = sA + dsdx * static_cast<float>(x - b.x0);
+        m_spanIndex[static_cast<size_t>(x - x0)] = std::clamp(static_cast<int>(sx0 + fs * sw), txMin, txMax);
+    }
+    // Rounded up to whole blocks for the tint's lanes.
+    m_spanRow.resize(static_cast<size_t>((n + kBlendBlock / 4 - 1) / (kBlendBlock / 4) * (kBlendBlock / 4)));
+    m_spanAlpha.resize(static_cast<size_t>(n));
+    // The tint of every byte lane of a block (a white tint changes nothing: (c * 256) >> 8 is c).
+    const bool white = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
+    uint16_t tintLanes[kBlendBlock];
+    for (int k = 0; k < kBlendBlock; ++k) tintLanes[k] = static_cast<uint16_t>(tint[k % 4]);
+    const Color32* texels = picture.pixels().data();
+    const size_t tw = static_cast<size_t>(picture.width());
+    int tinted = -1;  // the texel row m_spanRow holds
+    for (int y = b.y0; y < b.y1; ++y) {
+        const float ft = (static_cast<float>(y) + 0.5f - origin.y) * dtdy;
+        if (ft < 0.0f || ft >= 1.0f) continue;
+        const int ty = std::clamp(static_cast<int>(sy0 + ft * sh), tyMin, tyMax);
+        if (ty != tinted) {
+            tinted = ty;
+            const Color32* texRow = texels + static_cast<size_t>(ty) * tw;
+            Color32* out = m_spanRow.data();
+            Color32* alpha = m_spanAlpha.data();
+            for (int i = 0; i < n; ++i) out[i] = texRow[m_spanIndex[static_cast<size_t>(i)]];
+            if (!white) tintRow(out, tintLanes, n);
+            for (int i = 0; i < n; ++i) {
+                const uint8_t a = out[i].a;
+                alpha[i] = Color32{a, a, a, a};
+                out[i].a = 255;
+            }
+            // Runs to copy (opaque stretches long enough to be worth it) and to blend (the rest that is not
+            // clear; the blend leaves a pixel under a clear texel as it is and puts an opaque one as it is).
+            m_spanRuns.clear();
+            auto emit = [this](int kind, int from, int to) {
+                if (from >= to) return;
+                m_spanRuns.push_back(kind);
+                m_spanRuns.push_back(from);
+                m_spanRuns.push_back(to);
+            };
+            constexpr int kCopyRun = 16;
+            for (int i = 0; i < n;) {
+                if (alpha[i].a == 0) {
+                    ++i;
+                    continue;
+                }
+                int end = i;
+                while (end < n && alpha[end].a != 0) ++end;
+                int blendFrom = i;
+                for (int k = i; k < end;) {
+                    if (alpha[k].a != 255) {
+                        ++k;
+                        continue;
+                    }
+                    int m = k;
+                    while (m < end && alpha[m].a == 255) ++m;
+                    if (m - k >= kCopyRun) {
+                        emit(2, blendFrom, k);
+                        emit(1, k, m);
+                        blendFrom = m;
+                    }
+                    k = m;
+                }
+                emit(2, blendFrom, end);
+                i = end;
+            }
+        }
+        const Color32* src = m_spanRow.data();
+        Color32* row = m_pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width) + x0;
+        for (size_t r = 0; r < m_spanRuns.size(); r += 3) {
+            const int from = m_spanRuns[r + 1], to = m_spanRuns[r + 2];
+            if (m_spanRuns[r] == 1) {
+                std::copy(src + from, src + to, row + from);
+            } else {
+                blendRow(row + from, src + from, m_spanAlpha.data() + from, to - from);
+            }
+        }
+    }
+}
+
 void FrameBuffer::drawSprite(const Rect& rect, const Texture2D* picture, Color tint, std::string_view name, bool flipX,
                              bool flipY, const Rect* source) {
     Vector2 origin{flipX ? rect.xMax() : rect.xMin(), flipY ? rect.yMax() : rect.yMin()};
@@ -339,6 +603,9 @@ void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize
     int lineHeight = font.lineHeight(fontSize);
     int ascender = font.ascender(fontSize);
     float blockHeight = static_cast<float>(lineHeight) * static_cast<float>(lines.size());
+    // The pixels that may be drawn (the clip within the buffer): a pixel is inside exactly when the box of that
+    // one pixel would be.
+    const Box area = boundsOf(-kFarOff, -kFarOff, kFarOff, kFarOff);
     float top = rect.yMax();
     if (vAlign == eTextVAlign::Middle) top = rect.yMax() - (rect.height - blockHeight) * 0.5f;
     if (vAlign == eTextVAlign::Bottom) top = rect.yMin() + blockHeight;
@@ -363,9 +630,13 @@ void FrameBuffer::drawText(std::string_view text, const Rect& rect, int fontSize
                                               static_cast<size_t>(cx)];
                     if (cov == 0) continue;
                     int px = pen + g->left + cx;
-                    Box b = boundsOf(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px) + 1.0f,
-                                     static_cast<float>(py) + 1.0f);
-                    if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+                    if (m_fastPaths) {
+                        if (px < area.x0 || px >= area.x1 || py < area.y0 || py >= area.y1) continue;
+                    } else {
+                        Box b = boundsOf(static_cast<float>(px), static_cast<float>(py), static_cast<float>(px) + 1.0f,
+                                         static_cast<float>(py) + 1.0f);
+                        if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+                    }
                     blend(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px),
                           color.withAlpha(color.a * static_cast<float>(cov) / 255.0f));
                 }

@@ -66,17 +66,35 @@ public:
     std::vector<uint8_t> readRgb24(bool topDown = false) const;
     const std::vector<Color32>& pixels() const { return m_pixels; }
 
+    // Upright sprites are drawn by rows with their source columns worked out once, axis-aligned quads by whole
+    // spans and text against a clip found once a call: the same pixels as drawing each pixel on its own, which
+    // is what switching this off does (the per-pixel loops the fast ones are checked against).
+    void setFastPaths(bool on) { m_fastPaths = on; }
+    bool fastPaths() const { return m_fastPaths; }
+
 private:
     struct Box {
         int x0, y0, x1, y1;  // half-open pixel range
     };
+    struct ColorOver;
     Box boundsOf(float minX, float minY, float maxX, float maxY) const;
     void blend(size_t index, Color c);
+    static const ColorOver& colorOver(Color color);
+    bool fillAxisAligned(const Vector2 (&pts)[4], float orient, const Box& b, const ColorOver& over);
+    void drawUprightRows(const Box& b, int x0, int x1, Vector2 origin, float dsdx, float dtdy, const Texture2D& picture,
+                         float sx0, float sy0, float sw, float sh, int txMin, int txMax, int tyMin, int tyMax,
+                         const unsigned (&tint)[4]);
 
     int m_width = 0;
     int m_height = 0;
     std::vector<Color32> m_pixels;
     std::optional<Rect> m_clip;
+    bool m_fastPaths = true;
+    // Scratch of the fast paths, kept so that drawing allocates nothing once they have grown.
+    std::vector<int> m_spanIndex;
+    std::vector<Color32> m_spanRow;
+    std::vector<Color32> m_spanAlpha;
+    std::vector<int> m_spanRuns;
 };
 
 }  // namespace Engine

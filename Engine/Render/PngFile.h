@@ -16,6 +16,11 @@ public:
     // Reads any PNG as RGBA; the texture's rows are bottom row first. None (logged) when the file is
     // missing or not a valid PNG.
     static std::optional<Texture2D> read(const std::string& path);
+    // The same picture with only its header read now: the size is known at once and the pixels are decoded
+    // on first use (Texture2D::deferred). None (logged) when the file is missing or its header is not a PNG's;
+    // a file damaged past its header reads as transparent, logged, when first used. A very large picture is
+    // read at once.
+    static std::optional<Texture2D> readDeferred(const std::string& path);
 };
 
 }  // namespace Engine

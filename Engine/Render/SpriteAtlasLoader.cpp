@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,27 @@ std::vector<std::string>& loadedNames() {
     return n;
 }
 
+std::vector<std::shared_ptr<Texture2D>>& loadedPictures() {
+    static std::vector<std::shared_ptr<Texture2D>> p;
+    return p;
+}
+
+// Decodes started ahead; joined before the pictures are forgotten, and at the latest when the program ends.
+struct Decoders {
+    std::vector<std::thread> threads;
+    void join() {
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        threads.clear();
+    }
+    ~Decoders() { join(); }
+};
+
+Decoders& decoders() {
+    static Decoders d;
+    return d;
+}
+
 float number(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return NAN;
@@ -42,7 +64,9 @@ int SpriteAtlasLoader::loadAtlas(const std::string& name) {
         Log::error("SpriteAtlasLoader: the atlas " + name + " is missing its picture or its rects");
         return 0;
     }
-    std::optional<Texture2D> picture = PngFile::read(*picturePath);
+    // Only the picture's header now: a headless run that never draws never decodes it, and a window decodes
+    // each atlas the first time it draws from it.
+    std::optional<Texture2D> picture = PngFile::readDeferred(*picturePath);
     nlohmann::json doc = nlohmann::json::parse(*rects, nullptr, false);
     if (!picture || doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         Log::error("SpriteAtlasLoader: the atlas " + name + " is damaged");
@@ -74,6 +98,7 @@ int SpriteAtlasLoader::loadAtlas(const std::string& name) {
     }
     Resources::registerAtlas(atlas);
     loadedNames().push_back(name);
+    loadedPictures().push_back(texture);
     return count;
 }
 
@@ -106,8 +131,23 @@ std::shared_ptr<Sprite> SpriteAtlasLoader::find(const std::string& name) {
     return nullptr;
 }
 
+void SpriteAtlasLoader::decodeAhead() {
+    waitForDecodes();
+    for (const std::shared_ptr<Texture2D>& picture : loadedPictures()) {
+        if (picture->pixelsReady()) continue;
+        // The thread decodes through a copy that shares the one pending decode (no pixels yet, so it is cheap):
+        // the texture the sprites hold is never touched from another thread, and a draw that comes first
+        // waits inside pixels() for this decode.
+        decoders().threads.emplace_back([copy = *picture] { (void)copy.pixels(); });
+    }
+}
+
+void SpriteAtlasLoader::waitForDecodes() { decoders().join(); }
+
 void SpriteAtlasLoader::clear() {
+    waitForDecodes();
     Resources::clearAtlases<Sprite>();
+    loadedPictures().clear();
     loadedNames().clear();
     warned().clear();
 }

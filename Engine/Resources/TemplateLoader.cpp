@@ -589,9 +589,12 @@ TemplateLoadReport TemplateLoader::loadDirectory(const std::string& dir, bool re
         Log::error("templates: no folder " + dir);
         return report;
     }
+    fs::path base(dir);
+    if (!base.has_filename()) base = base.parent_path();  // "Templates/" names the same folder
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string rel = fs::relative(it->path(), dir).generic_string();
+        // The iterator's paths start with `dir` as given: no need to resolve links for each file.
+        std::string rel = it->path().lexically_relative(base).generic_string();
         rel = rel.substr(0, rel.size() - 5);
         std::ifstream in(it->path(), std::ios::binary);
         std::stringstream text;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
 
@@ -48,4 +49,9 @@ void GameFlowBridge::pushPool(Engine::Object* object) {
     if (auto* pooled = object->getComponent<GameBasePool>()) GamePoolManager::instance()->push(pooled);
 }
 
-std::optional<PVPRoomPlayers> GameFlowBridge::localPVPRoom() { return std::nullopt; }
+std::optional<PVPRoomPlayers> GameFlowBridge::localPVPRoom() {
+    if (!GameNetManager::initialized()) return std::nullopt;
+    const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    if (!room) return std::nullopt;
+    return PVPRoomPlayers{room->ownPlayerData.userId, room->opponenetPlayerData.userId, room->mapId};
+}

@@ -60,7 +60,8 @@ EquipItemData MatchPeerValidator::checkEquipment(const EquipItemData& data) {
     for (const auto& [category, itemId] : data.equipItems) {
         const bool categoryOk = category >= static_cast<int>(eAbilityType::BaitGuard) &&
                                 category <= static_cast<int>(eAbilityType::Sinker);
-        if (!categoryOk || !known(eTable::OptionItem, itemId)) {
+        // 0 is a slot whose last item was used up: the other side must see it emptied.
+        if (!categoryOk || (itemId != 0 && !known(eTable::OptionItem, itemId))) {
             Console::warning("match: unknown equipment {0}:{1} from the other player; ignored", category, itemId);
             continue;
         }

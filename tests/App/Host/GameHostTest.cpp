@@ -7,9 +7,13 @@
 #include "App/GameHost.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Driver.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Engine/Render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -94,4 +98,31 @@ TEST_F(GameHostTest, ScreenshotWritesTheLastFrameAsPng) {
     EXPECT_FALSE(GameHost::parseArgs({"--screenshot"}, error).has_value());
     o.screenshot = o.dataDir + "/no-such-folder/frame.png";
     EXPECT_EQ(GameHost::run(o), 1);
+}
+
+// A headless run that draws nothing never decodes an atlas picture (most of what a start used to cost); one
+// that writes a screenshot has them all decoded by the time it ends.
+TEST_F(GameHostTest, AtlasPicturesAreDecodedOnlyByARunThatDraws) {
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+    const std::string resources = Engine::Paths::resourceDir();
+    Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+    GameOptions o;
+    o.headless = true;
+    o.frames = 3;
+    o.dataDir = TestSupport::makeTempDir("host");
+    ASSERT_EQ(GameHost::run(o), 0);
+    std::shared_ptr<Engine::Sprite> bobber = Engine::SpriteAtlasLoader::find("bobber");
+    ASSERT_TRUE(bobber) << "the build's atlases (tidecrest-data art) are missing";
+    EXPECT_FALSE(bobber->texture()->pixelsReady());
+
+    o.screenshot = o.dataDir + "/frame.png";
+    ASSERT_EQ(GameHost::run(o), 0);
+    for (const char* name : {"bobber", "fish_0001"}) {
+        std::shared_ptr<Engine::Sprite> s = Engine::SpriteAtlasLoader::find(name);
+        ASSERT_TRUE(s) << name;
+        EXPECT_TRUE(s->texture()->pixelsReady()) << name;
+    }
+    Engine::SpriteAtlasLoader::clear();
+    Engine::Paths::setResourceDir(resources);
+    Engine::Network::clearOverride();
 }

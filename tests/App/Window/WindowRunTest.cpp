@@ -1,8 +1,7 @@
-// The game in a real window: under a virtual X display (xvfb-run) the executable opens its window, takes a
+// The game in a real window: under a virtual X display (Xvfb) the executable opens its window, takes a
 // click through SDL's event queue and shows the same picture it captures from its frame buffer.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,8 +37,8 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
     }
     void SetUp() override {
-        m_xvfb = findOnPath("xvfb-run");
-        if (m_xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed";
+        m_xvfb = findOnPath("Xvfb");
+        if (m_xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
         m_game = TestSupport::binaryDir() + "/tidecrest";
         ASSERT_TRUE(fs::exists(m_game)) << m_game;
         m_dir = TestSupport::makeTempDir("window");
@@ -50,21 +49,22 @@ protected:
         TestSupport::ChildLeakCheckOff::apply();
     }
 
-    // A display number of this test process's own: CTest runs the window tests side by side, and two
-    // "xvfb-run -a" started together can pick the same number and share one server.
-    static std::string freeDisplay() {
-        for (int i = 0; i < 400; ++i) {
-            const int n = 200 + static_cast<int>((::getpid() * 7 + i) % 3000);
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                return std::to_string(n);
-        }
-        return "99";
-    }
-
+    // The X server picks a free display number itself and reports it (-displayfd), so window tests run side
+    // by side, or beside any other X server on the machine, never share a display; the game starts once the
+    // server has answered, and the server goes with the game.
     TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
-        std::vector<std::string> args = {"-n", freeDisplay(), "-s", "-screen 0 1080x1920x24", m_game, "--data-dir", m_dir};
+        static const char* script =
+            "f=\"$1\"; x=\"$2\"; shift 2\n"
+            "\"$x\" -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>\"$f\" >/dev/null 2>&1 &\n"
+            "server=$!\n"
+            "i=0; while [ ! -s \"$f\" ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i+1)); done\n"
+            "if [ ! -s \"$f\" ]; then kill $server 2>/dev/null; echo 'the X server did not start' >&2; exit 125; fi\n"
+            "DISPLAY=\":$(cat \"$f\")\" \"$@\"; status=$?\n"
+            "kill $server 2>/dev/null; wait $server 2>/dev/null\n"
+            "exit $status\n";
+        std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, m_game, "--data-dir", m_dir};
         args.insert(args.end(), gameArgs.begin(), gameArgs.end());
-        return TestSupport::runTool(m_xvfb, args, m_dir);
+        return TestSupport::runTool("/bin/sh", args, m_dir);
     }
 
     std::string m_xvfb, m_game, m_dir;

@@ -71,6 +71,9 @@ TEST_F(SpriteAtlasLoaderTest, SpritesAreTheirRectsOfTheAtlasPicture) {
     // The picture keeps its bottom row first: the top-left rect is at y 2 from the bottom.
     EXPECT_EQ(green->textureRect(), Rect(4, 2, 4, 2));
     EXPECT_EQ(green->pivot(), Vector2(0.0f, 1.0f));
+    // Loading read only the picture's size; it is decoded when first drawn.
+    EXPECT_EQ(green->texture()->width(), 8);
+    EXPECT_FALSE(green->texture()->pixelsReady());
     EXPECT_EQ(SpriteAtlasLoader::find("blue")->textureRect(), Rect(0, 0, 8, 2));
     EXPECT_FALSE(SpriteAtlasLoader::find("outside"));
     EXPECT_FALSE(SpriteAtlasLoader::find("nothing"));
@@ -87,6 +90,7 @@ TEST_F(SpriteAtlasLoaderTest, SpritesAreTheirRectsOfTheAtlasPicture) {
     FrameBuffer fb(16, 8);
     Rect source = green->textureRect();
     fb.drawSprite(Rect(0, 0, 16, 8), green->texture().get(), Color::white(), {}, false, false, &source);
+    EXPECT_TRUE(green->texture()->pixelsReady());
     for (Vector2 p : {Vector2{0, 0}, Vector2{15, 7}, Vector2{8, 4}}) {
         Color32 c = fb.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
         EXPECT_EQ(c.r, 0);
@@ -171,5 +175,24 @@ TEST_F(SpriteAtlasLoaderTest, NoIndexOrADamagedIndexLoadsNothing) {
     writeText(m_dir + "/Atlas/Test.json", R"({"sprites": 5})");
     writeText(m_dir + "/Atlas/index.json", R"({"atlases": ["Test"]})");
     EXPECT_EQ(SpriteAtlasLoader::loadAll(), 0);
+    EXPECT_FALSE(SpriteAtlasLoader::find("red"));
+}
+
+// A run that is going to draw decodes the pictures ahead on worker threads, to the same pixels an eager read
+// gives; forgetting the atlases meanwhile waits for those threads.
+TEST_F(SpriteAtlasLoaderTest, DecodingAheadGivesThePixelsOfAnEagerRead) {
+    ASSERT_EQ(SpriteAtlasLoader::loadAll(), 3);
+    std::shared_ptr<Texture2D> picture = SpriteAtlasLoader::find("red")->texture();
+    EXPECT_FALSE(picture->pixelsReady());
+    SpriteAtlasLoader::decodeAhead();
+    SpriteAtlasLoader::waitForDecodes();
+    EXPECT_TRUE(picture->pixelsReady());
+    std::optional<Texture2D> eager = PngFile::read(m_dir + "/Atlas/Test.png");
+    ASSERT_TRUE(eager);
+    EXPECT_EQ(picture->pixels(), eager->pixels());
+
+    ASSERT_EQ(SpriteAtlasLoader::loadAll(), 3);
+    SpriteAtlasLoader::decodeAhead();
+    SpriteAtlasLoader::clear();
     EXPECT_FALSE(SpriteAtlasLoader::find("red"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/RectTransform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -340,3 +343,24 @@ TEST_F(TemplateLoaderTest, StringIdsAreReportedForTheValidator) {
 }
 
 }  // namespace
+
+// Files on disk are named by their path below the folder, however the folder is written.
+TEST_F(TemplateLoaderTest, AFolderReadFromDiskNamesEachFileByItsPathBelowIt) {
+    namespace fs = std::filesystem;
+    const std::string dir = TestSupport::makeTempDir("templates");
+    for (const auto& [path, text] : goodFiles()) {
+        fs::create_directories(fs::path(dir + "/" + path).parent_path());
+        std::ofstream(dir + "/" + path + ".json") << text;
+    }
+    std::ofstream(dir + "/Test/notes.txt") << "not a template";
+    fs::create_directory_symlink(dir, dir + "-link");
+    const std::vector<std::string> expected = {"Test/Base", "Test/Full", "Test/Item", "Test/Row"};
+    for (const std::string& written : {dir, dir + "/", dir + "/./", dir + "-link"}) {
+        SCOPED_TRACE(written);
+        Engine::TemplateLoader::clearCache();
+        Engine::TemplateLoadReport report = Engine::TemplateLoader::loadDirectory(written, false);
+        EXPECT_TRUE(report.ok());
+        EXPECT_EQ(report.loaded, expected);
+    }
+    fs::remove(dir + "-link");
+}

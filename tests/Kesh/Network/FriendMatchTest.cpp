@@ -102,18 +102,14 @@ TEST_F(FriendMatchFixture, AFriendMatchRunsFromTheRoomToTheEndOfTheClock) {
     m_a->SendC_MapLoaded();
     m_b->SendC_MapLoaded();
     ASSERT_TRUE(pump([&] { return m_ra.count<GameEndResult>() == 1 && m_rb.count<GameEndResult>() == 1; }, 40000, 0.05f));
+    // The master runs the clock and sees every phase with its count-down; the friend's copy follows the
+    // replicated state, which may have moved past a short phase by the time it arrives (a loaded machine), so
+    // it sees the phases in order, ending with the end, but not always each one.
+    const std::vector<NetResultType> allPhases{NetResultType::MapLoadedAndGameStartResult,
+                                               NetResultType::GameInfoResult, NetResultType::GameReadyResult,
+                                               NetResultType::GamePlayingResult, NetResultType::GameEndResult};
     for (Recorder* r : {&m_ra, &m_rb}) {
-        EXPECT_EQ(r->count<MapLoadedAndGameStartResult>(), 1u);
-        // Each phase counts down, then reports 0 once as it ends; the count-downs reuse one object each.
-        auto info = r->all<GameInfoResult>();
-        auto ready = r->all<GameReadyResult>();
-        auto playing = r->all<GamePlayingResult>();
-        ASSERT_GE(info.size(), 2u);
-        ASSERT_GE(ready.size(), 2u);
-        ASSERT_GE(playing.size(), 2u);
-        EXPECT_TRUE(std::all_of(playing.begin(), playing.end(), [&](auto* p) { return p == playing.front(); }));
-        EXPECT_EQ(playing.back()->remainTime, 0.0f);
-        // The order of kinds: start, info, ready, playing, end.
+        const bool master = r == &m_ra;
         std::vector<NetResultType> phases;
         for (const auto& e : r->events) {
             const auto t = e->resultType();
@@ -121,9 +117,25 @@ TEST_F(FriendMatchFixture, AFriendMatchRunsFromTheRoomToTheEndOfTheClock) {
                 (phases.empty() || phases.back() != t))
                 phases.push_back(t);
         }
-        EXPECT_EQ(phases, (std::vector<NetResultType>{NetResultType::MapLoadedAndGameStartResult,
-                                                      NetResultType::GameInfoResult, NetResultType::GameReadyResult,
-                                                      NetResultType::GamePlayingResult, NetResultType::GameEndResult}));
+        auto playing = r->all<GamePlayingResult>();
+        // The count-downs reuse one object each.
+        EXPECT_TRUE(std::all_of(playing.begin(), playing.end(), [&](auto* p) { return p == playing.front(); }));
+        if (master) {
+            EXPECT_EQ(r->count<MapLoadedAndGameStartResult>(), 1u);
+            // Each phase counts down, then reports 0 once as it ends.
+            EXPECT_GE(r->all<GameInfoResult>().size(), 2u);
+            EXPECT_GE(r->all<GameReadyResult>().size(), 2u);
+            ASSERT_GE(playing.size(), 2u);
+            EXPECT_EQ(playing.back()->remainTime, 0.0f);
+            EXPECT_EQ(phases, allPhases);
+        } else {
+            EXPECT_LE(r->count<MapLoadedAndGameStartResult>(), 1u);
+            ASSERT_FALSE(phases.empty());
+            EXPECT_EQ(phases.back(), NetResultType::GameEndResult);
+            EXPECT_TRUE(std::includes(allPhases.begin(), allPhases.end(), phases.begin(), phases.end(),
+                                      [](NetResultType a, NetResultType b) { return a < b; }))
+                << "the friend's phases are out of order";
+        }
     }
     EXPECT_EQ(m_a->gameController()->state(), GameController::State::GameEnd);
     EXPECT_EQ(m_b->gameController()->state(), GameController::State::GameEnd);

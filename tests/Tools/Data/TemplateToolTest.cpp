@@ -66,8 +66,7 @@ TEST_F(TemplateToolTest, ValidatePassesOnContentAndListsNamedTemplatesWithoutAFi
     // Rows of the tables name screens and actors that later work builds: listed, with who names them.
     EXPECT_NE(r.out.find("warning: missing template Map/ObservePath/ObservePath_0001 (named by ResourceTable row 53001)"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("warning: missing template Tutorial/TutorialTap_0001 (named by TutorialTable row 1)"),
-              std::string::npos);
+    EXPECT_EQ(r.out.find("missing template Tutorial/"), std::string::npos);  // built, every row's step
     EXPECT_EQ(r.out.find("missing template DialogCharacter/DialogCharacter_Pell"), std::string::npos);  // built
     EXPECT_EQ(r.out.find("missing template Sound/"), std::string::npos);  // sounds are no templates
     // Built ones are found; windows the code opens but later work builds are warnings too, never errors.

@@ -1,0 +1,120 @@
+#include "Content/Scenes/PVPGameSceneBuilder.h"
+
+#include <string>
+
+#include "Content/Scenes/SceneKit.h"
+#include "Content/Templates/UI/HUD/FishingHudTemplates.h"
+#include "Corvex/UI/UIPanel.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/PVPGame/BotPVPGameController.h"
+#include "Scripts/Game/PVPGame/PVPGame.h"
+#include "Scripts/Game/PVPGame/PVPGameController.h"
+#include "Scripts/Game/UIFishingGameBase.h"
+#include "Scripts/Map/MapManager.h"
+#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Scenes/PVPGameScene.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Scene/UIGameScene.h"
+
+namespace {
+// Where the two boats start on the match map.
+constexpr float kOwnSpawnX = 10.0f;
+constexpr float kOpponentSpawnX = 30.0f;
+
+template <class T>
+Engine::Ref<Corvex::UIPanel> widget(const char* path, Engine::Object* parent) {
+    Engine::Object* o = SceneKit::place(path, parent);
+    return Engine::Ref<Corvex::UIPanel>(o ? o->getComponent<T>() : nullptr);
+}
+
+// The fishing widgets of the match HUD under one root.
+UIFishingGameBase* buildHud(Engine::Object* canvas) {
+    Engine::Object* hudObject = Engine::Object::create("UIPVPGame", canvas);
+    Engine::RectTransform::ensure(hudObject);
+    SceneKit::fillParent(hudObject);
+    UIFishingGameBase::Widgets w;
+    w.mainCanvasGroup = Engine::Ref<Engine::CanvasGroup>(hudObject->addComponent<Engine::CanvasGroup>());
+    w.uiCastingPowerGauge = widget<Corvex::UIPanel>(kCastingPowerGaugeTemplatePath, hudObject);
+    w.uiMoveTouchPanel = widget<Corvex::UIPanel>(kTouchBoatMovePanelTemplatePath, hudObject);
+    w.uiWaterDepth = widget<Corvex::UIPanel>(kWaterDepthTemplatePath, hudObject);
+    w.uiRadarButton = widget<Corvex::UIPanel>(kRadarButtonTemplatePath, hudObject);
+    w.uiMoveGuide = widget<Corvex::UIPanel>(kMoveGuideTemplatePath, hudObject);
+    SceneKit::place(kFishingButtonTemplatePath, hudObject);
+    // The root checks its widgets when it wakes: they are set first.
+    Engine::Object* rootObject = Engine::Object::create("HudRoot", hudObject);
+    rootObject->setActive(false);
+    auto* hud = rootObject->addComponent<UIFishingGameBase>();
+    hud->setWidgets(w);
+    rootObject->setActive(true);
+    return hud;
+}
+
+void buildPVPGame() {
+    SceneKit::ensureLoadingManager();
+    GameSceneManager::instance();
+    GameManager::instance();
+
+    Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
+    auto* light = lightObject->addComponent<Engine::Light>();
+
+    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
+    cameraObject->setTag("MainCamera");
+    auto* camera = cameraObject->addComponent<Engine::Camera>();
+    camera->setOrthographic(true);
+    cameraObject->transform()->setPosition({0, 0, -10});
+    auto* cameraController = cameraObject->addComponent<CameraController>();
+    cameraController->m_mainCamera = camera;
+
+    Engine::Object* dayObject = Engine::Object::create("DayController");
+    auto* day = dayObject->addComponent<DayController>();
+    day->m_dirLight = light;
+
+    Engine::Object* ownSpawn = Engine::Object::create("OwnSpawnPoint");
+    ownSpawn->transform()->setPosition({kOwnSpawnX, 0, 0});
+    Engine::Object* opponentSpawn = Engine::Object::create("OpponentSpawnPoint");
+    opponentSpawn->transform()->setPosition({kOpponentSpawnX, 0, 0});
+
+    auto* bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
+    // The friend match's flow comes with the match session's screens; until then the base stands in.
+    auto* real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
+
+    Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
+    auto* sceneUi = root->object()->addComponent<UIGameScene>();
+    UIFishingGameBase* hud = buildHud(root->object());
+
+    auto* maps = Engine::Object::create("MapManager")->addComponent<MapManager>();
+
+    Engine::Object* gameObject = Engine::Object::create("PVPGame");
+    gameObject->setActive(false);  // the references are checked when it wakes
+    auto* game = gameObject->addComponent<PVPGame>();
+    game->m_dayController = day;
+    game->m_botGameController = bot;
+    game->m_realGameController = real;
+    game->m_ownSpawnPoint = ownSpawn->transform();
+    game->m_opponentSpawnPoint = opponentSpawn->transform();
+    game->setCameraController(cameraController);
+    game->setMapMgr(maps);
+    game->setUI(hud);
+    gameObject->setActive(true);
+
+    Engine::Object* sceneObject = Engine::Object::create("PVPGameScene");
+    sceneObject->setActive(false);
+    auto* scene = sceneObject->addComponent<PVPGameScene>();
+    scene->m_ui = sceneUi;
+    scene->m_pvpGame = game;
+    sceneObject->setActive(true);
+}
+}  // namespace
+
+void registerPVPGameScene() { Engine::Scenes::registerScene(std::string(eScene::PVPGame), buildPVPGame); }

@@ -1,0 +1,59 @@
+#pragma once
+// Base of the match flow: one state per stage of a match (Start, Info, Ready, Play, End, ShutDown). A match
+// scene activates exactly one flow controller, the bot one or the real one; the player controllers ask it
+// for the phase (a catch popup opens only while the match plays).
+#include <memory>
+
+#include "Corvex/Component/DisposableBehaviour.h"
+#include "Corvex/Pattern/StateFunction.h"
+#include "Engine/Core/Ref.h"
+
+class PVPGame;
+
+class PVPGameController : public Corvex::DisposableBehaviour {
+public:
+    using DisposableBehaviour::Dispose;
+    enum class eState : int { Start = 0, Info = 1, Ready = 2, Play = 3, End = 4, ShutDown = 5 };
+
+    void initialize(PVPGame* game);
+    // Builds the state machine with its six states.
+    virtual void activate();
+    // -1 before the first state and while inactive.
+    int getState() const;
+    void setState(int state, const Corvex::StateArgs& args = {});
+    void setState(eState state) { setState(static_cast<int>(state)); }
+    bool isState(eState state) const { return getState() == static_cast<int>(state); }
+
+    // Once per frame: the current state's update.
+    void update() override;
+
+    bool active = false;
+    Engine::Ref<PVPGame> pvpGame;
+
+protected:
+    void Dispose(bool disposing) override;
+
+    // Every player controller of the match to that state.
+    void setPlayersState(int state);
+
+    virtual void onStateStart_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateStart_Update() {}
+    virtual void onStateStart_End() {}
+    virtual void onStateInfo_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateInfo_Update() {}
+    virtual void onStateInfo_End() {}
+    virtual void onStateReady_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateReady_Update() {}
+    virtual void onStateReady_End() {}
+    virtual void onStatePlay_Begin(const Corvex::StateArgs&) {}
+    virtual void onStatePlay_Update() {}
+    virtual void onStatePlay_End() {}
+    virtual void onStateEnd_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateEnd_Update() {}
+    virtual void onStateEnd_End() {}
+    virtual void onStateShutDown_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateShutDown_Update() {}
+    virtual void onStateShutDown_End() {}
+
+    std::unique_ptr<Corvex::StateFunction> m_state;
+};

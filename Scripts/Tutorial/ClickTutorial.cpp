@@ -1,0 +1,92 @@
+#include "Scripts/Tutorial/ClickTutorial.h"
+
+#include "Corvex/Debug/Console.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/RectTransform.h"
+
+Engine::Button* ClickTutorial::button() const { return m_button.get(); }
+
+void ClickTutorial::initialize(const TutorialCreateData& createData) {
+    Tutorial::initialize(createData);
+    Engine::Object* target = Engine::Object::findWithTag(m_tutorialRow->tagName);
+    Engine::Button* button = target ? target->getComponent<Engine::Button>() : nullptr;
+    Corvex::Console::check(button != nullptr, "Tutorial {0}: no button tagged {1}", m_tutorialRow->id, m_tutorialRow->tagName);
+    if (!button) return;
+    m_button = button;
+    Engine::Canvas* canvas = target->getComponent<Engine::Canvas>();
+    if (canvas) {
+        m_prevOverrideSorting = canvas->overrideSorting();
+        m_prevSortingOrder = canvas->sortingOrder();
+        m_prevPixelPerfect = canvas->pixelPerfect();
+    } else {
+        canvas = target->addComponent<Engine::Canvas>();
+        m_addedCanvas = true;
+    }
+    canvas->setPixelPerfect(false);
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(1);
+    m_buttonCanvas = canvas;
+    Engine::GraphicRaycaster* raycaster = target->getComponent<Engine::GraphicRaycaster>();
+    if (!raycaster) {
+        raycaster = target->addComponent<Engine::GraphicRaycaster>();
+        m_addedRaycaster = true;
+    }
+    m_buttonRaycaster = raycaster;
+    Engine::Ref<ClickTutorial> self(this);
+    m_listenerId = button->onClick().addListener([self] {
+        if (ClickTutorial* t = self.get()) t->onClick();
+    });
+}
+
+void ClickTutorial::begin() {
+    Engine::Button* button = m_button.get();
+    Engine::RectTransform* rect = button ? button->object()->getComponent<Engine::RectTransform>() : nullptr;
+    Engine::Ref<Engine::Object> block = m_objBlock;
+    focusOn(rect, [block] {
+        if (Engine::Object* o = block.get()) o->setActive(false);
+    });
+}
+
+void ClickTutorial::onClick() {
+    if (isCompleted()) return;
+    complete();
+    removeListener();
+    close();
+}
+
+void ClickTutorial::removeListener() {
+    if (Engine::Button* button = m_button.get(); button && m_listenerId >= 0) button->onClick().removeListener(m_listenerId);
+    m_listenerId = -1;
+}
+
+void ClickTutorial::Dispose(bool disposing) {
+    if (disposing) {
+        removeListener();
+        // Only what the step added goes; a canvas the button had of its own gets its settings back.
+        if (Engine::GraphicRaycaster* raycaster = m_buttonRaycaster.get(); raycaster && m_addedRaycaster)
+            Engine::Object::destroy(raycaster);
+        if (Engine::Canvas* canvas = m_buttonCanvas.get()) {
+            if (m_addedCanvas) {
+                Engine::Object::destroy(canvas);
+            } else {
+                canvas->setOverrideSorting(m_prevOverrideSorting);
+                canvas->setSortingOrder(m_prevSortingOrder);
+                canvas->setPixelPerfect(m_prevPixelPerfect);
+            }
+        }
+        m_buttonRaycaster.reset();
+        m_buttonCanvas.reset();
+    }
+    Tutorial::Dispose(disposing);
+}
+
+namespace {
+const Engine::TemplateFields<ClickTutorial> kTemplateFields = Engine::TemplateFields<ClickTutorial>("ClickTutorial")
+                                                                  .base<Tutorial>()
+                                                                  .field("m_objBlock", &ClickTutorial::m_objBlock)
+                                                                  .method("onClick", &ClickTutorial::onClick);
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Press the highlighted button: the target (by the row's tag) draws and takes touches above the step, the
+// focus circle settles on it, and its press completes the step (its own action runs as well).
+#include "Engine/Core/Ref.h"
+#include "Scripts/Tutorial/Tutorial.h"
+
+namespace Engine {
+class Button;
+class Canvas;
+class GraphicRaycaster;
+class Object;
+}  // namespace Engine
+
+class ClickTutorial : public Tutorial {
+public:
+    void initialize(const TutorialCreateData& createData) override;
+    void begin() override;
+    void onClick();
+
+    Engine::Button* button() const;
+
+    Engine::Ref<Engine::Button> m_button;
+    Engine::Ref<Engine::Canvas> m_buttonCanvas;
+    Engine::Ref<Engine::GraphicRaycaster> m_buttonRaycaster;
+    Engine::Ref<Engine::Object> m_objBlock;
+
+protected:
+    void Dispose(bool disposing) override;
+
+private:
+    void removeListener();
+
+    int m_listenerId = -1;
+    bool m_addedCanvas = false;
+    bool m_addedRaycaster = false;
+    // What a canvas the button already had was set to, put back when the step goes.
+    bool m_prevOverrideSorting = false;
+    int m_prevSortingOrder = 0;
+    bool m_prevPixelPerfect = false;
+};

@@ -1,0 +1,33 @@
+#include "Scripts/Tutorial/TutorialBindings.h"
+
+#include "Scripts/Constant/GameEnums.h"
+#include "Scripts/Fishing/ChestHooks.h"
+#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Game/SingleGameParts.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/UI/GameUIManager.h"
+
+namespace {
+bool running() { return TutorialManager::instance().isRunning(); }
+void run(int step) { TutorialManager::instance().runTutorial(step, false); }
+}  // namespace
+
+void installTutorialBindings() {
+    FishingFlowHooks flow = FishingFlowHooks::get();
+    flow.isTutorialRunning = running;
+    flow.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
+    flow.runTutorial = run;
+    FishingFlowHooks::install(std::move(flow));
+
+    SingleGameParts parts = SingleGameParts::current();
+    parts.isTutorialRunning = running;
+    parts.runFirstTutorial = [] { run(static_cast<int>(eTutorial::First)); };
+    SingleGameParts::install(std::move(parts));
+
+    ChestHooks::install(ChestHooks::RunTutorial([](eTutorial step) { run(static_cast<int>(step)); }));
+
+    GameUIManager::Hooks windows = GameUIManager::hooks();
+    auto before = windows.isBackKeyBlocked;
+    windows.isBackKeyBlocked = [before] { return running() || (before && before()); };
+    GameUIManager::setHooks(std::move(windows));
+}

@@ -1,0 +1,178 @@
+#pragma once
+// A match scene built in the test: the fishing controllers' scene of the single game (player model, string
+// table, HUD widgets, windows) with, in place of the single game, the match game holding a bot flow, a real
+// flow stand-in, a day, the two spawn points and a fishing HUD root. The room is made first (a bot room or a
+// friend room); the frames run the engine, whose update runs the match game, then the test's biting fish.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Corvex/EventBus/EventManager.h"
+#include "Engine/Core/Random.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/EventBus/BotPVPGameEventArgs.h"
+#include "Scripts/Fishing/PVPOpponentPlayerController.h"
+#include "Scripts/Fishing/PVPOwnPlayerController.h"
+#include "Scripts/Game/PVPGame/BotPVPGameController.h"
+#include "Scripts/Game/PVPGame/GameNetManager.h"
+#include "Scripts/Game/PVPGame/PVPGame.h"
+#include "Scripts/Game/PVPGame/PVPGameController.h"
+#include "Scripts/Table/ProfileTables.h"
+#include "tests/Scripts/Fishing/ControllerFixture.h"
+
+namespace MatchTest {
+
+class MatchFixture : public ControllerTest::ControllerFixture {
+protected:
+    using Flow = PVPGameController::eState;
+    static constexpr const char* kOwnId = "own-1";
+
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        Engine::Random::seed(11);
+        FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath});
+        static const std::vector<std::string> fishTemplates = [] {
+            std::vector<std::string> paths;
+            for (const auto& e : std::filesystem::directory_iterator(TestSupport::sourceDir() + "/Content/Templates/Fish"))
+                if (e.path().extension() == ".json") paths.push_back("Fish/" + e.path().stem().string());
+            return paths;
+        }();
+        FishingTest::loadTemplateFiles(fishTemplates);
+        const auto* maps = GameTableManager::instance().getTable<PVPMapTable>(eTable::PVPMap);
+        ASSERT_TRUE(maps && !maps->rows().empty());
+        mapId = maps->rows().front().id;
+        for (auto key : {eBotPVPGameEvent::SetScore, eBotPVPGameEvent::CatchFish})
+            Corvex::Events::EventManager::AddListener(
+                key, Corvex::Events::EventHandler::bind(this, 2, [this](Corvex::Events::BaseEventArgs& a) {
+                    if (auto* s = dynamic_cast<BotPVPGameSetScoreEventArgs*>(&a))
+                        botEvents.push_back("score " + std::to_string(static_cast<int>(s->playerType)) + " " +
+                                            std::to_string(s->score));
+                    if (auto* c = dynamic_cast<BotPVPGameCatchFishEventArgs*>(&a))
+                        botEvents.push_back("catch " + std::to_string(c->fishId) + " " + std::to_string(c->score));
+                }));
+    }
+
+    void TearDown() override {
+        if (GameManager::initialized()) GameManager::instance()->disposeGame();
+        GameNetManager::instance().removeLocalPVPRoom();
+        ControllerFixture::TearDown();
+    }
+
+    // The room of the match about to be built: own profile from the player model, the bot as opponent.
+    LocalPVPRoom& makeRoom(bool botRoom) {
+        LocalPVPRoom& room = GameNetManager::instance().createLocalPVPRoom();
+        room.isBotRoom = botRoom;
+        room.mapId = mapId;
+        room.roomType = botRoom ? eRoomType::RandomMatch : eRoomType::FriendMatch;
+        room.ownPlayerData = PVPPlayerData::createOwnData();
+        room.ownPlayerData.userId = kOwnId;
+        room.opponenetPlayerData = PVPPlayerData::createBotData();
+        return room;
+    }
+
+    // The match scene for the room made before; the match game is made current (its initialize runs).
+    void buildMatch() {
+        Engine::Object* hudObject = Engine::Object::create("UIPVPGame", canvas);
+        Engine::RectTransform::ensure(hudObject);
+        gauge = hudWidget<UICastingPowerGauge>(kCastingPowerGaugeTemplatePath, hudObject);
+        depth = hudWidget<UIWaterDepth>(kWaterDepthTemplatePath, hudObject);
+        radar = hudWidget<UIRadarButton>(kRadarButtonTemplatePath, hudObject);
+        guide = hudWidget<UIMoveGuide>(kMoveGuideTemplatePath, hudObject);
+        auto* movePanel = hudWidget<Corvex::UIPanel>(kTouchBoatMovePanelTemplatePath, hudObject);
+        button = hudWidget<UIFishingButton>(kFishingButtonTemplatePath, hudObject);
+        ASSERT_TRUE(gauge && depth && radar && guide && movePanel && button);
+        Engine::Object* hudRoot = Engine::Object::create("HudRoot", hudObject);
+        hudRoot->setActive(false);
+        hud = hudRoot->addComponent<ControllerTest::TestHud>();
+        UIFishingGameBase::Widgets w;
+        w.mainCanvasGroup = Engine::Ref<Engine::CanvasGroup>(hudObject->addComponent<Engine::CanvasGroup>());
+        w.uiCastingPowerGauge = Engine::Ref<Corvex::UIPanel>(gauge);
+        w.uiMoveTouchPanel = Engine::Ref<Corvex::UIPanel>(movePanel);
+        w.uiWaterDepth = Engine::Ref<Corvex::UIPanel>(depth);
+        w.uiRadarButton = Engine::Ref<Corvex::UIPanel>(radar);
+        w.uiMoveGuide = Engine::Ref<Corvex::UIPanel>(guide);
+        hud->setWidgets(w);
+        hudRoot->setActive(true);
+
+        bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
+        real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
+        Engine::Object* own = Engine::Object::create("OwnSpawnPoint");
+        own->transform()->setPosition({10.0f, 0.0f, 0.0f});
+        Engine::Object* other = Engine::Object::create("OpponentSpawnPoint");
+        other->transform()->setPosition({30.0f, 0.0f, 0.0f});
+        Engine::Object* gameObject = Engine::Object::create("PVPGame");
+        gameObject->setActive(false);
+        match = gameObject->addComponent<PVPGame>();
+        match->m_dayController = Engine::Object::create("Day")->addComponent<DayController>();
+        match->m_botGameController = bot;
+        match->m_realGameController = real;
+        match->m_ownSpawnPoint = own->transform();
+        match->m_opponentSpawnPoint = other->transform();
+        match->setUI(hud);
+        gameObject->setActive(true);
+        GameManager::instance()->setGame(eGameType::PVP, match);
+
+        const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+        ASSERT_NE(room, nullptr);
+        ownController = match->getPlayerController<PVPOwnPlayerController>(std::string(kOwnId));
+        opponentController = match->getPlayerController<PVPOpponentPlayerController>(room->opponenetPlayerData.userId);
+        ASSERT_NE(ownController, nullptr);
+        ASSERT_NE(opponentController, nullptr);
+        ownRig = ownController->player();
+        opponentRig = opponentController->player();
+        ASSERT_TRUE(ownRig && opponentRig);
+        button->initialize();
+        fish = Engine::Object::create("Fish")->addComponent<ControllerTest::BitingFish>();
+        fish->target = Engine::Ref<Engine::Component>(ownController);
+    }
+
+    void frame(float dt = kDt) {
+        Engine::Driver::step(dt);
+        if (fishArmed) fish->frameUpdate();
+        time += dt;
+    }
+    bool frameUntil(const std::function<bool()>& done, int limit = 6000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // The bot flow straight to its playing phase.
+    void play() {
+        ASSERT_TRUE(frameUntil([this] { return bot->isState(Flow::Play); }, 1200));
+    }
+    static bool inState(const PlayerControllerBase* c, PlayerControllerBase::eState s) {
+        return c->getCurStateCase() == static_cast<int>(s);
+    }
+    // Charge, release and wait for the own hook to land.
+    void castOwn(int chargeFrames = 30) {
+        press();
+        frames(chargeFrames);
+        release();
+        ASSERT_TRUE(frameUntil([this] { return inState(ownController, State::Reeling); })) << ownController->getCurStateCase();
+    }
+    void reelOwn() {
+        press();
+        ASSERT_TRUE(frameUntil([this] { return !inState(ownController, State::Reeling); })) << ownController->getCurStateCase();
+        release();
+    }
+
+    int mapId = 0;
+    float time = 0.0f;
+    PVPGame* match = nullptr;
+    BotPVPGameController* bot = nullptr;
+    PVPGameController* real = nullptr;
+    PVPOwnPlayerController* ownController = nullptr;
+    PVPOpponentPlayerController* opponentController = nullptr;
+    Player* ownRig = nullptr;
+    Player* opponentRig = nullptr;
+    std::vector<std::string> botEvents;
+};
+
+}  // namespace MatchTest
