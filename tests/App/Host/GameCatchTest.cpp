@@ -70,6 +70,8 @@ protected:
     }
     void TearDown() override {
         Engine::SpriteAtlasLoader::clear();
+        // What these launches did to the player model stays out of the next launch in this process.
+        resetGameProcessState();
         LaunchFixture::TearDown();
     }
 
@@ -79,9 +81,12 @@ protected:
         // The first map, whatever an earlier launch in this process left in the player model.
         User::instance().userMap().setCurMapId(1);
     }
+    // A player past the tutorials (they guide a new player's first catch themselves), the comic seen.
     static void launchToIdle() {
         launchToLogo();
         ASSERT_FALSE(HasFatalFailure());
+        User::instance().userTutorial().completeAll();
+        User::instance().userInfo().setIsShowCartoon(true);
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return controller() && controller()->getCurStateCase() == static_cast<int>(State::Idle); }, 60));
     }
