@@ -64,7 +64,8 @@ endif()
 if(CONTENT_TABLES)
   # The templates name sprites too: the art is made again when they change.
   file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Tools/Art/*
-    ${CMAKE_SOURCE_DIR}/Content/Templates/*.cpp ${CMAKE_SOURCE_DIR}/Content/Templates/*.h)
+    ${CMAKE_SOURCE_DIR}/Content/Templates/*.cpp ${CMAKE_SOURCE_DIR}/Content/Templates/*.h
+    ${CMAKE_SOURCE_DIR}/Content/Templates/*.json)
   # Unchanged files keep their times, so a stamp says when the art was last made.
   set(art_stamp ${CMAKE_BINARY_DIR}/art.stamp)
   add_custom_command(OUTPUT ${art_stamp}

@@ -25,6 +25,7 @@
 #include "Scripts/Scenes/SingleGameScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIGameScene.h"
+#include "Scripts/UI/UISingleGame/UISingleGameScene.h"
 
 namespace {
 constexpr const char* kHudPath = "UI/UISingleGame/UISingleGame";
@@ -63,7 +64,7 @@ void buildSingleGame() {
 
     // The window manager's root canvas carries the scene UI root and the HUD.
     Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
-    auto* sceneUi = root->object()->addComponent<UIGameScene>();
+    auto* sceneUi = root->object()->addComponent<UISingleGameScene>();
     Engine::Object* hudObject = SceneKit::place(kHudPath, root->object());
     UISingleGame* hud = hudObject ? hudObject->getComponent<UISingleGame>() : nullptr;
     UICheat::placeIfEnabled(root->object());  // debug mode only

@@ -6,6 +6,9 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/FrameBuffer.h"
 #include "Engine/Render/RenderContext.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Engine/Render/Texture2D.h"
 
 namespace Engine {
 
@@ -74,7 +77,15 @@ void SkeletonAnimation::draw(const RenderContext& ctx) {
     Vector2 origin = ctx.toScreen(toWorld(r.min()));
     Vector2 u = ctx.toScreen(toWorld({r.xMax(), r.yMin()})) - origin;
     Vector2 v = ctx.toScreen(toWorld({r.xMin(), r.yMax()})) - origin;
-    // No meshes here: the skeleton shows as its bounds in its colour, named by its data.
+    // No meshes here: the skeleton shows as its picture over its bounds (keeping the colour's alpha, which fades
+    // it), or as its bounds in its colour, named by its data.
+    if (!m_spriteName.empty()) {
+        if (std::shared_ptr<Sprite> sprite = SpriteAtlasLoader::find(m_spriteName); sprite && sprite->texture()) {
+            const Rect source = sprite->textureRect();
+            ctx.target.drawSpriteQuad(origin, u, v, sprite->texture().get(), Color{1, 1, 1, m_color.a}, {}, &source);
+            return;
+        }
+    }
     std::string label = m_state.data()->name.empty() ? object()->name() : m_state.data()->name;
     std::string anim = animationName();
     if (!anim.empty()) label += " " + anim;
@@ -146,6 +157,7 @@ const TemplateFields<SkeletonAnimation> kSkeletonAnimationFields =
         .setter<std::vector<std::string>>(
             "skeleton", [](SkeletonAnimation& s, std::vector<std::string> lines) { s.setSkeletonData(readSkeleton(lines)); })
         .field("color", &SkeletonAnimation::setSkeletonColor)
+        .setter<std::string>("sprite", [](SkeletonAnimation& s, std::string name) { s.setSpriteName(std::move(name)); })
         .field("flipX", &SkeletonAnimation::setFlipX)
         .field("sortingOrder", &SkeletonAnimation::setSortingOrder);
 

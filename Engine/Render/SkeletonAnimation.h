@@ -48,6 +48,11 @@ public:
     bool flipX() const { return m_flipX; }
     void setFlipX(bool f) { m_flipX = f; }
 
+    // The picture drawn over the bounds (an atlas sprite by name); without one, or while the atlas lacks it, the
+    // skeleton shows as its bounds in its colour with its name.
+    const std::string& spriteName() const { return m_spriteName; }
+    void setSpriteName(std::string name) { m_spriteName = std::move(name); }
+
     bool hasBone(std::string_view name) const;
     // In skeleton space (before flip and the object's placement); none for an unknown bone.
     std::optional<Vector2> boneSkeletonPosition(std::string_view name) const;
@@ -67,6 +72,7 @@ private:
     bool m_unscaled = false;
     Color m_color = Color::white();
     bool m_flipX = false;
+    std::string m_spriteName;
 };
 
 // Keeps its object on a bone of a skeleton (the rod tip on the crew's costume).

@@ -17,6 +17,11 @@ std::map<std::string, Template>& registry() {
     return r;
 }
 
+TemplateParenting& parenting() {
+    static TemplateParenting p = nullptr;
+    return p;
+}
+
 std::string lastElement(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -63,6 +68,8 @@ std::vector<std::string> Templates::paths() {
 
 void Templates::unregisterTemplate(const std::string& path) { registry().erase(path); }
 
+void setTemplateParenting(TemplateParenting parenting_) { parenting() = parenting_; }
+
 Object* instantiate(const Template& tmpl, Object* parent) {
     if (!tmpl.valid()) {
         Log::error("instantiate: empty template '" + tmpl.path() + "'");
@@ -84,7 +91,10 @@ Object* instantiate(const Template& tmpl, Object* parent) {
         return nullptr;
     }
     root->setName(tmpl.name());
-    if (parent) root->transform()->setParent(parent, false);
+    if (parent) {
+        if (TemplateParenting place = parenting()) place(root, parent);
+        else root->transform()->setParent(parent, false);
+    }
     return root;
 }
 

@@ -56,6 +56,11 @@ public:
     static void unregisterTemplate(const std::string& path);
 };
 
+// How a fresh copy (built at the scene root) is moved under its parent: by default its local placement is
+// kept; the UI layer installs one that keeps every rect of the copy where the template anchored it.
+using TemplateParenting = void (*)(Object* root, Object* parent);
+void setTemplateParenting(TemplateParenting parenting);
+
 // A copy of the template under `parent` (nullptr: the active scene's root), keeping the template's local
 // placement and named after it. nullptr (and an error log) when the template is empty or its factory fails.
 Object* instantiate(const Template& tmpl, Object* parent = nullptr);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
@@ -221,6 +223,31 @@ const TemplateFields<RectTransform> kTemplateFields =
         .field("pivot", &RectTransform::setPivot)
         .field("sizeDelta", &RectTransform::setSizeDelta)
         .field("anchoredPosition", &RectTransform::setAnchoredPosition);
+
+// A template's copy is built at the scene root, where no rect has a parent rect to anchor in, so every
+// anchored position there is the one the template wrote. Moved under a rect, the anchors (and the sizes they
+// give) change: the anchored positions of the copy's rects are taken before the move and put back after it.
+// Only the root and the rects whose parent rect takes its size from the parent above it (stretched anchors,
+// up to the root) move; a fixed-size rect keeps what lies below it in place.
+void collectRects(Object* o, std::vector<std::pair<RectTransform*, Vector2>>& out) {
+    RectTransform* rt = RectTransform::of(o);
+    if (!rt) return;  // below a plain object nothing anchors in this copy's rects
+    out.emplace_back(rt, rt->anchoredPosition());
+    if (rt->anchorMin() == rt->anchorMax()) return;
+    for (int i = 0; i < o->childCount(); ++i) collectRects(o->child(i), out);
+}
+
+void placeCopyUnder(Object* root, Object* parent) {
+    std::vector<std::pair<RectTransform*, Vector2>> rects;
+    if (RectTransform::of(parent)) collectRects(root, rects);
+    root->transform()->setParent(parent, false);
+    for (auto& [rt, position] : rects) rt->setAnchoredPosition(position);
+}
+
+const bool kParentingInstalled = [] {
+    setTemplateParenting(&placeCopyUnder);
+    return true;
+}();
 }  // namespace
 
 }  // namespace Engine

@@ -28,6 +28,8 @@
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
+#include "Scripts/UI/UITipWordBubble/UIWorldPositionTracker.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserCostume.h"
@@ -155,6 +157,11 @@ void SingleGame::createPlayers() {
         init.costumeId = user.userCostume().equipId();
     }
     rig->initialize(init);
+    // The tip bubble follows the boat.
+    if (UISingleGame* ui = uiSingleGame(); ui && ui->uiTipWordBubble()) {
+        if (auto* tracker = ui->uiTipWordBubble()->object()->getComponent<UIWorldPositionTracker>())
+            tracker->setTarget(rig->tipWordBubbleDummy());
+    }
     m_player = rig;
     if (Engine::Component* controller = m_playerController.get()) rig->attachController(controller);
 }

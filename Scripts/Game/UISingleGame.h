@@ -7,6 +7,13 @@
 namespace Engine {
 class Object;
 }
+class UISingleGameTop;
+class UISingleGameBottom;
+class UITitle;
+class UIAreaTitle;
+class UITipWordBubble;
+class UINoAdsBubble;
+class UIEventTime;
 
 class UISingleGame : public UIFishingGameBase {
 public:
@@ -18,19 +25,29 @@ public:
     void setActiveMainPanelByMove(bool active, bool isFade) override;
     void setActiveMainPanelByFishing(bool active, bool isFade) override;
 
-    Engine::Object* uiTitle() const { return m_uiTitle.get(); }
+    // The title banner's object, or nullptr.
+    Engine::Object* uiTitle() const;
+    UISingleGameTop* uiSingleGameTop() const;
+    UISingleGameBottom* uiSingleGameBottom() const;
+    UIAreaTitle* uiAreaTitle() const;
+    UITipWordBubble* uiTipWordBubble() const;
+    UINoAdsBubble* uiNoAdsBubble() const;
+    UIEventTime* uiEventTime() const;
+    Widgets& widgets() { return m_widgets; }
 
-    // Set on the scene object: the top and bottom panels, the title banner, the area title, the tip bubble,
-    // the no-ads bubble and the event-time widget.
-    Engine::Ref<Corvex::UIPanel> m_uiSingleGameTop;
-    Engine::Ref<Corvex::UIPanel> m_uiSingleGameBottom;
-    Engine::Ref<Engine::Object> m_uiTitle;
-    Engine::Ref<Corvex::UIPanel> m_uiAreaTitle;
-    Engine::Ref<Engine::Object> m_uiTipWordBubble;
-    Engine::Ref<Engine::Object> m_uiNoadsBubble;
-    Engine::Ref<Engine::Object> m_uiEventTime;
+    // Set on the scene object.
+    Engine::Ref<UISingleGameTop> m_uiSingleGameTop;
+    Engine::Ref<UISingleGameBottom> m_uiSingleGameBottom;
+    Engine::Ref<UITitle> m_uiTitle;
+    Engine::Ref<UIAreaTitle> m_uiAreaTitle;
+    Engine::Ref<UITipWordBubble> m_uiTipWordBubble;
+    Engine::Ref<UINoAdsBubble> m_uiNoadsBubble;
+    Engine::Ref<UIEventTime> m_uiEventTime;
 
 private:
     static bool mainTutorialDone();
     void showMoveGuide(bool active);
+    void setNoAds(bool active);
+    void setChestRowInteractable(bool active);
+    void setButtonEffect(bool active);
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Content/Templates/Effect/EffectTemplates.h"
+#include "Content/Templates/UI/HUD/SingleGameHudTemplates.h"
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/ApplicationHelper.h"
 #include "Corvex/VersionCheck/AndroidVersionChecker.h"
@@ -37,6 +38,13 @@ std::vector<GamePoolManager::Pool> effectPools() {
         const bool isUi = name.rfind("UI", 0) == 0 || name.rfind("FX_UI", 0) == 0;
         pools.push_back({path, 0, -1, isUi});
     }
+    return pools;
+}
+
+// The effects' pools, then the single-game HUD's pooled widgets (floating texts, chest and star fly-ins).
+std::vector<GamePoolManager::Pool> gamePools() {
+    std::vector<GamePoolManager::Pool> pools = effectPools();
+    for (const std::string& path : singleGameHudPoolTemplatePaths()) pools.push_back({path, 0, -1, true});
     return pools;
 }
 
@@ -74,7 +82,7 @@ void LogoScene::startManagers() {
     if (GameBoot::loadTables()) m_startedManagers.push_back("GameTableManager");
     else Corvex::Console::error(Corvex::FormatArg("Logo: no data tables"));
     GamePoolManager* pools = GamePoolManager::instance();
-    if (pools->gamePools().empty()) pools->setGamePools(effectPools());
+    if (pools->gamePools().empty()) pools->setGamePools(gamePools());
     pools->initialize();
     m_startedManagers.push_back("GamePoolManager");
     GameMsgManager::instance()->initialize();

@@ -88,24 +88,59 @@ std::vector<std::string> quotedAfter(const std::string& text) {
     return names;
 }
 
-// Sprite names the templates give in their code: setSprite("..."), setSpriteName("...") and
-// `spriteName = "..."`, read from the template sources beside the data folder (Content/Templates).
+// A template file's field that holds a sprite name: "sprite", the images' "m_img..." and "...Sprite(Name)".
+bool isTemplateSpriteField(const std::string& key) {
+    std::string k;
+    for (char c : key) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto ends = [&k](std::string_view tail) { return k.size() >= tail.size() && k.compare(k.size() - tail.size(), tail.size(), tail) == 0; };
+    return k == "sprite" || k.rfind("m_img", 0) == 0 || ends("sprite") || ends("spritename");
+}
+
+// A plain sprite name; references into a template ("Panel/Icon#Image") are not.
+bool isPlainName(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+}
+
+void jsonSprites(const nlohmann::json& node, const std::string& where,
+                 const std::function<void(const std::string&, std::string)>& add) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (value.is_string() && isTemplateSpriteField(key) && isPlainName(value.get<std::string>()))
+                add(value.get<std::string>(), where);
+            else if (value.is_structured())
+                jsonSprites(value, where, add);
+        }
+    } else if (node.is_array()) {
+        for (const nlohmann::json& item : node) jsonSprites(item, where, add);
+    }
+}
+
+// Sprite names the templates give: in their files (the fields above), and in their code setSprite("..."),
+// setSpriteName("...") and `spriteName = "..."`, read from the templates beside the data folder
+// (Content/Templates).
 void templateSprites(const fs::path& source, const std::function<void(const std::string&, std::string)>& add) {
     fs::path dir = source.parent_path() / "Templates";
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
-            files.push_back(e.path());
+        const fs::path ext = e.path().extension();
+        if (e.is_regular_file() && (ext == ".cpp" || ext == ".h" || ext == ".json")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (const std::string& name : quotedAfter(text)) {
-            add(name, "template " + fs::relative(file, dir, ec).generic_string());
+        const std::string where = "template " + fs::relative(file, dir, ec).generic_string();
+        if (file.extension() == ".json") {
+            // A file that does not parse is the template check's to report.
+            nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+            if (!doc.is_discarded()) jsonSprites(doc, where, add);
+            continue;
         }
+        for (const std::string& name : quotedAfter(text)) add(name, where);
     }
 }
 

@@ -894,8 +894,52 @@ Rgb buttonColor(const std::string& name) {
     return {0.25, 0.6, 0.95};
 }
 
+// The fishing button's plate: blue with a hook to cast, green with a reel to reel in.
+void paintFishingButton(cairo_t* cr, double w, double h, bool reeling) {
+    const double m = 12.0, r = (std::min(w, h) - 2 * m) / 2, cx = w / 2, cy = h / 2;
+    const Rgb c = reeling ? Rgb{0.3, 0.75, 0.4} : Rgb{0.25, 0.6, 0.95};
+    softShadow(cr, cx - r, cy - r, 2 * r, 2 * r, r, 8);
+    circle(cr, cx, cy + 4, r);
+    set(cr, shade(c, 0.6));
+    cairo_fill(cr);
+    circle(cr, cx, cy, r);
+    vGradient(cr, cy - r, cy + r, mixc(c, {1, 1, 1}, 0.3), c);
+    cairo_fill_preserve(cr);
+    outline(cr, shade(c, 0.5), 4.0);
+    const Rgb ink{1, 1, 1}, line = shade(c, 0.4);
+    if (reeling) {
+        // A reel: rim, spokes and handle.
+        circle(cr, cx, cy, r * 0.5);
+        outline(cr, ink, r * 0.12);
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 2.0 * kPi / 3.0;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a) * r * 0.45, cy + std::sin(a) * r * 0.45);
+        }
+        outline(cr, ink, r * 0.07);
+        cairo_move_to(cr, cx + r * 0.5, cy);
+        cairo_line_to(cr, cx + r * 0.72, cy - r * 0.28);
+        outline(cr, ink, r * 0.1);
+        circle(cr, cx + r * 0.72, cy - r * 0.28, r * 0.1);
+        fillStroke(cr, ink, line, 2.0);
+    } else {
+        // A hook on its line.
+        cairo_move_to(cr, cx + r * 0.1, cy - r * 0.62);
+        cairo_line_to(cr, cx + r * 0.1, cy + r * 0.15);
+        cairo_arc_negative(cr, cx - r * 0.12, cy + r * 0.15, r * 0.22, 0.0, kPi * 0.95);
+        outline(cr, ink, r * 0.12);
+        cairo_move_to(cr, cx - r * 0.34, cy + r * 0.12);
+        cairo_line_to(cr, cx - r * 0.44, cy - r * 0.05);
+        outline(cr, ink, r * 0.1);
+        circle(cr, cx + r * 0.1, cy - r * 0.66, r * 0.1);
+        fillStroke(cr, ink, line, 2.0);
+    }
+    gloss(cr, cx - r, cy - r, 2 * r, 2 * r, r);
+}
+
 void paintUi(cairo_t* cr, double w, double h, const std::string& name) {
     double m = 10.0;  // room for the shadow
+    if (name == "btn_casting" || name == "btn_reeling") return paintFishingButton(cr, w, h, name == "btn_reeling");
     if (startsWith(name, "ui_button")) {
         Rgb c = buttonColor(name);
         bool round = name == "ui_button_round";
@@ -999,6 +1043,7 @@ void paintWorld(cairo_t* cr, double w, double h, const std::string& name) {
     int n = trailingNumber(name);
     if (startsWith(name, "boat_")) return paintBoat(cr, w, h, n);
     if (startsWith(name, "crew_")) return paintPerson(cr, w, h, n, true);
+    if (startsWith(name, "creature_")) return paintCreature(cr, w, h, n);
     if (startsWith(name, "sky_")) {
         Rgb top{0.35, 0.65, 0.95}, bottom{0.75, 0.9, 1.0};
         if (name == "sky_dawn") top = {0.45, 0.5, 0.85}, bottom = {1.0, 0.75, 0.6};
@@ -1139,6 +1184,7 @@ bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
         return size("Icons", 128, 128);
     }
     if (startsWith(name, "ui_button_round")) return size("UI", 128, 128);
+    if (name == "btn_casting" || name == "btn_reeling") return size("UI", 256, 256);
     if (startsWith(name, "ui_button")) return size("UI", 256, 104);
     if (name == "ui_panel" || name == "ui_panel_dark" || name == "ui_popup") return size("UI", 256, 256);
     if (name == "ui_toast") return size("UI", 384, 96);
@@ -1150,6 +1196,7 @@ bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
     if (name == "ui_white") return size("UI", 8, 8);
     if (startsWith(name, "boat_")) return size("World", 320, 200);
     if (startsWith(name, "crew_")) return size("World", 96, 160);
+    if (startsWith(name, "creature_")) return size("World", 128, 160);
     if (startsWith(name, "sky_")) return size("World", 64, 512);
     if (name == "sea_surface") return size("World", 512, 256);
     if (name == "sea_deep") return size("World", 256, 512);

@@ -34,6 +34,8 @@ void UIAreaTitle::onShow(UIAreaTitleShowEventArgs& args) { run(args.areaType); }
 void UIAreaTitle::run(eAreaType type) {
     object()->setActive(false);
     object()->setActive(true);
+    // Deactivation stopped the last show's animation; this one starts over.
+    if (m_animationTime > 0.0f) startRoutine(coAnimation(Engine::Ref<UIAreaTitle>(this), m_animationTime));
     Engine::Text* text = m_text.get();
     if (!text) return;
     const User& u = User::instance();
@@ -58,9 +60,15 @@ void UIAreaTitle::run(eAreaType type) {
 
 void UIAreaTitle::onEnd() { object()->setActive(false); }
 
+Engine::Routine UIAreaTitle::coAnimation(Engine::Ref<UIAreaTitle> self, float seconds) {
+    co_await Engine::waitForSeconds(seconds);
+    if (UIAreaTitle* title = self.get()) title->onEnd();
+}
+
 namespace {
 const Engine::TemplateFields<UIAreaTitle> kTemplateFields = Engine::TemplateFields<UIAreaTitle>("UIAreaTitle")
                                                                  .field("m_text", &UIAreaTitle::m_text)
                                                                  .field("m_rectTransform", &UIAreaTitle::m_rectTransform)
+                                                                 .field("m_animationTime", &UIAreaTitle::m_animationTime)
                                                                  .method("onEnd", &UIAreaTitle::onEnd);
 }  // namespace

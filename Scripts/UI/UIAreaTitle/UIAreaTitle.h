@@ -1,7 +1,9 @@
 #pragma once
 // The banner that names the area the boat is in; restarts on every show and hides at its animation's end.
+// The animation is layout data: its length in game time from each show (0: the banner stays until hidden).
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Constant/GameEnums.h"
@@ -19,8 +21,10 @@ public:
     // Set by the template.
     Engine::Ref<Engine::Text> m_text;
     Engine::Ref<Engine::RectTransform> m_rectTransform;
+    float m_animationTime = 0.0f;
 
 private:
     void onShow(UIAreaTitleShowEventArgs& args);
+    static Engine::Routine coAnimation(Engine::Ref<UIAreaTitle> self, float seconds);
     bool m_listening = false;
 };

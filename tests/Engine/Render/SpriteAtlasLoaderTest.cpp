@@ -8,12 +8,16 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/PngFile.h"
+#include "Engine/Render/SkeletonAnimation.h"
+#include "Engine/Render/SkeletonData.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -119,6 +123,46 @@ TEST_F(SpriteAtlasLoaderTest, UiImagesNamedBySpriteDrawTheAtlasPicture) {
     int green = 0;
     for (const Color32& p : SoftwareRenderer::frameBuffer().pixels()) green += p == Color32(0, 255, 0, 255);
     EXPECT_EQ(green, 40 * 40);
+    TestSupport::resetEngine();
+}
+
+TEST_F(SpriteAtlasLoaderTest, ASkeletonWithASpriteShowsThePictureOverItsBoundsAndFallsBackToItsBox) {
+    TestSupport::resetEngine();
+    SpriteAtlasLoader::loadAll();
+    Screen::setSize(100, 100);
+    Object* cameraObject = Object::create("Main Camera");
+    cameraObject->setTag("MainCamera");
+    cameraObject->transform()->setPosition({0, 0, -10});
+    auto* camera = cameraObject->addComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(5);
+    camera->setBackgroundColor(Color::black());
+    Object* crew = Object::create("Crew");
+    auto* skel = crew->addComponent<SkeletonAnimation>();
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "Crew";
+    data->bones = {{"root", "", {0, 0}, 0}};
+    data->bounds = Rect(-2, -2, 4, 4);
+    skel->setSkeletonData(data);
+    skel->setSkeletonColor(Color{1, 0, 1, 1});
+    auto count = [](Color32 c) {
+        int n = 0;
+        for (const Color32& p : SoftwareRenderer::frameBuffer().pixels()) n += p == c;
+        return n;
+    };
+    const Color32 green(0, 255, 0, 255), magenta(255, 0, 255, 255);
+
+    // The bounds (4 x 4 of the camera's 10 x 10 over 100 pixels) show the green part of the atlas.
+    skel->setSpriteName("green");
+    Driver::step();
+    SoftwareRenderer::renderFrame();
+    EXPECT_NEAR(count(green), 40 * 40, 80);
+    EXPECT_EQ(count(magenta), 0);
+    // A name the atlas lacks: the box in the skeleton's colour again.
+    skel->setSpriteName("nothing");
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(count(green), 0);
+    EXPECT_GT(count(magenta), 40 * 30);
     TestSupport::resetEngine();
 }
 

@@ -133,11 +133,9 @@ protected:
         auto tmpl = Engine::Resources::loadTemplate(path);
         EXPECT_TRUE(tmpl.has_value()) << path;
         if (!tmpl) return nullptr;
-        // Placed as the HUD root places its panels: the template's own rect, under the canvas.
-        Engine::Object* copy = Engine::instantiate(*tmpl, static_cast<Engine::Object*>(nullptr));
-        if (!copy) return nullptr;
-        copy->transform()->setParent(canvas, false);
-        return copy->getComponent<T>();
+        // Placed as the HUD root places its panels: the template's own rect, anchored in the canvas.
+        Engine::Object* copy = Engine::instantiate(*tmpl, canvas);
+        return copy ? copy->getComponent<T>() : nullptr;
     }
     // Both bars placed and initialised as the single game does: top first.
     void placeBars() {

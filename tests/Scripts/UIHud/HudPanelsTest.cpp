@@ -209,6 +209,23 @@ TEST_F(HudPanelsTest, AreaBannerNamesEachArea) {
     EXPECT_FALSE(title->object()->activeSelf());
 }
 
+// The banner's animation: it ends the banner its length after the last show, a show during it starting over.
+TEST_F(HudPanelsTest, AreaBannerHidesAtTheEndOfItsAnimationCountedFromTheLastShow) {
+    auto* title = place<UIAreaTitle>(kAreaTitleTemplatePath);
+    ASSERT_NE(title, nullptr);
+    title->initialize();
+    const double length = title->m_animationTime;
+    ASSERT_GT(length, 0.5);
+    title->run(eAreaType::Port);
+    run(length - 0.5);
+    EXPECT_TRUE(title->object()->activeSelf());
+    title->run(eAreaType::Sea);  // the boat leaves the port: a new show
+    run(length - 0.25);
+    EXPECT_TRUE(title->object()->activeSelf());
+    run(0.5);
+    EXPECT_FALSE(title->object()->activeSelf());
+}
+
 TEST_F(HudPanelsTest, TipBubbleCyclesItsTipsInOrder) {
     auto* bubble = place<UITipWordBubble>(kTipWordBubbleTemplatePath);
     ASSERT_NE(bubble, nullptr);

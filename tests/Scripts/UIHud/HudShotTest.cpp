@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "Corvex/EventBus/EventManager.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/UI/UIAreaTitle/UIAreaTitle.h"
@@ -23,7 +25,19 @@ namespace {
 
 using HudTest::HudFixture;
 
-class HudShotTest : public HudFixture {};
+// The generated pictures of the build, as the game loads them.
+class HudShotTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+        Engine::SpriteAtlasLoader::loadAll();
+    }
+    void TearDown() override {
+        Engine::SpriteAtlasLoader::clear();
+        HudFixture::TearDown();
+    }
+};
 
 void backdrop(Engine::Object* canvas, const char* name, float y, float h, Engine::Color color) {
     Engine::Object* o = Engine::Object::create(name, canvas);
