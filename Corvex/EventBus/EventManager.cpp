@@ -169,7 +169,7 @@ BaseEventArgs* EventManager::takeRecycled(std::type_index type) {
     // Only a full pool gives its oldest object back; below that, allocations make new objects.
     if (it == m_recycled.end() || it->second.size() != static_cast<size_t>(m_capacity)) return nullptr;
     std::unique_ptr<BaseEventArgs> obj = std::move(it->second.front());
-    it->second.pop_front();
+    it->second.erase(it->second.begin());
     obj->Dispose();
     BaseEventArgs* p = obj.get();
     lend(std::move(obj));
@@ -177,15 +177,15 @@ BaseEventArgs* EventManager::takeRecycled(std::type_index type) {
 }
 
 void EventManager::lend(std::unique_ptr<BaseEventArgs> args) {
-    const BaseEventArgs* key = args.get();
-    m_lent.emplace(key, std::move(args));
+    m_lent.push_back(std::move(args));
 }
 
 std::unique_ptr<BaseEventArgs> EventManager::takeBack(BaseEventArgs* args) {
-    auto it = m_lent.find(args);
-    if (it == m_lent.end()) return nullptr;
-    auto owned = std::move(it->second);
-    m_lent.erase(it);
+    // Few are out at once, and the one raised is mostly the last handed out.
+    auto it = std::find_if(m_lent.rbegin(), m_lent.rend(), [args](const auto& p) { return p.get() == args; });
+    if (it == m_lent.rend()) return nullptr;
+    auto owned = std::move(*it);
+    m_lent.erase(std::next(it).base());
     return owned;
 }
 

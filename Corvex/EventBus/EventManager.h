@@ -4,7 +4,6 @@
 // pool (`Allocate`), are filled with their key and payload and raised with `EventManagerEx::Invoke`; the
 // bus then keeps them for reuse, at most 60 per class. Main thread only, apart from creating the bus.
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <typeindex>
@@ -80,8 +79,10 @@ private:
     };
     std::vector<Entry> m_listeners;  // in the order keys were first used
     std::unordered_map<EventKey, size_t, EventKeyHash> m_index;
-    std::unordered_map<std::type_index, std::deque<std::unique_ptr<BaseEventArgs>>> m_recycled;
-    std::unordered_map<const BaseEventArgs*, std::unique_ptr<BaseEventArgs>> m_lent;  // handed out, not raised yet
+    // Kept objects per class, oldest first. Plain lists: a full pool turns over on every raise, and a list
+    // of a few dozen pointers turns over without the allocations a deque's blocks or a map's nodes cost.
+    std::unordered_map<std::type_index, std::vector<std::unique_ptr<BaseEventArgs>>> m_recycled;
+    std::vector<std::unique_ptr<BaseEventArgs>> m_lent;  // handed out, not raised yet
     int m_capacity = 60;
 };
 

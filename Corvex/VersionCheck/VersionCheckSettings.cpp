@@ -1,5 +1,7 @@
 #include "Corvex/VersionCheck/VersionCheckSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Corvex/Debug/Console.h"
 #include "Engine/Resources/Resources.h"
 

@@ -21,8 +21,21 @@ AudioPlayback::AudioPlayback() { registry().push_back(this); }
 AudioPlayback::~AudioPlayback() { std::erase(registry(), this); }
 
 void AudioPlayback::advanceAll(float seconds) {
-    // A copy: advancing never adds or removes playbacks, but stay safe if a later backend does.
-    std::vector<AudioPlayback*> all = registry();
+    // A copy: advancing never adds or removes playbacks, but stay safe if a later backend does. The copy is
+    // kept between frames; a nested call takes its own.
+    static std::vector<AudioPlayback*> scratch;
+    static bool inUse = false;
+    std::vector<AudioPlayback*> nested;
+    std::vector<AudioPlayback*>& all = inUse ? nested : scratch;
+    const bool outer = !inUse;
+    inUse = true;
+    struct Release {
+        bool outer;
+        ~Release() {
+            if (outer) inUse = false;
+        }
+    } release{outer};
+    all.assign(registry().begin(), registry().end());
     for (AudioPlayback* p : all) p->advance(seconds);
 }
 

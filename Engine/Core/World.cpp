@@ -1,6 +1,7 @@
 #include "Engine/Core/World.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <utility>
 
@@ -192,7 +193,21 @@ void World::sync(Component* c) {
 }
 
 void World::refreshActive(Object* object) {
-    std::vector<Ref<Object>> changed;
+    // One kept list per depth of nesting (an onEnable may activate other objects); a deque keeps the outer
+    // lists in place while an inner one is added. Objects shown and hidden during play allocate nothing.
+    static std::deque<std::vector<Ref<Object>>> lists;
+    static size_t depth = 0;
+    if (depth == lists.size()) lists.emplace_back();
+    std::vector<Ref<Object>>& changed = lists[depth];
+    changed.clear();
+    ++depth;
+    struct Leave {
+        std::vector<Ref<Object>>& list;
+        ~Leave() {
+            list.clear();
+            --depth;
+        }
+    } leave{changed};
     std::function<void(Object*, bool)> walk = [&](Object* o, bool parentActive) {
         bool now = o->m_activeSelf && parentActive;
         if (now == o->m_activeInHierarchy) return;  // nothing below changes either

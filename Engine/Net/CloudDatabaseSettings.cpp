@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
 

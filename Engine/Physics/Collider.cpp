@@ -1,5 +1,6 @@
 #include "Engine/Physics/Collider.h"
 
+#include <array>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -70,17 +71,28 @@ void Collider::onPhysicsContact(eContactEvent event, PhysicsShape&, PhysicsShape
     if (!other || !object()) return;
     // Handlers may destroy anything; everything is held by Ref and looked up again before each call.
     Ref<Collider> self(this), otherRef(other);
-    std::vector<Ref<Component>> handlers;
+    // Contacts come every step: the few handlers are held on the stack, a list is made only past that.
+    constexpr int kHeld = 8;
+    std::array<Ref<Component>, kHeld> held;
+    int heldCount = 0;
+    std::vector<Ref<Component>> more;
     auto gather = [&](Object* o) {
         if (!o) return;
-        for (Component* c : o->getComponents<Component>()) {
-            if (dynamic_cast<ContactHandler*>(c)) handlers.emplace_back(c);
+        for (int i = 0; i < o->componentCount(); ++i) {
+            Component* c = o->componentAt(i);
+            if (!dynamic_cast<ContactHandler*>(c)) continue;
+            if (heldCount < kHeld)
+                held[static_cast<size_t>(heldCount++)] = Ref<Component>(c);
+            else
+                more.emplace_back(c);
         }
     };
     gather(object());
     Rigidbody* rb = attachedRigidbody();
     if (rb && rb->object() != object()) gather(rb->object());
-    for (const Ref<Component>& h : handlers) {
+    const size_t total = static_cast<size_t>(heldCount) + more.size();
+    for (size_t k = 0; k < total; ++k) {
+        const Ref<Component>& h = k < static_cast<size_t>(heldCount) ? held[k] : more[k - static_cast<size_t>(heldCount)];
         Component* c = h.get();
         Collider* o = otherRef.get();
         if (!c || !o || !self.get() || c->isDestroying()) continue;

@@ -15,6 +15,7 @@ struct PhysicsState {
     std::unique_ptr<PhysicsWorld> world = std::make_unique<PointMassWorld>();
     bool autoSimulation = true;
     std::vector<PhysicsSyncClient*> clients;
+    std::vector<PhysicsSyncClient*> stepClients;  // the copy a step walks, kept between steps
     bool simulating = false;
 };
 
@@ -59,7 +60,8 @@ void Physics::simulate(float step) {
     }
     s.simulating = true;
     // Clients may leave during the calls; each is looked up again before it is called.
-    std::vector<PhysicsSyncClient*> clients = s.clients;
+    std::vector<PhysicsSyncClient*>& clients = s.stepClients;  // steps never nest (checked above)
+    clients.assign(s.clients.begin(), s.clients.end());
     auto live = [&](PhysicsSyncClient* c) { return std::find(s.clients.begin(), s.clients.end(), c) != s.clients.end(); };
     for (PhysicsSyncClient* c : clients) {
         if (live(c)) c->beforePhysicsStep();

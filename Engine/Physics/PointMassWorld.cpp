@@ -215,13 +215,16 @@ bool PointMassWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
 bool PointMassWorld::layersCollide(int a, int b) const { return !getIgnoreLayerCollision(a, b); }
 
 void PointMassWorld::moveShapesWithBodies(const std::vector<Vector3>& before) {
-    std::unordered_map<const PhysicsBody*, Vector3> delta;
-    delta.reserve(m_bodies.size());
-    for (size_t i = 0; i < m_bodies.size(); ++i) delta.emplace(m_bodies[i], m_bodies[i]->position() - before[i]);
+    // Sorted by body for the look-ups below.
+    m_delta.clear();
+    for (size_t i = 0; i < m_bodies.size(); ++i) m_delta.emplace_back(m_bodies[i], m_bodies[i]->position() - before[i]);
+    std::sort(m_delta.begin(), m_delta.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     for (ShapeEntry& e : m_shapes) {
-        if (!e.shape->body()) continue;
-        auto it = delta.find(e.shape->body());
-        if (it != delta.end()) e.shape->movePose(it->second);
+        const PhysicsBody* body = e.shape->body();
+        if (!body) continue;
+        auto it = std::lower_bound(m_delta.begin(), m_delta.end(), body,
+                                   [](const auto& entry, const PhysicsBody* b) { return entry.first < b; });
+        if (it != m_delta.end() && it->first == body) e.shape->movePose(it->second);
     }
 }
 
@@ -253,19 +256,22 @@ void PointMassWorld::solveJoints() {
     }
 }
 
-void PointMassWorld::findContacts(std::map<PairKey, PairState>& found) {
-    struct Item {
-        size_t index;
-        Bounds bounds;
-    };
-    std::vector<Item> items;
-    items.reserve(m_shapes.size());
+const PointMassWorld::PairState* PointMassWorld::findPair(const Contacts& contacts, const PairKey& key) {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != contacts.end() && it->first == key ? &it->second : nullptr;
+}
+
+void PointMassWorld::findContacts(Contacts& found) {
+    found.clear();
+    std::vector<SweepItem>& items = m_items;
+    items.clear();
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         if (m_shapes[i].shape->enabled()) items.push_back({i, m_shapes[i].shape->worldBounds()});
     }
     // Sweep along x: only shapes whose x ranges meet are tested.
     std::sort(items.begin(), items.end(),
-              [](const Item& l, const Item& r) { return l.bounds.min().x < r.bounds.min().x; });
+              [](const SweepItem& l, const SweepItem& r) { return l.bounds.min().x < r.bounds.min().x; });
     for (size_t i = 0; i < items.size(); ++i) {
         Vector3 maxI = items[i].bounds.max();
         for (size_t k = i + 1; k < items.size(); ++k) {
@@ -290,7 +296,7 @@ void PointMassWorld::findContacts(std::map<PairKey, PairState>& found) {
             std::optional<Contact> c = contactOf(a, b);
             if (!c) continue;
             PairKey key = ea.id < eb.id ? PairKey{ea.id, eb.id} : PairKey{eb.id, ea.id};
-            found[key] = PairState{trigger};
+            found.emplace_back(key, PairState{trigger});  // each pair is met once
             if (trigger || c->separation >= 0.0f) continue;
             float invA = dynamicA ? ba->inverseMass() : 0.0f;
             float invB = dynamicB ? bb->inverseMass() : 0.0f;
@@ -313,15 +319,18 @@ void PointMassWorld::findContacts(std::map<PairKey, PairState>& found) {
 
 void PointMassWorld::simulate(float dt) {
     if (!std::isfinite(dt) || dt <= 0.0f) return;
-    std::vector<Vector3> before(m_bodies.size());
+    std::vector<Vector3>& before = m_before;
+    before.resize(m_bodies.size());
     for (size_t i = 0; i < m_bodies.size(); ++i) before[i] = m_bodies[i]->position();
     for (PhysicsBody* b : m_bodies) b->integrate(m_gravity, dt);
     moveShapesWithBodies(before);
 
-    std::vector<Vector3> mid(m_bodies.size());
+    std::vector<Vector3>& mid = m_mid;
+    mid.resize(m_bodies.size());
     for (size_t i = 0; i < m_bodies.size(); ++i) mid[i] = m_bodies[i]->position();
-    std::map<PairKey, PairState> found;
+    Contacts& found = m_found;
     findContacts(found);
+    std::sort(found.begin(), found.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     solveJoints();
     moveShapesWithBodies(mid);
 
@@ -341,19 +350,21 @@ void PointMassWorld::simulate(float dt) {
         m_pending.push_back({ev, key.second, key.first, -v});
     };
     for (const auto& [key, state] : m_contacts) {
-        auto it = found.find(key);
+        const PairState* now = findPair(found, key);
         // A pair that changed between trigger and solid ends as one kind and starts as the other.
-        if (it == found.end() || it->second.trigger != state.trigger) queue(key, state.trigger, 2);
+        if (!now || now->trigger != state.trigger) queue(key, state.trigger, 2);
     }
     for (const auto& [key, state] : found) {
-        auto it = m_contacts.find(key);
-        queue(key, state.trigger, it == m_contacts.end() || it->second.trigger != state.trigger ? 0 : 1);
+        const PairState* was = findPair(m_contacts, key);
+        queue(key, state.trigger, !was || was->trigger != state.trigger ? 0 : 1);
     }
-    m_contacts = std::move(found);
+    m_contacts.swap(found);
 }
 
 void PointMassWorld::dispatchContacts() {
-    std::vector<PendingEvent> events;
+    // The spare list takes this step's events (a receiver that steps again finds it empty and uses its own).
+    std::vector<PendingEvent> events = std::move(m_dispatching);
+    events.clear();
     events.swap(m_pending);
     for (const PendingEvent& e : events) {
         // A receiver may remove shapes; those that have gone are skipped.
@@ -363,6 +374,8 @@ void PointMassWorld::dispatchContacts() {
         PhysicsContactReceiver* receiver = self->second->receiver();
         if (receiver) receiver->onPhysicsContact(e.event, *self->second, *other->second, e.relativeVelocity);
     }
+    events.clear();
+    m_dispatching = std::move(events);
 }
 
 std::vector<RaycastHit> PointMassWorld::raycastAll(const Ray& ray, float maxDistance, int layerMask) {

@@ -3,11 +3,11 @@
 // with a small contact offset and no restitution.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "Engine/Math/Bounds.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -59,10 +59,17 @@ private:
         Vector3 relativeVelocity;
     };
     using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
+    // Pairs in touch, sorted by key (a sorted list rather than a map, so that a step allocates nothing).
+    using Contacts = std::vector<std::pair<PairKey, PairState>>;
+    struct SweepItem {
+        size_t index;
+        Bounds bounds;
+    };
 
     void moveShapesWithBodies(const std::vector<Vector3>& before);
     void solveJoints();
-    void findContacts(std::map<PairKey, PairState>& found);
+    void findContacts(Contacts& found);
+    static const PairState* findPair(const Contacts& contacts, const PairKey& key);
     bool layersCollide(int a, int b) const;
 
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};
@@ -72,8 +79,14 @@ private:
     std::vector<ShapeEntry> m_shapes;
     std::unordered_map<uint64_t, PhysicsShape*> m_byId;
     std::vector<DistanceJoint*> m_joints;
-    std::map<PairKey, PairState> m_contacts;
+    Contacts m_contacts;
     std::vector<PendingEvent> m_pending;
+    // Scratch kept from step to step.
+    std::vector<Vector3> m_before, m_mid;
+    std::vector<std::pair<const PhysicsBody*, Vector3>> m_delta;
+    std::vector<SweepItem> m_items;
+    Contacts m_found;
+    std::vector<PendingEvent> m_dispatching;
     uint64_t m_nextId = 1;
 };
 

@@ -34,7 +34,20 @@ Camera* CullingGroup::targetCamera() const { return m_camera.get(); }
 
 void CullingGroup::updateAll() {
     // A callback may create or dispose groups: each is looked up again before its turn.
-    std::vector<CullingGroup*> all = groups();
+    // The copy is kept between frames; a callback that updates again takes its own.
+    static std::vector<CullingGroup*> scratch;
+    static bool inUse = false;
+    std::vector<CullingGroup*> nested;
+    std::vector<CullingGroup*>& all = inUse ? nested : scratch;
+    const bool outer = !inUse;
+    inUse = true;
+    struct Release {
+        bool outer;
+        ~Release() {
+            if (outer) inUse = false;
+        }
+    } release{outer};
+    all.assign(groups().begin(), groups().end());
     for (CullingGroup* g : all) {
         if (std::find(groups().begin(), groups().end(), g) == groups().end()) continue;
         Camera* cam = g->m_camera.get();

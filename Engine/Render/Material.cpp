@@ -23,14 +23,25 @@ Color Material::getColor(std::string_view name) const {
     return it == m_colors.end() ? Color::white() : it->second;
 }
 
-void Material::setColor(std::string_view name, Color c) { m_colors.insert_or_assign(std::string(name), c); }
+// A property set again (every frame, for animated colours) is found without building its name.
+void Material::setColor(std::string_view name, Color c) {
+    if (auto it = m_colors.find(name); it != m_colors.end())
+        it->second = c;
+    else
+        m_colors.emplace(std::string(name), c);
+}
 
 float Material::getFloat(std::string_view name) const {
     auto it = m_floats.find(name);
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-void Material::setFloat(std::string_view name, float v) { m_floats.insert_or_assign(std::string(name), v); }
+void Material::setFloat(std::string_view name, float v) {
+    if (auto it = m_floats.find(name); it != m_floats.end())
+        it->second = v;
+    else
+        m_floats.emplace(std::string(name), v);
+}
 
 std::shared_ptr<Texture2D> Material::getTexture(std::string_view name) const {
     auto it = m_textures.find(name);

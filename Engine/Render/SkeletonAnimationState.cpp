@@ -183,13 +183,22 @@ void SkeletonAnimationState::advance(Track& t, float dt, std::vector<Notice>& no
 
 void SkeletonAnimationState::update(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
-    std::vector<Notice> notices;
+    std::vector<Notice> notices = std::move(m_spareNotices);
+    notices.clear();
     notices.swap(m_pendingNotices);
     float dt = deltaTime * m_timeScale;
     if (dt > 0.0f) {
         for (Track& t : m_tracks) advance(t, dt, notices);
     }
+    if (notices.empty()) {
+        m_spareNotices = std::move(notices);
+        return;
+    }
+    auto alive = m_life.watch();
     deliver(notices);
+    if (!*alive) return;
+    notices.clear();
+    if (m_spareNotices.capacity() < notices.capacity()) m_spareNotices = std::move(notices);
 }
 
 void SkeletonAnimationState::deliver(std::vector<Notice>& notices) {

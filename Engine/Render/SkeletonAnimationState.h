@@ -84,6 +84,7 @@ private:
     std::vector<std::pair<int, TrackListener>> m_start, m_complete, m_end;
     std::vector<std::pair<int, EventListener>> m_events;
     std::vector<Notice> m_pendingNotices;
+    std::vector<Notice> m_spareNotices;  // the list an update fills, kept from frame to frame
     LifeToken m_life;
 };
 

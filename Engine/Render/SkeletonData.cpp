@@ -21,8 +21,10 @@ const SkeletonBoneData* SkeletonData::findBone(std::string_view boneName) const 
 }
 
 std::optional<Vector2> SkeletonData::boneSkeletonPosition(std::string_view boneName) const {
-    // Walk up to the root, then apply each parent's placement from the root down.
-    std::vector<const SkeletonBoneData*> chain;
+    // Walk up to the root, then apply each parent's placement from the root down. Asked many times a frame
+    // (fish heads, line ends): the chain list is kept (main thread only, nothing is called out).
+    thread_local std::vector<const SkeletonBoneData*> chain;
+    chain.clear();
     const SkeletonBoneData* bone = findBone(boneName);
     while (bone) {
         if (chain.size() > bones.size()) return std::nullopt;  // a loop in the template

@@ -15,7 +15,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Resources/Atlas.h"

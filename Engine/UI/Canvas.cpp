@@ -79,6 +79,7 @@ void Canvas::onEnable() {
 void Canvas::onDisable() { std::erase(registry(), this); }
 
 std::vector<Canvas*> Canvas::enabledCanvases() { return registry(); }
+const std::vector<Canvas*>& Canvas::enabledCanvasList() { return registry(); }
 
 void Canvas::updateRootPlacement() {
     if (!isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
@@ -122,11 +123,26 @@ void Canvas::updateRootPlacement() {
 }
 
 void Canvas::forceUpdateCanvases() {
-    std::vector<Canvas*> canvases = registry();
+    // A snapshot, since a scaler or a placement may enable or disable canvases; kept between frames so that
+    // the steady frame allocates nothing. A nested call (from inside a scaler) takes its own copy.
+    static std::vector<Canvas*> scratch;
+    static bool inUse = false;
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& canvases = inUse ? nested : scratch;
+    const bool outer = !inUse;
+    inUse = true;
+    struct Release {
+        bool outer;
+        ~Release() {
+            if (outer) inUse = false;
+        }
+    } release{outer};
+    canvases.assign(registry().begin(), registry().end());
     for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
-        for (auto* s : c->object()->getComponents<CanvasScaler>())
-            if (s->isActiveAndEnabled()) s->apply();
+        Object* o = c->object();
+        for (int i = 0; i < o->componentCount(); ++i)
+            if (auto* s = dynamic_cast<CanvasScaler*>(o->componentAt(i)); s && s->isActiveAndEnabled()) s->apply();
         c->updateRootPlacement();
     }
     LayoutGroup::checkChildrenChanged();

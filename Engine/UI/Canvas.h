@@ -51,8 +51,10 @@ public:
     // Screen size, scalers and marked layouts brought up to date (once a frame after the late updates, and
     // before pointers are routed).
     static void forceUpdateCanvases();
-    // Enabled canvases in the order they were enabled.
+    // Enabled canvases in the order they were enabled. The reference form is the live list (no copy): it
+    // changes as canvases are enabled or disabled, so callers that may cause that take a copy.
     static std::vector<Canvas*> enabledCanvases();
+    static const std::vector<Canvas*>& enabledCanvasList();
 
     void awake() override;
     void onEnable() override;

@@ -116,7 +116,9 @@ void processPointer(PointerEventData& data, Vector2 position, bool pressed, bool
     data.delta = position - data.position;
     data.position = position;
     data.used = false;
-    auto hits = EventSystem::raycastAll(position);
+    // Kept between pointers and frames; only the topmost hit is read, before any handler runs.
+    static std::vector<RaycastResult> hits;
+    EventSystem::raycastAll(position, hits);
     Ref<Object> hit = hits.empty() ? Ref<Object>() : hits.front().object;
     data.hitGraphic = hits.empty() ? Ref<Graphic>() : hits.front().graphic;
     if (data.button == PointerButton::Left) updateEnter(data, hit.get());
@@ -198,9 +200,18 @@ void EventSystem::setDragThreshold(float px) {
 
 std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
     std::vector<RaycastResult> out;
-    auto items = UIDrawOrder::collect();
+    raycastAll(screen, out);
+    return out;
+}
+
+void EventSystem::raycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
+    out.clear();
+    // Scratch lists kept between calls (nothing below calls out to game code).
+    static std::vector<UIDrawItem> items;
+    UIDrawOrder::collect(items);
     // Whether a canvas takes pointers, asked once per canvas.
-    std::vector<std::pair<const Canvas*, bool>> raycasting;
+    static std::vector<std::pair<const Canvas*, bool>> raycasting;
+    raycasting.clear();
     auto takesPointers = [&](const Canvas* c) {
         for (auto& [canvas, yes] : raycasting)
             if (canvas == c) return yes;
@@ -214,7 +225,6 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
         if (!takesPointers(g->canvas()) || !CanvasGroup::allowsRaycasts(g->object())) continue;
         out.push_back({Ref<Graphic>(g), Ref<Object>(g->object()), g->depth()});
     }
-    return out;
 }
 
 bool EventSystem::isScreenPointOverUI(Vector2 screen) { return !raycastAll(screen).empty(); }

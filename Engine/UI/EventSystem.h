@@ -35,6 +35,8 @@ public:
 
     // Graphics under a screen point, topmost first.
     static std::vector<RaycastResult> raycastAll(Vector2 screenPosition);
+    // The same into a list the caller keeps (cleared first), so that routing allocates nothing frame by frame.
+    static void raycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out);
     // Whether the pointer (-1: the mouse; else a finger id) is over a UI graphic now.
     static bool isPointerOverGameObject(int pointerId = -1);
     static bool isScreenPointOverUI(Vector2 screenPosition);

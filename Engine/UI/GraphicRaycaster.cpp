@@ -9,8 +9,8 @@ namespace Engine {
 bool GraphicRaycaster::raycastsFor(const Canvas* canvas) {
     for (const Object* o = canvas ? canvas->object() : nullptr; o; o = o->parent()) {
         if (!o->getComponent<Canvas>()) continue;
-        for (auto* r : o->getComponents<GraphicRaycaster>())
-            if (r->isActiveAndEnabled()) return true;
+        for (int i = 0; i < o->componentCount(); ++i)
+            if (auto* r = dynamic_cast<GraphicRaycaster*>(o->componentAt(i)); r && r->isActiveAndEnabled()) return true;
     }
     return false;
 }

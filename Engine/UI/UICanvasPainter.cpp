@@ -164,7 +164,10 @@ void UICanvasPainter::install() {
 void UICanvasPainter::paint(FrameBuffer& fb) {
     Canvas::forceUpdateCanvases();
     Camera* main = Camera::main();
-    for (const UIDrawItem& item : UIDrawOrder::collect()) {
+    // Kept between frames. Painting calls no game code, so the list cannot change under the loop.
+    static std::vector<UIDrawItem> items;
+    UIDrawOrder::collect(items);
+    for (const UIDrawItem& item : items) {
         Graphic* g = item.graphic;
         if (!g || !g->rectTransform() || !(item.alpha > 0.0f)) continue;
         std::optional<Rect> clip;

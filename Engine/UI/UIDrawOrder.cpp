@@ -46,8 +46,9 @@ bool clipsChildren(const Object* o) {
     return false;
 }
 
+// Items are written over `out` from index `used` on, reusing what an earlier collection left there.
 void walk(Object* o, Canvas* sorting, Canvas* root, Camera* camera, float groupAlpha, std::vector<RectTransform*>& clips,
-          std::vector<UIDrawItem>& out) {
+          std::vector<UIDrawItem>& out, size_t& used) {
     if (!o->activeInHierarchy()) return;
     // One look at the object's components: canvas, groups, masks, graphics.
     bool clip = false, hideOwn = false, resetAlpha = false;
@@ -81,37 +82,45 @@ void walk(Object* o, Canvas* sorting, Canvas* root, Camera* camera, float groupA
     groupAlpha = (resetAlpha ? 1.0f : groupAlpha) * alpha;
     if (!hideOwn) {
         for (int k = 0; k < graphicCount; ++k) {
-            UIDrawItem item;
+            if (used == out.size()) out.emplace_back();
+            UIDrawItem& item = out[used++];
             item.graphic = graphics[k];
             item.sortingCanvas = sorting;
             item.rootCanvas = root;
             item.camera = camera;
             item.alpha = graphics[k]->alpha() * groupAlpha;
+            item.clip = nullptr;
+            item.clips.clear();
             if (graphics[k]->maskable() && !clips.empty()) {
                 item.clip = clips.back();
-                item.clips = clips;
+                item.clips.assign(clips.begin(), clips.end());
             }
-            out.push_back(std::move(item));
         }
     }
     if (clip) clips.push_back(RectTransform::of(o));
-    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, camera, groupAlpha, clips, out);
+    for (int i = 0; i < o->childCount(); ++i) walk(o->child(i), sorting, root, camera, groupAlpha, clips, out, used);
     if (clip) clips.pop_back();
 }
 
-// Masks between the sorting root's object and the world root also clip a nested sorting root.
-std::vector<RectTransform*> outerClips(const Canvas* c) {
-    std::vector<RectTransform*> clips;
+// Masks between the sorting root's object and the world root also clip a nested sorting root (outermost
+// first).
+void outerClips(const Canvas* c, std::vector<RectTransform*>& clips) {
     for (const Object* o = c->object()->parent(); o; o = o->parent())
-        if (clipsChildren(o)) clips.insert(clips.begin(), RectTransform::of(o));
-    return clips;
+        if (clipsChildren(o)) clips.push_back(RectTransform::of(o));
+    std::reverse(clips.begin(), clips.end());
 }
 
 }  // namespace
 
 std::vector<Canvas*> UIDrawOrder::sortingRoots() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : Canvas::enabledCanvases()) {
+    sortingRoots(roots);
+    return roots;
+}
+
+void UIDrawOrder::sortingRoots(std::vector<Canvas*>& roots) {
+    roots.clear();
+    for (Canvas* c : Canvas::enabledCanvasList()) {
         if (!c->object()->activeInHierarchy() || !c->isSortingRoot()) continue;
         // A nested canvas inside a hidden (disabled) canvas is not drawn.
         bool hidden = false;
@@ -124,20 +133,39 @@ std::vector<Canvas*> UIDrawOrder::sortingRoots() {
         int overlay = root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
         return std::make_tuple(overlay, c->sortingLayerId(), c->sortingOrder());
     };
-    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
-    return roots;
+    // Insertion sort: stable (ties keep the order canvases were enabled in) and without the buffer a stable
+    // sort takes from the heap; there are only a handful of sorting roots.
+    for (size_t i = 1; i < roots.size(); ++i) {
+        Canvas* c = roots[i];
+        const auto k = key(c);
+        size_t j = i;
+        for (; j > 0 && k < key(roots[j - 1]); --j) roots[j] = roots[j - 1];
+        roots[j] = c;
+    }
 }
 
 std::vector<UIDrawItem> UIDrawOrder::collect() {
     std::vector<UIDrawItem> out;
-    for (Canvas* c : sortingRoots()) {
-        std::vector<RectTransform*> clips = c->isRootCanvas() ? std::vector<RectTransform*>{} : outerClips(c);
+    collect(out);
+    return out;
+}
+
+void UIDrawOrder::collect(std::vector<UIDrawItem>& out) {
+    // Scratch lists kept between calls; nothing here calls out to game code, so one set is enough.
+    static std::vector<Canvas*> roots;
+    static std::vector<RectTransform*> clips;
+    sortingRoots(roots);
+    size_t used = 0;
+    for (Canvas* c : roots) {
+        clips.clear();
+        if (!c->isRootCanvas()) outerClips(c, clips);
         // Groups above a nested sorting root still fade it.
         float above = c->isRootCanvas() || !c->object()->parent() ? 1.0f : CanvasGroup::effectiveAlpha(c->object()->parent());
-        walk(c->object(), c, c->rootCanvas(), c->eventCamera(), above, clips, out);
+        walk(c->object(), c, c->rootCanvas(), c->eventCamera(), above, clips, out, used);
     }
+    // Items past this collection's end are dropped (only when there are fewer than last time).
+    if (used < out.size()) out.erase(out.begin() + static_cast<std::ptrdiff_t>(used), out.end());
     for (size_t i = 0; i < out.size(); ++i) out[i].graphic->m_depth = static_cast<int>(i);
-    return out;
 }
 
 }  // namespace Engine

@@ -29,6 +29,10 @@ public:
     static std::vector<Canvas*> sortingRoots();
     // Every drawn graphic, back to front; sets each graphic's depth. Pointers are valid until objects change.
     static std::vector<UIDrawItem> collect();
+    // The same into a list the caller keeps from frame to frame: its items (and their clip lists) are reused,
+    // so a frame whose UI did not change allocates nothing.
+    static void sortingRoots(std::vector<Canvas*>& out);
+    static void collect(std::vector<UIDrawItem>& out);
 };
 
 }  // namespace Engine

@@ -14,11 +14,16 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/Texture2D.h"
-#include "tests/support/EngineFixture.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-class GameHostTest : public TestSupport::EngineFixture {};
+// The host runs the whole game: each test starts and ends with the game's reset list, as the launches do.
+class GameHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGameProcessState(); }
+    void TearDown() override { resetGameProcessState(); }
+};
 }  // namespace
 
 TEST_F(GameHostTest, ParsesTheCommandLine) {

@@ -1,7 +1,11 @@
 #pragma once
 // The whole game launched in this process: a fresh data folder, the built resources, no store page
 // reachable (the version check answers "no update" at once), the content registered; frames stepped the way
-// the host steps them, with the services' and the network's answers handed over first.
+// the host steps them, with the services' and the network's answers handed over first. Every launch starts
+// and ends with the game's reset list (the engine's and the framework's with it), so nothing one launch read
+// or cached (the cipher key pair, the player model, the services) reaches the next one.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "App/GameHost.h"
@@ -11,19 +15,19 @@
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Scenes/GameSceneManager.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace TestSupport {
 
-class LaunchFixture : public EngineFixture {
+class LaunchFixture : public ::testing::Test {
 protected:
     explicit LaunchFixture(std::string dataTag) : m_dataTag(std::move(dataTag)) {}
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        resetGameProcessState();
         Engine::Paths::setDataDir(makeTempDir(m_dataTag));
         Engine::Paths::setResourceDir(binaryDir() + "/Resources");
         Engine::Preferences::resetShared();
@@ -31,7 +35,7 @@ protected:
         GameHost::registerContent();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        resetGameProcessState();
         Engine::Network::clearOverride();
         Engine::Preferences::resetShared();
     }

@@ -1,5 +1,6 @@
 // The steady frame allocates nothing: every heap allocation of this test program is counted, and a
-// thousand idle frames of the started game, with routines waiting frame by frame, must not add one. A long
+// thousand idle frames of the started game (its physics, skeletons, HUD and pointer routing), with routines
+// waiting frame by frame, must not add one. A long
 // headless run (five minutes of frames) keeps its heap: no buffer or record grows frame after frame.
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -17,7 +18,11 @@
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Canvas.h"
+#include "tests/App/Host/LaunchFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -82,6 +87,11 @@ protected:
     }
 };
 
+class StartedGameSteadyTest : public TestSupport::LaunchFixture {
+protected:
+    StartedGameSteadyTest() : LaunchFixture("steady-launch") {}
+};
+
 }  // namespace
 
 TEST_F(SteadyFrameTest, HooksAndFrameByFrameRoutinesAllocateNothing) {
@@ -96,14 +106,19 @@ TEST_F(SteadyFrameTest, HooksAndFrameByFrameRoutinesAllocateNothing) {
     Engine::Frame::removeHook(hook);
 }
 
-// Off until the UI passes reuse their lists: since the start-up reaches the single game with its HUD, the
-// canvas list copies, the draw-order collection, the event system's raycasts and their stable sorts allocate
-// about 14 times a frame. The heap stays flat (the five-minute run below); this is the remaining work.
-TEST_F(SteadyFrameTest, DISABLED_TheStartedGameIdlesWithoutAllocating) {
-    GameHost::registerContent();
+// The whole launch up to the single game's Idle state, its HUD canvases up, the mouse hovering over them so
+// that pointers are routed through the raycasts every frame; then a thousand frames stepped as the host steps
+// them (services and network answers handed over first) must not allocate once.
+TEST_F(StartedGameSteadyTest, TheStartedGameIdlesWithoutAllocating) {
     ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
-    allocationsOver(120);  // boot and settle
-    EXPECT_EQ(allocationsOver(1000), 0);
+    ASSERT_TRUE(runUntil(atIdle, 1200));
+    ASSERT_FALSE(Engine::Canvas::enabledCanvasList().empty());
+    Engine::Input::injectMousePosition({Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f});
+    for (int i = 0; i < 120; ++i) frame();  // settle: first hovers, scratch lists grown
+    const long long before = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) frame();
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_TRUE(atIdle());
 }
 
 // 18,000 frames at 60 per second: after the first few hundred neither the number of live heap blocks nor the

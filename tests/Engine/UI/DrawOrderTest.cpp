@@ -78,6 +78,74 @@ TEST_F(DrawOrderTest, GroupAlphaMultipliesAndMasksHideTheirOwnGraphicOnRequest) 
     EXPECT_NE(items[0].graphic, maskImage);
 }
 
+// Canvases with the same sorting key keep the order they were enabled in, whatever the keys around them.
+TEST_F(DrawOrderTest, SortingRootsWithEqualKeysStayInTheOrderTheyWereEnabled) {
+    struct Root {
+        const char* name;
+        int layer, order;
+    };
+    const std::vector<Root> roots = {{"P", 0, 2}, {"Q", 0, 1}, {"R", 0, 2}, {"S", 1, 0}, {"T", 0, 1}, {"U", 0, 2}};
+    for (const Root& r : roots) {
+        auto* c = Object::create(r.name)->addComponent<Canvas>();
+        c->setSortingLayerId(r.layer);
+        c->setSortingOrder(r.order);
+    }
+    canvas->setSortingOrder(1);  // the fixture's canvas, enabled first
+    std::vector<std::string> order;
+    for (Canvas* c : UIDrawOrder::sortingRoots()) order.push_back(c->object()->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "Q", "T", "P", "R", "U", "S"}));
+    // A canvas disabled and enabled again goes behind the others of its key.
+    Object::find("Q")->getComponent<Canvas>()->setEnabled(false);
+    Object::find("Q")->getComponent<Canvas>()->setEnabled(true);
+    std::vector<Canvas*> kept;
+    UIDrawOrder::sortingRoots(kept);
+    order.clear();
+    for (Canvas* c : kept) order.push_back(c->object()->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "T", "Q", "P", "R", "U", "S"}));
+}
+
+// A list kept from frame to frame and collected into again reads exactly as a fresh collection, through
+// changes that shrink it, grow it and move its masks (no item keeps a clip or a graphic of an earlier frame).
+TEST_F(DrawOrderTest, AKeptListCollectedAgainMatchesAFreshCollection) {
+    RectTransform* panel = rect(canvasObject, "Panel", {0, 0}, {200, 200});
+    RectTransform* list = rect(panel->object(), "List", {0, 0}, {100, 100});
+    for (int i = 0; i < 4; ++i) rect(list->object(), "Row" + std::to_string(i), {0, 0}, {10, 10});
+    rect(canvasObject, "Top", {0, 0}, {10, 10});
+    auto* mask = list->object()->addComponent<Mask>();
+    auto* group = panel->object()->addComponent<CanvasGroup>();
+
+    std::vector<UIDrawItem> kept;
+    auto same = [&](const char* step) {
+        UIDrawOrder::collect(kept);
+        const std::vector<UIDrawItem> fresh = UIDrawOrder::collect();
+        ASSERT_EQ(kept.size(), fresh.size()) << step;
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(kept[i].graphic, fresh[i].graphic) << step << " item " << i;
+            EXPECT_EQ(kept[i].sortingCanvas, fresh[i].sortingCanvas) << step << " item " << i;
+            EXPECT_EQ(kept[i].clip, fresh[i].clip) << step << " item " << i;
+            EXPECT_EQ(kept[i].clips, fresh[i].clips) << step << " item " << i;
+            EXPECT_FLOAT_EQ(kept[i].alpha, fresh[i].alpha) << step << " item " << i;
+        }
+    };
+    same("first");
+    ASSERT_EQ(kept.size(), 7u);
+    EXPECT_EQ(kept[2].clip, list);
+    group->setAlpha(0.5f);
+    same("faded");
+    list->object()->setActive(false);
+    same("rows hidden");
+    EXPECT_EQ(kept.size(), 2u);
+    list->object()->setActive(true);
+    mask->setEnabled(false);
+    same("rows shown, unmasked");
+    EXPECT_EQ(kept[2].clip, nullptr);
+    EXPECT_TRUE(kept[2].clips.empty());
+    panel->object()->addComponent<Mask>();
+    mask->setEnabled(true);
+    same("two masks");
+    EXPECT_EQ(kept[2].clips, (std::vector<RectTransform*>{panel, list}));
+}
+
 TEST_F(DrawOrderTest, ImagesKeepTheirVisualStateAndNativeSize) {
     RectTransform* r = rect(canvasObject, "Icon", {0, 0}, {10, 10});
     auto* image = r->object()->getComponent<Image>();
