@@ -54,7 +54,12 @@ std::optional<CipherKeyPair> GameCipherKey::readFile(const std::string& path) {
 
 CipherKeyPair GameCipherKey::get() {
     std::lock_guard lock(g_mutex);
-    if (!g_pair) g_pair = readFile(keyFilePath()).value_or(CipherKeyPair{});
+    if (g_pair) return *g_pair;
+    // A failed read is not kept: a get made before the resource folder is known (or while the file is being
+    // replaced) must not leave every later table and save without its key.
+    std::optional<CipherKeyPair> read = readFile(keyFilePath());
+    if (!read) return CipherKeyPair{};
+    g_pair = std::move(read);
     return *g_pair;
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view kResourcePath = "Settings/CipherKey.json";
 
     // Read once: the file TIDECREST_KEYS names, else the key file in the resource folder. A missing or broken
-    // file logs an error and gives an empty pair (every table then reads as empty).
+    // file logs an error and gives an empty pair (every table then reads as empty); it is read again next time.
     static CipherKeyPair get();
     static void set(CipherKeyPair pair);
     // Forgets the pair so the next get reads the file again.

@@ -80,6 +80,21 @@ TEST_F(KeyFileTest, BrokenFilesGiveAnEmptyPairWithoutShowingTheKey) {
     EXPECT_TRUE(GameCipherKey::get().key.empty());
 }
 
+TEST_F(KeyFileTest, AFailedReadIsNotKeptAndTheNextGetReadsTheFileAgain) {
+    const std::string path = m_dir + "/later.json";
+    setenv("TIDECREST_KEYS", path.c_str(), 1);
+    GameCipherKey::reset();
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(GameCipherKey::get().valid());
+    }
+    write("later.json", R"({"key":"YD3rEBXKcb4rc67whX13gR81LAc7YQjXLZgQowkU3/Q=","iv":"AAECAwQFBgcICQoLDA0ODw=="})");
+    EXPECT_TRUE(GameCipherKey::get().valid());
+    // Once read, the pair is kept even if the file goes.
+    std::filesystem::remove(path);
+    EXPECT_TRUE(GameCipherKey::get().valid());
+}
+
 TEST(KeyFile, TheShippedKeyFileHoldsAValidPair) {
     auto pair = GameCipherKey::readFile(TestSupport::sourceDir() + "/Content/Settings/CipherKey.json");
     ASSERT_TRUE(pair);
