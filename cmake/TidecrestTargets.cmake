@@ -1,4 +1,5 @@
-# tidecrest_library(NAME DIR...) : a static library of every .cpp below the given folders.
+# tidecrest_library(NAME DIR...) : a library of every .cpp below the given folders (static, or shared with
+# TIDECREST_SHARED_LIBS).
 function(tidecrest_library name)
   set(sources)
   foreach(dir IN LISTS ARGN)
@@ -8,7 +9,11 @@ function(tidecrest_library name)
   if(NOT sources)
     message(FATAL_ERROR "library ${name} has no sources")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(TIDECREST_SHARED_LIBS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -211,6 +211,7 @@ TEST_F(EventManagerTest, AReceiverDestroyedDuringTheRaiseIsNotCalled) {
     EventManager::AddListener(eFish::Caught, EventHandler::bind(this, 1, [&](BaseEventArgs&) {
         heard.push_back("first");
         Engine::Object::destroyImmediate(obj);
+        obj = nullptr;  // the second raise finds nothing left to destroy
         plain.reset();
     }));
     EventManager::AddListener(eFish::Caught, {w, &FishWatcher::onFish});
