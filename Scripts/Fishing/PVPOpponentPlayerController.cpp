@@ -127,17 +127,10 @@ void PVPOpponentPlayerController::initializeStatus() {
 }
 
 void PVPOpponentPlayerController::initializeStateMachine() {
-    registerStates({{
-        {},                    // None
-        {true, true, false},   // Idle
-        {true, true, true},    // Move
-        {true, true, true},    // ControlPower
-        {true, true, true},    // Casting
-        {true, true, true},    // Reeling
-        {true, true, false},   // ReelingFinish
-        {true, false, false},  // Fail
-        {true, true, false},   // ReelRewind
-    }});
+    Cases cases = playerCases();
+    // The bot lets its catch go from ReelingFinish's update.
+    cases[static_cast<size_t>(eState::ReelingFinish)].update = true;
+    registerStates(cases);
 }
 
 void PVPOpponentPlayerController::updateEquipItem(eAbilityType type, int itemId) {

@@ -96,8 +96,8 @@ void PlayerControllerBase::initialize(const PlayerControllerInitData& initData) 
     initializeStateMachine();
 }
 
-void PlayerControllerBase::initializeStateMachine() {
-    registerStates({{
+PlayerControllerBase::Cases PlayerControllerBase::playerCases() {
+    return {{
         {},                    // None
         {true, true, false},   // Idle
         {true, true, true},    // Move
@@ -107,8 +107,10 @@ void PlayerControllerBase::initializeStateMachine() {
         {true, false, false},  // ReelingFinish
         {true, false, false},  // Fail
         {true, true, false},   // ReelRewind
-    }});
+    }};
 }
+
+void PlayerControllerBase::initializeStateMachine() { registerStates(playerCases()); }
 
 void PlayerControllerBase::registerStates(const std::array<CaseHandlers, 9>& handlers) {
     using Self = PlayerControllerBase;

@@ -244,6 +244,9 @@ protected:
         bool begin = false, update = false, end = false;
     };
     void registerStates(const std::array<CaseHandlers, 9>& handlers);
+    using Cases = std::array<CaseHandlers, 9>;
+    // The handlers a player on this device binds, by state.
+    static Cases playerCases();
 
     PlayerHook* hook() const;
     // The Common table's value, 0 when missing.
