@@ -9,7 +9,6 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Light.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
@@ -61,24 +60,9 @@ UIFishingGameBase* buildHud(Engine::Object* canvas) {
 }
 
 void buildPVPGame() {
-    SceneKit::ensureLoadingManager();
-    GameSceneManager::instance();
-    GameManager::instance();
-
-    Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
-    auto* light = lightObject->addComponent<Engine::Light>();
-
-    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
-    cameraObject->setTag("MainCamera");
-    auto* camera = cameraObject->addComponent<Engine::Camera>();
-    camera->setOrthographic(true);
-    cameraObject->transform()->setPosition({0, 0, -10});
-    auto* cameraController = cameraObject->addComponent<CameraController>();
-    cameraController->m_mainCamera = camera;
-
-    Engine::Object* dayObject = Engine::Object::create("DayController");
-    auto* day = dayObject->addComponent<DayController>();
-    day->m_dirLight = light;
+    const SceneKit::FishingStage stage = SceneKit::buildFishingStage();
+    CameraController* cameraController = stage.cameraController;
+    DayController* day = stage.day;
 
     Engine::Object* ownSpawn = Engine::Object::create("OwnSpawnPoint");
     ownSpawn->transform()->setPosition({kOwnSpawnX, 0, 0});

@@ -2,13 +2,20 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Game/GameManager.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
+#include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
 namespace SceneKit {
@@ -51,6 +58,28 @@ void ensureLoadingManager() {
     Engine::Canvas* canvas = makeCanvas("GameUILoadingManager", GameUIManager::kLoadingCanvasTag, 100);
     auto* manager = canvas->object()->addComponent<GameUILoadingManager>();
     manager->setCanvas(canvas);
+}
+
+FishingStage buildFishingStage() {
+    ensureLoadingManager();
+    GameSceneManager::instance();
+    GameManager::instance();
+
+    Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
+    auto* light = lightObject->addComponent<Engine::Light>();
+
+    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
+    cameraObject->setTag("MainCamera");
+    auto* camera = cameraObject->addComponent<Engine::Camera>();
+    camera->setOrthographic(true);
+    cameraObject->transform()->setPosition({0, 0, -10});
+    auto* cameraController = cameraObject->addComponent<CameraController>();
+    cameraController->m_mainCamera = camera;
+
+    Engine::Object* dayObject = Engine::Object::create("DayController");
+    auto* day = dayObject->addComponent<DayController>();
+    day->m_dirLight = light;
+    return {cameraController, day};
 }
 
 }  // namespace SceneKit

@@ -7,6 +7,8 @@ namespace Engine {
 class Canvas;
 class Object;
 }  // namespace Engine
+class CameraController;
+class DayController;
 
 namespace SceneKit {
 
@@ -18,5 +20,13 @@ void fillParent(Engine::Object* object);
 Engine::Object* place(const std::string& templatePath, Engine::Object* parent);
 // The loading manager with its canvas, made once for the run.
 void ensureLoadingManager();
+
+// What both fishing scenes stand on: the loading manager, the scene and game managers, the light, the main
+// camera with its controller, and the day cycle lighting the scene.
+struct FishingStage {
+    CameraController* cameraController = nullptr;
+    DayController* day = nullptr;
+};
+FishingStage buildFishingStage();
 
 }  // namespace SceneKit

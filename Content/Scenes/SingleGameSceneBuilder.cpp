@@ -6,9 +6,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Light.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Camera/CameraController.h"
@@ -32,24 +31,9 @@ constexpr const char* kHudPath = "UI/UISingleGame/UISingleGame";
 constexpr const char* kLetterBoxPath = "Dialog/DialogLetterBox";
 
 void buildSingleGame() {
-    SceneKit::ensureLoadingManager();
-    GameSceneManager::instance();
-    GameManager::instance();
-
-    Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
-    auto* light = lightObject->addComponent<Engine::Light>();
-
-    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
-    cameraObject->setTag("MainCamera");
-    auto* camera = cameraObject->addComponent<Engine::Camera>();
-    camera->setOrthographic(true);
-    cameraObject->transform()->setPosition({0, 0, -10});
-    auto* cameraController = cameraObject->addComponent<CameraController>();
-    cameraController->m_mainCamera = camera;
-
-    Engine::Object* dayObject = Engine::Object::create("DayController");
-    auto* day = dayObject->addComponent<DayController>();
-    day->m_dirLight = light;
+    const SceneKit::FishingStage stage = SceneKit::buildFishingStage();
+    CameraController* cameraController = stage.cameraController;
+    DayController* day = stage.day;
 
     Engine::Object* titleDummy = Engine::Object::create("TitleCameraDummy");
     titleDummy->transform()->setPosition({0, 12, 0});

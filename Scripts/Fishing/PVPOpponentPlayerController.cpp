@@ -35,7 +35,6 @@ const Engine::TemplateFields<PVPOpponentPlayerController> kTemplateFields =
 using State = PlayerControllerBase::eState;
 using Corvex::SimpleBehaviorTree::BehaviorNodeHelper;
 using Corvex::SimpleBehaviorTree::INode;
-constexpr float kTrailRewind = 50.0f;
 
 template <class Table>
 const typename Table::Row* row(eTable key, int id) {
@@ -128,30 +127,14 @@ void PVPOpponentPlayerController::initializeStatus() {
 }
 
 void PVPOpponentPlayerController::initializeStateMachine() {
-    registerStates({{
-        {},                    // None
-        {true, true, false},   // Idle
-        {true, true, true},    // Move
-        {true, true, true},    // ControlPower
-        {true, true, true},    // Casting
-        {true, true, true},    // Reeling
-        {true, true, false},   // ReelingFinish
-        {true, false, false},  // Fail
-        {true, true, false},   // ReelRewind
-    }});
+    Cases cases = playerCases();
+    // The bot lets its catch go from ReelingFinish's update.
+    cases[static_cast<size_t>(eState::ReelingFinish)].update = true;
+    registerStates(cases);
 }
-
-void PVPOpponentPlayerController::update() { m_stateMachine.update(); }
 
 void PVPOpponentPlayerController::updateEquipItem(eAbilityType type, int itemId) {
     if (checkedEquip(type, itemId)) PlayerControllerBase::updateEquipItem(type, itemId);
-}
-
-float PVPOpponentPlayerController::rodTipHeight() const {
-    Player* p = m_player.get();
-    Crew* crew = p ? p->crew() : nullptr;
-    Engine::Rigidbody* tip = crew ? crew->rodEndRigidbody() : nullptr;
-    return tip ? std::fabs(tip->position().y) : 0.0f;
 }
 
 std::unique_ptr<PVPOpponentPlayerController::Tree> PVPOpponentPlayerController::delayTree(float delay,
@@ -272,12 +255,6 @@ void PVPOpponentPlayerController::onStateMove_Begin(const Corvex::StateArgs&) {
     if (FishLine* line = p ? p->fishLine() : nullptr) line->excuteTight();
 }
 
-void PVPOpponentPlayerController::onStateMove_Update() {
-    Player* p = m_player.get();
-    if (!p || (p->moveDirection() == MoveDirection::None && p->acceleration() <= p->moveThreshold()))
-        setStateCase(State::Idle);
-}
-
 void PVPOpponentPlayerController::onStateMove_End() {
     if (Player* p = m_player.get()) {
         p->stopMove();
@@ -287,60 +264,7 @@ void PVPOpponentPlayerController::onStateMove_End() {
 
 void PVPOpponentPlayerController::onStateControlPower_Begin(const Corvex::StateArgs&) { m_controlPower = 0.0f; }
 
-void PVPOpponentPlayerController::onStateControlPower_End() {
-    Player* p = m_player.get();
-    PlayerHook* h = hook();
-    if (!p || !h) return;
-    p->castingStartPointDummy()->setPosition(h->position());
-    Engine::Transform* end = p->castingEndPointDummy();
-    Engine::Vector3 e = end->position();
-    e.x += m_status.length * m_controlPower;
-    end->setPosition(e);
-}
-
-void PVPOpponentPlayerController::onStateCasting_Begin(const Corvex::StateArgs&) {
-    Player* p = m_player.get();
-    PlayerHook* h = hook();
-    if (!p || !h) return;
-    if (FishLine* line = p->fishLine()) line->excuteTight();
-    Crew* crew = p->crew();
-    if (crew) crew->setAnmation(eCrewAni::Casting);
-    if (Engine::Rigidbody* body = h->m_rigidbody.get())
-        body->addForceAtPosition({kWindUpForce, 0.0f, 0.0f}, body->position());
-    h->setStateCase(PlayerHook::eState::CastingReady);
-    Engine::Ref<PVPOpponentPlayerController> self(this);
-    if (crew) crew->setOnCasting([self] {
-        if (auto* c = self.get()) c->castRelease();
-    });
-}
-
-void PVPOpponentPlayerController::castRelease() {
-    // A cast cut short by the end of the match is not thrown.
-    if (inState(State::None)) return;
-    Player* p = m_player.get();
-    PlayerHook* h = hook();
-    if (!p || !h) return;
-    if (FishLine* line = p->fishLine()) line->excuteLoose();
-    p->castingStartPointDummy()->setPosition(h->position());
-    h->setFlyPoints(p->castingStartPointDummy(), p->castingEndPointDummy());
-    Engine::Ref<PVPOpponentPlayerController> self(this);
-    h->setStateCase(PlayerHook::eState::Casting, {PlayerHook::Action(), PlayerHook::Action(), PlayerHook::Action([self] {
-                                                      if (auto* c = self.get()) c->landing();
-                                                  })});
-}
-
-void PVPOpponentPlayerController::landing() {
-    // The hook may land after the match has ended: the controller stays where the match left it.
-    if (inState(State::None)) return;
-    PlayerHook* h = hook();
-    if (!h) return;
-    auto hide = m_status.equipItems.find(eAbilityType::HideBait);
-    if (hide != m_status.equipItems.end() && hide->second > 0)
-        if (const OptionItemRow* item = row<OptionItemTable>(eTable::OptionItem, hide->second))
-            h->setActiveHideEffect(true, item->abilityValue);
-    h->setStateCase(PlayerHook::eState::Reeling);
-    setStateCase(State::Reeling);
-}
+void PVPOpponentPlayerController::onStateControlPower_End() { setCastTarget(); }
 
 void PVPOpponentPlayerController::onStateReeling_Begin(const Corvex::StateArgs&) {
     if (!isBotMatch()) return;
@@ -387,28 +311,4 @@ void PVPOpponentPlayerController::onStateReelingFinish_Begin(const Corvex::State
 
 void PVPOpponentPlayerController::onStateReelingFinish_Update() {
     if (m_reelingFinishBT) m_reelingFinishBT->Run();
-}
-
-void PVPOpponentPlayerController::onStateFail_Begin(const Corvex::StateArgs&) {
-    if (PlayerHook* h = hook()) h->setEnableBaitMesh(false);
-    Engine::Ref<PVPOpponentPlayerController> self(this);
-    if (!m_coFail.empty()) stopRoutine(m_coFail);
-    m_coFail = startRoutine(Corvex::RoutineHelper::coDelayAction(kFailPause, [self] {
-        auto* c = self.get();
-        if (c && !c->inState(State::None)) c->setStateCase(State::ReelRewind);
-    }));
-}
-
-void PVPOpponentPlayerController::onStateReelRewind_Begin(const Corvex::StateArgs&) {
-    if (PlayerHook* h = hook()) h->setWaterTrailEmmision(kTrailRewind);
-}
-
-void PVPOpponentPlayerController::onStateReelRewind_Update() {
-    PlayerHook* h = hook();
-    if (!h) return;
-    if (h->distance() <= GameSettings::instance().fishing().fishingLine.defaultFishLineDistance) {
-        setStateCase(State::ReelingFinish);
-        return;
-    }
-    h->reeling(commonFloat(static_cast<int>(eCommon::ReelReturnSpeed)));
 }

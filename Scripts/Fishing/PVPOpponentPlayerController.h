@@ -25,8 +25,6 @@ public:
     using Tree = Corvex::SimpleBehaviorTree::BehaviorTree;
 
     static constexpr const char* kResPath = "PlayerController/PVPOpponentPlayerController";
-    static constexpr float kWindUpForce = -5200.0f;
-    static constexpr float kFailPause = 1.0f;
     static constexpr float kIdleDelay = 3.0f;
     static constexpr float kReelingDelay = 3.0f;
     static constexpr float kFinishDelay = 2.0f;
@@ -36,7 +34,6 @@ public:
     void initialize(const PVPPlayerControllerInitData& initData);
     void initializeStatus() override;
     void initializeStateMachine() override;
-    void update() override;
     // A slot and id from the other device: a slot outside 1 to 5 or an id without a row is ignored.
     void updateEquipItem(eAbilityType type, int itemId) override;
 
@@ -55,7 +52,6 @@ public:
 
     BotPVPGameController* botGameController() const { return m_botGameController.get(); }
     bool isBotMatch() const;
-    float controlPower() const { return m_controlPower; }
     // The status the other player's data gives, every id checked against its table.
     static PlayerStatus statusFrom(const PVPPlayerData& data, int mapId);
 
@@ -63,24 +59,19 @@ protected:
     void onStateIdle_Begin(const Corvex::StateArgs& args) override;
     void onStateIdle_Update() override;
     void onStateMove_Begin(const Corvex::StateArgs& args) override;
-    void onStateMove_Update() override;
     void onStateMove_End() override;
     void onStateControlPower_Begin(const Corvex::StateArgs& args) override;
     void onStateControlPower_End() override;
-    void onStateCasting_Begin(const Corvex::StateArgs& args) override;
     void onStateReeling_Begin(const Corvex::StateArgs& args) override;
     void onStateReeling_Update() override;
     void onStateReelingFinish_Begin(const Corvex::StateArgs& args) override;
     void onStateReelingFinish_Update() override;
-    void onStateReelRewind_Begin(const Corvex::StateArgs& args) override;
-    void onStateReelRewind_Update() override;
-    void onStateFail_Begin(const Corvex::StateArgs& args) override;
+
+    // No inputs, no HUD, no camera, no sounds; the match's end sets None for good.
+    bool isLocalPlayer() const override { return false; }
+    bool staysStoppedAtNone() const override { return true; }
 
 private:
-    void castRelease();
-    void landing();
-    bool inState(eState state) const { return getCurStateCase() == static_cast<int>(state); }
-    float rodTipHeight() const;
     // Hangs a pooled fish of that row on the hook; false (with an error line) when none can be shown.
     bool hangFishOf(int fishId);
     // Bot actions.
@@ -89,7 +80,6 @@ private:
     static std::unique_ptr<Tree> delayTree(float delay, std::function<void()> action);
 
     Engine::Ref<BotPVPGameController> m_botGameController;
-    float m_controlPower = 0.0f;
     std::unique_ptr<Tree> m_idleBT;
     std::unique_ptr<Tree> m_reelingBT;
     std::unique_ptr<Tree> m_reelingFinishBT;

@@ -1,21 +1,70 @@
 #include "Scripts/Fishing/PlayerControllerBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/EventBus/EventManager.h"
+#include "Corvex/Helper/RoutineHelper.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/TypeInfo.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Constant/eStringGrade.h"
+#include "Scripts/EventBus/FishingEventArgs.h"
+#include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Fishing/Boat.h"
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/FishLine.h"
+#include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
+#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/UIGameBase.h"
+#include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Msg/GameMsg.h"
+#include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/EquipmentTables.h"
+#include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
+#include "Scripts/UI/MoveGuide/UIMoveGuide.h"
+#include "Scripts/UI/RadarButton/UIRadarButton.h"
+#include "Scripts/UI/WaterDepth/UIWaterDepth.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserBuff.h"
+#include "Scripts/User/UserCostume.h"
+#include "Scripts/User/UserCrew.h"
+#include "Scripts/User/UserFishLine.h"
+#include "Scripts/User/UserOptionItem.h"
+#include "Scripts/User/UserReel.h"
+#include "Scripts/User/UserRod.h"
 #include "Scripts/User/UserStatus.h"
 #include "Scripts/User/UserTimeSupport.h"
+
+namespace {
+using Corvex::Events::EventHandler;
+using Corvex::Events::EventManager;
+using State = PlayerControllerBase::eState;
+
+// Sounds and texts of the fishing loop.
+constexpr int kSoundCast = 11004;
+constexpr int kSoundFail = 11005;
+constexpr int kSoundBaitLoss = 11007;
+constexpr int kTextNeedRod = 2015;
+constexpr int kTextNeedGrade = 2011;
+constexpr int kTextMapEnd = 2207;
+constexpr int kTextBoatEnd = 2021;
+constexpr float kTrailStrike = 30.0f;
+constexpr float kTrailRelease = 5.0f;
+constexpr float kTrailRewind = 50.0f;
+
+// The option items one reel with a bite uses up, in order, and the effects shown again after.
+const std::array<eAbilityType, 5> kConsumeOrder = {eAbilityType::BaitGrade, eAbilityType::BaitGuard,
+                                                   eAbilityType::HideBait, eAbilityType::Fish, eAbilityType::Sinker};
+const std::array<eAbilityType, 4> kEffectOrder = {eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::Fish,
+                                                  eAbilityType::Sinker};
+}  // namespace
 
 // The player model's view of the rig's hook: the fish on it and its colour.
 class PlayerControllerBase::HookAccess final : public IPlayerHook {
@@ -46,6 +95,22 @@ void PlayerControllerBase::initialize(const PlayerControllerInitData& initData) 
     initializeStatus();
     initializeStateMachine();
 }
+
+PlayerControllerBase::Cases PlayerControllerBase::playerCases() {
+    return {{
+        {},                    // None
+        {true, true, false},   // Idle
+        {true, true, true},    // Move
+        {true, true, true},    // ControlPower
+        {true, true, true},    // Casting
+        {true, true, true},    // Reeling
+        {true, false, false},  // ReelingFinish
+        {true, false, false},  // Fail
+        {true, true, false},   // ReelRewind
+    }};
+}
+
+void PlayerControllerBase::initializeStateMachine() { registerStates(playerCases()); }
 
 void PlayerControllerBase::registerStates(const std::array<CaseHandlers, 9>& handlers) {
     using Self = PlayerControllerBase;
@@ -79,8 +144,24 @@ void PlayerControllerBase::registerStates(const std::array<CaseHandlers, 9>& han
     }
 }
 
-void PlayerControllerBase::attachPlayer(Player* player) { m_player = Engine::Ref<Player>(player); }
-void PlayerControllerBase::detachPlayer() { m_player = {}; }
+void PlayerControllerBase::attachPlayer(Player* player) {
+    m_player = Engine::Ref<Player>(player);
+    if (!isLocalPlayer()) return;
+    addButtonHandlers();
+    if (player) {
+        Engine::Ref<PlayerControllerBase> self(this);
+        m_moveOverListener = player->addMoveOverListener([self](Player::MoveOver limit) {
+            if (auto* c = self.get()) c->onMoveOver(limit);
+        });
+    }
+}
+
+void PlayerControllerBase::detachPlayer() {
+    removeButtonHandlers();
+    if (Player* p = m_player.get(); p && m_moveOverListener) p->removeMoveOverListener(m_moveOverListener);
+    m_moveOverListener = 0;
+    m_player = {};
+}
 
 PlayerHook* PlayerControllerBase::hook() const {
     Player* p = m_player.get();
@@ -93,7 +174,14 @@ void PlayerControllerBase::setStateCase(int state, const std::vector<std::any>& 
     m_stateMachine.setCase(state, args);
 }
 
-void PlayerControllerBase::setDamage() { m_status.curBaitHp = std::max(m_status.curBaitHp - 1, 0); }
+void PlayerControllerBase::setDamage() {
+    m_status.curBaitHp = std::max(m_status.curBaitHp - 1, 0);
+    if (isLocalPlayer()) playSE(kSoundBaitLoss);
+}
+
+void PlayerControllerBase::useItem(eAbilityType type) {
+    if (isLocalPlayer()) User::instance().userOptionItem().useItem(type);
+}
 void PlayerControllerBase::resetHP() { m_status.curBaitHp = m_status.defaultBaitHp; }
 
 void PlayerControllerBase::setFishingResult(eFishingResult result, int fishId) {
@@ -131,7 +219,6 @@ void PlayerControllerBase::hangFish(Engine::Component* fish) {
 }
 
 void PlayerControllerBase::changeBaitSize(eSizeType baitSize, bool isItem) {
-    (void)isItem;
     m_status.curBaitSize = static_cast<eSizeType>(
         std::max(static_cast<int>(m_status.defaultBaitSize), static_cast<int>(baitSize)));
     if (PlayerHook* h = hook()) {
@@ -140,6 +227,8 @@ void PlayerControllerBase::changeBaitSize(eSizeType baitSize, bool isItem) {
         if (hasEquipItem(eAbilityType::HideBait)) h->setActiveHideBaitEffect(true);
     }
     Corvex::Console::trace("Bait Changed: {0}", std::string(Engine::enumName(m_status.curBaitSize)));
+    // An item's grade is not the player's own.
+    if (isLocalPlayer()) User::instance().userStatus().setECurrentBaitSize(isItem ? eSizeType::None : m_status.curBaitSize);
 }
 
 bool PlayerControllerBase::hasEquipItem(eAbilityType type) const {
@@ -230,7 +319,10 @@ void PlayerControllerBase::disposeInputs() {
         e->clear();
 }
 
-void PlayerControllerBase::Dispose(bool disposing) { DisposableBehaviour::Dispose(disposing); }
+void PlayerControllerBase::Dispose(bool disposing) {
+    if (disposing) removeButtonHandlers();
+    DisposableBehaviour::Dispose(disposing);
+}
 
 float PlayerControllerBase::commonFloat(int id) {
     auto& tables = GameTableManager::instance();
@@ -238,3 +330,405 @@ float PlayerControllerBase::commonFloat(int id) {
 }
 
 int PlayerControllerBase::commonInt(int id) { return UserTimeSupport::commonInt(static_cast<eCommon>(id)); }
+
+// --- The HUD ---
+
+void PlayerControllerBase::playSE(int id) { GameServices::playSound({id, SoundType::SE, 0.0f, 0.0f, false, 3}); }
+
+UIFishingGameBase* PlayerControllerBase::fishingUI() const { return dynamic_cast<UIFishingGameBase*>(uiGame()); }
+UIWaterDepth* PlayerControllerBase::waterDepth() const {
+    auto* ui = fishingUI();
+    return ui ? dynamic_cast<UIWaterDepth*>(ui->uiWaterDepth()) : nullptr;
+}
+UIRadarButton* PlayerControllerBase::radarButton() const {
+    auto* ui = fishingUI();
+    return ui ? dynamic_cast<UIRadarButton*>(ui->uiRadarButton()) : nullptr;
+}
+UIMoveGuide* PlayerControllerBase::moveGuide() const {
+    auto* ui = fishingUI();
+    return ui ? dynamic_cast<UIMoveGuide*>(ui->uiMoveGuide()) : nullptr;
+}
+
+void PlayerControllerBase::setFishingButtonMode(int mode) {
+    EventManager::Invoke(EventManager::Allocate<UIFishingButtonModeEventArgs>()->Config(
+        eUIFishingButtonModeEvent::ChangeMode, {}, static_cast<UIFishingButtonMode>(mode)));
+}
+
+void PlayerControllerBase::changeCamera(int cameraState, Engine::Transform* target, std::vector<std::any> args) {
+    EventManager::Invoke(EventManager::Allocate<CameraChangeStateEventArgs>()->Config(
+        static_cast<CameraState>(cameraState), Engine::Ref<Engine::Transform>(target), args));
+}
+
+void PlayerControllerBase::triggerText(eTriggerText kind, const std::string& text) {
+    EventManager::Invoke(EventManager::Allocate<UITriggerTextPopEventArgs>()->Config(kind, text));
+}
+
+float PlayerControllerBase::rodTipHeight() const {
+    Player* p = m_player.get();
+    Crew* crew = p ? p->crew() : nullptr;
+    Engine::Rigidbody* tip = crew ? crew->rodEndRigidbody() : nullptr;
+    return tip ? std::fabs(tip->position().y) : 0.0f;
+}
+
+void PlayerControllerBase::addButtonHandlers() {
+    removeButtonHandlers();
+    EventManager::AddListener(eUIButtonInputEvent::Move, EventHandler(this, &PlayerControllerBase::onMoveButtonEvent));
+    EventManager::AddListener(eUIButtonInputEvent::Casting,
+                              EventHandler(this, &PlayerControllerBase::onControlPowerButtonEvent));
+    EventManager::AddListener(eUIButtonInputEvent::Reeeling, EventHandler(this, &PlayerControllerBase::onReelingButtonEvent));
+    m_buttonHandlers = true;
+}
+
+void PlayerControllerBase::removeButtonHandlers() {
+    if (!m_buttonHandlers) return;
+    EventManager::RemoveListener(eUIButtonInputEvent::Move, EventHandler(this, &PlayerControllerBase::onMoveButtonEvent));
+    EventManager::RemoveListener(eUIButtonInputEvent::Casting,
+                                 EventHandler(this, &PlayerControllerBase::onControlPowerButtonEvent));
+    EventManager::RemoveListener(eUIButtonInputEvent::Reeeling,
+                                 EventHandler(this, &PlayerControllerBase::onReelingButtonEvent));
+    m_buttonHandlers = false;
+}
+
+void PlayerControllerBase::onMoveButtonEvent(Corvex::Events::BaseEventArgs& args) {
+    auto* move = dynamic_cast<UIBoatMoveButtonInputEventArgs*>(&args);
+    if (!move) return;
+    switch (move->pointerType) {
+        case ePointer::PointerDown: inputMoveStart(move->moveDirection); break;
+        case ePointer::PointerHeld: inputMove(move->moveDirection); break;
+        case ePointer::PointerUp: inputMoveEnd(move->moveDirection); break;
+        default: break;
+    }
+}
+
+void PlayerControllerBase::onControlPowerButtonEvent(Corvex::Events::BaseEventArgs& args) {
+    auto* input = dynamic_cast<UIButtonInputEventArgs*>(&args);
+    if (!input) return;
+    switch (input->pointerType) {
+        case ePointer::PointerDown: inputControlPowerStart(); break;
+        case ePointer::PointerHeld: inputControlPower(); break;
+        case ePointer::PointerUp: inputControlPowerEnd(); break;
+        default: break;
+    }
+}
+
+void PlayerControllerBase::onReelingButtonEvent(Corvex::Events::BaseEventArgs& args) {
+    auto* input = dynamic_cast<UIButtonInputEventArgs*>(&args);
+    if (!input) return;
+    switch (input->pointerType) {
+        case ePointer::PointerDown: inputReelingStart(); break;
+        case ePointer::PointerHeld: inputReeling(); break;
+        case ePointer::PointerUp: inputReelingEnd(); break;
+        default: break;
+    }
+}
+
+// --- Inputs ---
+
+void PlayerControllerBase::inputMoveStart(MoveDirection direction) {
+    if (!takeInput(State::Idle, [&] { onMoveStart.invoke(direction); })) return;
+    if (canStartMove()) setStateCase(State::Move);
+}
+
+void PlayerControllerBase::inputMove(MoveDirection direction) {
+    if (!takeInput(State::Move, [&] { onMove.invoke(direction); })) return;
+    Player* p = m_player.get();
+    if (!p) return;
+    p->move(direction);
+    if (Boat* boat = p->boat()) boat->setActiveEmmision(true);
+}
+
+void PlayerControllerBase::inputMoveEnd(MoveDirection direction) {
+    if (!takeInput(State::Move, [&] { onMoveEnd.invoke(direction); })) return;
+    Player* p = m_player.get();
+    if (!p) return;
+    p->move(direction);
+    if (Boat* boat = p->boat()) boat->setActiveEmmision(false);
+}
+
+void PlayerControllerBase::inputControlPowerStart() {
+    if (!takeInput(State::Idle, [&] { onControlPowerStart.invoke(); })) return;
+    if (canStartCharge()) setStateCase(State::ControlPower);
+}
+
+void PlayerControllerBase::inputControlPower() {
+    if (!takeInput(State::ControlPower, [&] { onControlPower.invoke(); })) return;
+    if (m_controlPower >= kFullCharge) return;
+    m_controlPower += Engine::Time::deltaTime() * kChargeRate;
+    EventManager::Invoke(EventManager::Allocate<UICastingPowerEventArgs>()->Config(eCastingPowerEvent::Fill, {}, m_controlPower));
+    if (m_controlPower >= kFullCharge)
+        EventManager::Invoke(EventManager::Allocate<UICastingPowerEventArgs>()->Config(eCastingPowerEvent::Full, {}, m_controlPower));
+}
+
+void PlayerControllerBase::inputControlPowerEnd() {
+    if (!takeInput(State::ControlPower, [&] { onControlPowerEnd.invoke(); })) return;
+    setStateCase(State::Casting);
+}
+
+void PlayerControllerBase::inputReelingStart() {
+    if (!takeInput(State::Reeling, [&] { onReelingStart.invoke(); })) return;
+    PlayerHook* h = hook();
+    if (!h) return;
+    const float minDistance = GameSettings::instance().fishing().fishingLine.defaultFishLineDistance;
+    if (h->distance() > minDistance && h->position().y < 0.0f) {
+        h->hooking();
+        h->setWaterTrailEmmision(kTrailStrike);
+    }
+}
+
+void PlayerControllerBase::inputReeling() {
+    if (!takeInput(State::Reeling, [&] { onReeling.invoke(); })) return;
+    Player* p = m_player.get();
+    PlayerHook* h = hook();
+    if (!p || !h) return;
+    if (Crew* crew = p->crew(); crew && crew->animationName() != eCrewAni::Reeling) crew->setAnmation(eCrewAni::Reeling);
+    if (h->distance() > rodTipHeight()) h->reeling(h->hangedFish() ? m_status.hangedReelSpeed : m_status.reelSpeed);
+}
+
+void PlayerControllerBase::inputReelingEnd() {
+    if (!takeInput(State::Reeling, [&] { onReelingEnd.invoke(); })) return;
+    Player* p = m_player.get();
+    if (Crew* crew = p ? p->crew() : nullptr) crew->setAnmation(eCrewAni::Idle);
+    if (PlayerHook* h = hook()) h->setWaterTrailEmmision(kTrailRelease);
+}
+
+// --- States ---
+
+void PlayerControllerBase::onStateIdle_Begin(const Corvex::StateArgs&) {
+    Player* p = m_player.get();
+    if (p) p->resetEndCastingPointDummy();
+    if (UIMoveGuide* guide = moveGuide()) guide->refresh();
+    resetHP();
+    setFishingButtonMode(static_cast<int>(UIFishingButtonMode::Casting));
+    changeCamera(static_cast<int>(CameraState::Idle), p ? p->defaultCameraDummy() : nullptr);
+}
+
+void PlayerControllerBase::onStateMove_Begin(const Corvex::StateArgs&) {
+    if (auto* ui = fishingUI()) ui->setActiveMainPanelByMove(false, true);
+    Player* p = m_player.get();
+    if (!p) return;
+    if (FishLine* line = p->fishLine()) line->excuteTight();
+    changeCamera(static_cast<int>(CameraState::Move), p->defaultCameraDummy());
+}
+
+void PlayerControllerBase::onStateMove_Update() {
+    Player* p = m_player.get();
+    if (!p || (p->moveDirection() == MoveDirection::None && p->acceleration() <= p->moveThreshold()))
+        setStateCase(State::Idle);
+}
+
+void PlayerControllerBase::onStateMove_End() {
+    if (Player* p = m_player.get()) {
+        p->stopMove();
+        if (FishLine* line = p->fishLine()) line->excuteLoose();
+    }
+    if (auto* ui = fishingUI()) ui->setActiveMainPanelByMove(true, true);
+}
+
+void PlayerControllerBase::onStateControlPower_Begin(const Corvex::StateArgs&) {
+    if (auto* ui = fishingUI()) ui->setActiveMainPanelByFishing(false, true);
+    m_controlPower = 0.0f;
+    EventManager::Invoke(EventManager::Allocate<UICastingPowerEventArgs>()->Config(eCastingPowerEvent::Start, {}, 0.0f));
+}
+
+void PlayerControllerBase::onStateControlPower_End() {
+    EventManager::Invoke(EventManager::Allocate<UICastingPowerEventArgs>()->Config(eCastingPowerEvent::Stop, {}, m_controlPower));
+    setCastTarget();
+    setFishingButtonMode(static_cast<int>(UIFishingButtonMode::None));
+}
+
+void PlayerControllerBase::setCastTarget() {
+    Player* p = m_player.get();
+    PlayerHook* h = hook();
+    if (!p || !h) return;
+    p->castingStartPointDummy()->setPosition(h->position());
+    Engine::Transform* end = p->castingEndPointDummy();
+    Engine::Vector3 e = end->position();
+    e.x += m_status.length * m_controlPower;
+    end->setPosition(e);
+}
+
+void PlayerControllerBase::onStateCasting_Begin(const Corvex::StateArgs&) {
+    onCastStart();
+    Player* p = m_player.get();
+    PlayerHook* h = hook();
+    if (!p || !h) return;
+    if (FishLine* line = p->fishLine()) line->excuteTight();
+    Crew* crew = p->crew();
+    if (crew) crew->setAnmation(eCrewAni::Casting);
+    if (isLocalPlayer()) changeCamera(static_cast<int>(CameraState::CastingReady), h->transform());
+    if (Engine::Rigidbody* body = h->m_rigidbody.get())
+        body->addForceAtPosition({kWindUpForce, 0.0f, 0.0f}, body->position());
+    h->setStateCase(PlayerHook::eState::CastingReady);
+    Engine::Ref<PlayerControllerBase> self(this);
+    if (crew) crew->setOnCasting([self] {
+        if (auto* c = self.get()) c->castRelease();
+    });
+}
+
+void PlayerControllerBase::castRelease() {
+    // A cast cut short by the end of the match is not thrown.
+    if (staysStoppedAtNone() && inState(State::None)) return;
+    Player* p = m_player.get();
+    PlayerHook* h = hook();
+    if (!p || !h) return;
+    if (FishLine* line = p->fishLine()) line->excuteLoose();
+    p->castingStartPointDummy()->setPosition(h->position());
+    h->setFlyPoints(p->castingStartPointDummy(), p->castingEndPointDummy());
+    Engine::Ref<PlayerControllerBase> self(this);
+    h->setStateCase(PlayerHook::eState::Casting, {PlayerHook::Action(), PlayerHook::Action(), PlayerHook::Action([self] {
+                                                      if (auto* c = self.get()) c->landing();
+                                                  })});
+    if (!isLocalPlayer()) return;
+    playSE(kSoundCast);
+    changeCamera(static_cast<int>(CameraState::Casting), h->transform(), {std::any(h->totalFlyTime())});
+}
+
+void PlayerControllerBase::landing() {
+    // The hook may land after the match has ended: the controller stays where the match left it.
+    if (staysStoppedAtNone() && inState(State::None)) return;
+    PlayerHook* h = hook();
+    if (!h) return;
+    auto hide = m_status.equipItems.find(eAbilityType::HideBait);
+    if (hide != m_status.equipItems.end() && hide->second > 0)
+        if (const OptionItemRow* item = UserTimeSupport::findRow<OptionItemTable>(eTable::OptionItem, hide->second))
+            h->setActiveHideEffect(true, item->abilityValue);
+    if (isLocalPlayer()) changeCamera(static_cast<int>(CameraState::Follow), h->transform());
+    h->setStateCase(PlayerHook::eState::Reeling);
+    setStateCase(State::Reeling);
+}
+
+void PlayerControllerBase::onStateReeling_Begin(const Corvex::StateArgs&) {
+    if (UIWaterDepth* depth = waterDepth()) depth->setActive(true);
+    if (UIRadarButton* radar = radarButton()) {
+        radar->setActive(true);
+        radar->canClick = true;
+    }
+    setFishingButtonMode(static_cast<int>(UIFishingButtonMode::Reeling));
+    onReelingStarted();
+}
+
+void PlayerControllerBase::onStateReeling_Update() {
+    PlayerHook* h = hook();
+    if (!h) return;
+    const float y = h->position().y;
+    if (UIWaterDepth* depth = waterDepth()) depth->setDepth(y <= 0.0f ? std::fabs(y) : 0.0f);
+    if (h->distance() <= rodTipHeight()) setStateCase(State::ReelingFinish);
+}
+
+void PlayerControllerBase::onStateReelingFinish_Begin(const Corvex::StateArgs&) {
+    onReelIn();
+    if (UIWaterDepth* depth = waterDepth()) {
+        depth->setDepth(0.0f);
+        depth->setActive(false);
+    }
+    if (UIRadarButton* radar = radarButton()) {
+        radar->setActive(false);
+        radar->canClick = false;
+    }
+    PlayerHook* h = hook();
+    if (h) h->setEnableBaitMesh(true);
+    if (m_fishingResult.result != eFishingResult::None) {
+        // A reel in which a fish bit uses up one of each equipped option item.
+        for (eAbilityType t : kConsumeOrder) useItem(t);
+        for (eAbilityType t : kEffectOrder) setActiveEquipItemEffect(hasEquipItem(t), t);
+        if (m_fishingResult.result == eFishingResult::Success) onReelInCatch();
+        else if (h) MsgPopDisappearEffect(h->transform(), false);
+    }
+    if (h) {
+        h->setActiveHideEffect(false, 0.0f);
+        h->setStateCase(PlayerHook::eState::Idle);
+    }
+    Player* p = m_player.get();
+    if (Crew* crew = p ? p->crew() : nullptr) crew->setAnmation(eCrewAni::Hook);
+    afterReel();
+    changeCamera(static_cast<int>(CameraState::ReelingEnd), p ? p->defaultCameraDummy() : nullptr);
+}
+
+void PlayerControllerBase::onStateFail_Begin(const Corvex::StateArgs&) {
+    if (PlayerHook* h = hook()) h->setEnableBaitMesh(false);
+    Engine::Ref<PlayerControllerBase> self(this);
+    if (!m_coFail.empty()) stopRoutine(m_coFail);
+    m_coFail = startRoutine(Corvex::RoutineHelper::coDelayAction(kFailPause, [self] {
+        auto* c = self.get();
+        if (c && !(c->staysStoppedAtNone() && c->inState(State::None))) c->setStateCase(State::ReelRewind);
+    }));
+}
+
+void PlayerControllerBase::onStateReelRewind_Begin(const Corvex::StateArgs&) {
+    if (PlayerHook* h = hook()) h->setWaterTrailEmmision(kTrailRewind);
+}
+
+void PlayerControllerBase::onStateReelRewind_Update() {
+    PlayerHook* h = hook();
+    if (!h) return;
+    if (h->distance() <= GameSettings::instance().fishing().fishingLine.defaultFishLineDistance) {
+        setStateCase(State::ReelingFinish);
+        return;
+    }
+    h->reeling(commonFloat(static_cast<int>(eCommon::ReelReturnSpeed)));
+}
+
+// --- Move limits ---
+
+void PlayerControllerBase::onMoveOver(Player::MoveOver limit) {
+    if (inState(State::None)) return;
+    if (limit == Player::MoveOver::None) {
+        m_vibrateOneShot = [] {
+            if (FishingFlowHooks::get().triggerFailureHaptic) FishingFlowHooks::get().triggerFailureHaptic();
+        };
+        return;
+    }
+    playSE(kSoundFail);
+    if (m_vibrateOneShot) {
+        auto shot = std::move(m_vibrateOneShot);
+        m_vibrateOneShot = nullptr;
+        shot();
+    }
+    if (limit == Player::MoveOver::MapOverRight) triggerText(eTriggerText::DontMove, StringHelper::get(kTextMapEnd));
+    else if (limit == Player::MoveOver::BoatOver) onBoatOver();
+}
+
+void PlayerControllerBase::onBoatOver() { triggerText(eTriggerText::DontMove, StringHelper::get(kTextBoatEnd)); }
+
+// --- The status and the catch ---
+
+PlayerStatus PlayerControllerBase::statusFromUser() const {
+    User& user = User::instance();
+    PlayerStatus s;
+    s.boatId = user.userBoat().equipId();
+    s.crewId = user.userCrew().equipId();
+    s.costumeId = user.userCostume().equipId();
+    for (const auto& [id, item] : user.userOptionItem().items()) s.items[id] = item.count;
+    s.equipItems = user.userOptionItem().equips();
+    s.reelSpeed = commonFloat(static_cast<int>(eCommon::ReelSpeed));
+    s.hangedReelSpeed = commonFloat(static_cast<int>(eCommon::HangedReelSpeed));
+    const float line = user.userFishLine().length();
+    s.length = line + line * user.userReel().lengthPercent();
+    s.power = user.userRod().power();
+    s.curBaitHp = s.defaultBaitHp = commonInt(static_cast<int>(eCommon::BaitHp));
+    if (const BoatRow* boat = UserTimeSupport::findRow<BoatTable>(eTable::Boat, s.boatId)) {
+        s.boatSpeed = boat->speed;
+        s.boatMoveLimit = boat->move;
+        s.carryLimit = boat->carry;
+    } else {
+        Corvex::Console::error("Boat row {0} not found", s.boatId);
+    }
+    s.defaultBaitSize = user.userStatus().eDefaultBaitSize();
+    s.curBaitSize = user.userStatus().eCurrentBaitSize();
+    return s;
+}
+
+void PlayerControllerBase::failedCatch(eFishingResult result, const FishRow* fish) {
+    if (result == eFishingResult::FailedByPower) {
+        int needLevel = 0;
+        if (auto* tables = &GameTableManager::instance(); tables->isLoaded())
+            if (auto* rods = tables->template getTable<RodTable>(eTable::Rod); rods && fish)
+                needLevel = rods->getNeedLevelByPower(fish->power);
+        triggerText(eTriggerText::Common, StringHelper::get(kTextNeedRod, {needLevel}));
+        setStateCase(State::Fail);
+    } else if (result == eFishingResult::FailedByGrade) {
+        const int grade = fish ? static_cast<int>(fish->eSizeType) - 1 : 0;
+        triggerText(eTriggerText::Common, StringHelper::get(kTextNeedGrade, {eStringGrade::get(grade)}));
+        setStateCase(State::Fail);
+    }
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The brain of one fisherman: the player's numbers (PlayerStatus), the outcome of the current bite
 // (FishingResult) and the nine-state fishing loop. It drives the boat rig it is attached to and reaches the
-// HUD only through the event bus and the game UI it was given. The base holds the shared operations; the
-// controllers of the single game and of a match override the inputs and the state handlers.
+// HUD only through the event bus and the game UI it was given. The base holds the shared operations and the
+// loop of a player on this device (the HUD's buttons, charge, cast, strike, reel, the result): the single game
+// and the match's own player fill in the small hooks where their modes differ; the other player of a match
+// takes no inputs and overrides the state handlers it plays differently.
 #include <any>
 #include <array>
 #include <functional>
@@ -12,8 +14,12 @@
 #include <vector>
 
 #include "Corvex/Component/DisposableBehaviour.h"
+#include "Corvex/EventBus/BaseEventArgs.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
+#include "Scripts/EventBus/GameEventKeys.h"
+#include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/FishTarget.h"
 #include "Scripts/Fishing/FishingResult.h"
 #include "Scripts/Fishing/PlayerControllerInitData.h"
@@ -24,6 +30,11 @@
 class Player;
 class PlayerHook;
 class UIGameBase;
+class UIFishingGameBase;
+class UIWaterDepth;
+class UIRadarButton;
+class UIMoveGuide;
+class FishRow;
 enum class PlayerMoveDirection : int;
 
 // A list of handlers an input raises before its own work.
@@ -69,13 +80,20 @@ public:
         ReelRewind = 8,
     };
 
+    static constexpr float kChargeRate = 1.2f;
+    static constexpr float kFullCharge = 1.0f;
+    static constexpr float kWindUpForce = -5200.0f;
+    static constexpr float kFailPause = 1.0f;
+    static constexpr float kResultDelay = 1.0f;
+
     PlayerControllerBase();
     ~PlayerControllerBase() override;
 
     // Copies the record, then builds the status and registers the states.
     virtual void initialize(const PlayerControllerInitData& initData);
     virtual void initializeStatus() {}
-    virtual void initializeStateMachine() {}
+    // The nine states with the handlers a player on this device binds.
+    virtual void initializeStateMachine();
 
     // PlayerRigController
     void attachPlayer(Player* player) override;
@@ -92,9 +110,10 @@ public:
     virtual void resetHP();
     virtual void changeBaitSize(eSizeType baitSize, bool isItem);
     void resetBaitSize() { changeBaitSize(m_status.defaultBaitSize, false); }
-    virtual void useItem(eAbilityType type) { (void)type; }
+    // A player on this device uses up one of the user's items of that slot.
+    virtual void useItem(eAbilityType type);
     void setFishingResult(eFishingResult result, int fishId) override;
-    virtual void update() {}
+    virtual void update() { m_stateMachine.update(); }
 
     // FishTarget (the field fish)
     bool isFishingActive() const override { return getCurStateCase() != static_cast<int>(eState::None); }
@@ -122,17 +141,29 @@ public:
 
     int getCurStateCase() const { return m_stateMachine.curType(); }
 
-    // The nine inputs: the base only raises their events.
-    virtual void inputMoveStart(MoveDirection direction) { onMoveStart.invoke(direction); }
-    virtual void inputMove(MoveDirection direction) { onMove.invoke(direction); }
-    virtual void inputMoveEnd(MoveDirection direction) { onMoveEnd.invoke(direction); }
-    virtual void inputControlPowerStart() { onControlPowerStart.invoke(); }
-    virtual void inputControlPower() { onControlPower.invoke(); }
-    virtual void inputControlPowerEnd() { onControlPowerEnd.invoke(); }
-    virtual void inputReelingStart() { onReelingStart.invoke(); }
-    virtual void inputReeling() { onReeling.invoke(); }
-    virtual void inputReelingEnd() { onReelingEnd.invoke(); }
+    // The nine inputs. Each raises its event; a player on this device acts on it only in its state (and
+    // raises nothing outside it), the other player of a match only raises the events.
+    virtual void inputMoveStart(MoveDirection direction);
+    virtual void inputMove(MoveDirection direction);
+    virtual void inputMoveEnd(MoveDirection direction);
+    virtual void inputControlPowerStart();
+    virtual void inputControlPower();
+    virtual void inputControlPowerEnd();
+    virtual void inputReelingStart();
+    virtual void inputReeling();
+    virtual void inputReelingEnd();
     void disposeInputs();
+
+    // The HUD's buttons, turned into the inputs.
+    void onMoveButtonEvent(Corvex::Events::BaseEventArgs& args);
+    void onControlPowerButtonEvent(Corvex::Events::BaseEventArgs& args);
+    void onReelingButtonEvent(Corvex::Events::BaseEventArgs& args);
+    // The rig's move limits: a sound, a haptic once per push, a text.
+    void onMoveOver(Player::MoveOver limit);
+
+    float controlPower() const { return m_controlPower; }
+    // The rod tip's height above the water: the reel is done once the line is this short.
+    float rodTipHeight() const;
 
     Player* player() const { return m_player.get(); }
     PlayerStatus& status() { return m_status; }
@@ -148,32 +179,74 @@ public:
 protected:
     void Dispose(bool disposing) override;
 
-    // The state handlers (nothing in the base).
-    virtual void onStateIdle_Begin(const Corvex::StateArgs&) {}
+    // The state handlers: the loop of a player on this device.
+    virtual void onStateIdle_Begin(const Corvex::StateArgs&);
     virtual void onStateIdle_Update() {}
-    virtual void onStateMove_Begin(const Corvex::StateArgs&) {}
-    virtual void onStateMove_Update() {}
-    virtual void onStateMove_End() {}
-    virtual void onStateControlPower_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateMove_Begin(const Corvex::StateArgs&);
+    virtual void onStateMove_Update();
+    virtual void onStateMove_End();
+    virtual void onStateControlPower_Begin(const Corvex::StateArgs&);
     virtual void onStateControlPower_Update() {}
-    virtual void onStateControlPower_End() {}
-    virtual void onStateCasting_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateControlPower_End();
+    virtual void onStateCasting_Begin(const Corvex::StateArgs&);
     virtual void onStateCasting_Update() {}
     virtual void onStateCasting_End() {}
-    virtual void onStateReeling_Begin(const Corvex::StateArgs&) {}
-    virtual void onStateReeling_Update() {}
+    virtual void onStateReeling_Begin(const Corvex::StateArgs&);
+    virtual void onStateReeling_Update();
     virtual void onStateReeling_End() {}
-    virtual void onStateReelingFinish_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateReelingFinish_Begin(const Corvex::StateArgs&);
     virtual void onStateReelingFinish_Update() {}
-    virtual void onStateReelRewind_Begin(const Corvex::StateArgs&) {}
-    virtual void onStateReelRewind_Update() {}
-    virtual void onStateFail_Begin(const Corvex::StateArgs&) {}
+    virtual void onStateReelRewind_Begin(const Corvex::StateArgs&);
+    virtual void onStateReelRewind_Update();
+    virtual void onStateFail_Begin(const Corvex::StateArgs&);
+
+    // Where the modes differ.
+    // False for the other player of a match: no inputs, no HUD, no camera, no sounds.
+    virtual bool isLocalPlayer() const { return true; }
+    // True in a match: once its end has set None, the delayed steps of a cast under way are dropped.
+    virtual bool staysStoppedAtNone() const { return false; }
+    virtual bool canStartMove() { return true; }
+    // May refuse the charge (and say why).
+    virtual bool canStartCharge() { return true; }
+    virtual void onCastStart() {}
+    virtual void onReelingStarted() {}
+    // The reel is in, before anything is shown.
+    virtual void onReelIn() {}
+    // The reel is in with a fish on it, after the items were used.
+    virtual void onReelInCatch() {}
+    // The last step of the reel: the result shown, then back to Idle.
+    virtual void afterReel() {}
+    virtual void onBoatOver();
+
+    // Shared steps.
+    bool inState(eState state) const { return getCurStateCase() == static_cast<int>(state); }
+    // The status from the user's own equipment (rod power without buffs, no map limit).
+    PlayerStatus statusFromUser() const;
+    // The text and the Fail state of a lost fish.
+    void failedCatch(eFishingResult result, const FishRow* fish);
+    // Where the cast lands: the hook's point plus the line's share of the charge.
+    void setCastTarget();
+    void castRelease();
+    void landing();
+    void addButtonHandlers();
+    void removeButtonHandlers();
+    void setFishingButtonMode(int mode);
+    void changeCamera(int cameraState, Engine::Transform* target, std::vector<std::any> args = {});
+    void triggerText(eTriggerText kind, const std::string& text);
+    static void playSE(int id);
+    UIFishingGameBase* fishingUI() const;
+    UIWaterDepth* waterDepth() const;
+    UIRadarButton* radarButton() const;
+    UIMoveGuide* moveGuide() const;
 
     // Registers the nine states; each flag says whether that handler of the state is bound.
     struct CaseHandlers {
         bool begin = false, update = false, end = false;
     };
     void registerStates(const std::array<CaseHandlers, 9>& handlers);
+    using Cases = std::array<CaseHandlers, 9>;
+    // The handlers a player on this device binds, by state.
+    static Cases playerCases();
 
     PlayerHook* hook() const;
     // The Common table's value, 0 when missing.
@@ -187,8 +260,21 @@ protected:
     Engine::Ref<UIGameBase> m_uiGame;
     std::string m_userId;
     ePlayer m_playerType = ePlayer::Own;
+    float m_controlPower = 0.0f;
+    std::function<void()> m_vibrateOneShot;
+    int m_moveOverListener = 0;
+    bool m_buttonHandlers = false;
+    Engine::RoutineHandle m_coFail;
 
 private:
+    // A local player acts on an input in `state` only; the other player only raises the event.
+    template <class Raise>
+    bool takeInput(eState state, Raise raise) {
+        if (isLocalPlayer() && !inState(state)) return false;
+        raise();
+        return isLocalPlayer();
+    }
+
     class HookAccess;
     std::unique_ptr<HookAccess> m_hookAccess;
 };

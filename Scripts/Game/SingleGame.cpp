@@ -166,24 +166,9 @@ void SingleGame::createPlayers() {
     if (Engine::Component* controller = m_playerController.get()) rig->attachController(controller);
 }
 
-Player* SingleGame::createPlayer() {
-    Player* rig = ResourceManager::instance()->instantiate<Player>(Player::kResPath);
-    if (!rig) return nullptr;
-    Engine::Transform* t = rig->transform();
-    t->setPosition({0, 0, 0});
-    t->setRotation(Engine::Quaternion{});
-    t->setLocalScale({1, 1, 1});
-    return rig;
-}
+Player* SingleGame::createPlayer() { return instantiateRig(); }
 
-Engine::Object* SingleGame::instantiatePlayerController(const std::string& path) {
-    Engine::Object* copy = ResourceManager::instance()->instantiateObject(path);
-    if (!copy) return nullptr;
-    copy->transform()->setPosition({0, 0, 0});
-    copy->transform()->setRotation(Engine::Quaternion{});
-    copy->transform()->setLocalScale({1, 1, 1});
-    return copy;
-}
+Engine::Object* SingleGame::instantiatePlayerController(const std::string& path) { return instantiateAtOrigin(path); }
 
 int SingleGame::controllerState() const {
     const auto& state = SingleGameParts::current().controllerState;

@@ -164,24 +164,9 @@ void PVPGame::initializeDay(int mapId) {
     day->setDayEvaluate(row->dayEvaluate);
 }
 
-Player* PVPGame::createPlayer() {
-    Player* rig = ResourceManager::instance()->instantiate<Player>(Player::kResPath);
-    if (!rig) return nullptr;
-    Engine::Transform* t = rig->transform();
-    t->setPosition({0, 0, 0});
-    t->setRotation(Engine::Quaternion{});
-    t->setLocalScale({1, 1, 1});
-    return rig;
-}
+Player* PVPGame::createPlayer() { return instantiateRig(); }
 
-Engine::Object* PVPGame::instantiatePlayerController(const std::string& path) {
-    Engine::Object* copy = ResourceManager::instance()->instantiateObject(path);
-    if (!copy) return nullptr;
-    copy->transform()->setPosition({0, 0, 0});
-    copy->transform()->setRotation(Engine::Quaternion{});
-    copy->transform()->setLocalScale({1, 1, 1});
-    return copy;
-}
+Engine::Object* PVPGame::instantiatePlayerController(const std::string& path) { return instantiateAtOrigin(path); }
 
 PlayerInitData PVPGame::createPlayerInitData(const PlayerControllerBase& controller) const {
     const PlayerStatus& s = controller.status();

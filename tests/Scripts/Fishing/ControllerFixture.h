@@ -209,9 +209,9 @@ protected:
         return tmpl ? Engine::instantiateAs<T>(*tmpl, parent) : nullptr;
     }
 
-    // The scene with the player model as it is now (equip items and so on first).
-    void build(eGameType type = eGameType::Single) {
-        Engine::Object* hudObject = Engine::Object::create("UISingleGame", canvas);
+    // The fishing HUD's widgets from their templates under one root named `name`, checked when it wakes.
+    void buildHud(const char* name) {
+        Engine::Object* hudObject = Engine::Object::create(name, canvas);
         Engine::RectTransform::ensure(hudObject);
         gauge = hudWidget<UICastingPowerGauge>(kCastingPowerGaugeTemplatePath, hudObject);
         depth = hudWidget<UIWaterDepth>(kWaterDepthTemplatePath, hudObject);
@@ -232,6 +232,11 @@ protected:
         w.uiMoveGuide = Engine::Ref<Corvex::UIPanel>(guide);
         hud->setWidgets(w);
         hudRoot->setActive(true);
+    }
+
+    // The scene with the player model as it is now (equip items and so on first).
+    void build(eGameType type = eGameType::Single) {
+        ASSERT_NO_FATAL_FAILURE(buildHud("UISingleGame"));
 
         Engine::Object* gameObject = Engine::Object::create("SingleGame");
         game = gameObject->addComponent<TestSingleGame>();

@@ -14,7 +14,9 @@
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserInfo.h"
+#include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/User/UserOptionItem.h"
+#include "Scripts/User/UserStatus.h"
 #include "tests/Scripts/PVP/MatchFixture.h"
 
 namespace {
@@ -232,6 +234,46 @@ TEST_F(MatchFixture, TheOwnControllerHasNoMoveMoreAdAndNoCarryLimit) {
     EXPECT_TRUE(inState(ownController, State::ControlPower));
     release();
     EXPECT_TRUE(inState(ownController, State::Casting));
+}
+
+// Both boats run the same fishing loop, but only the own one is tied to this device: the HUD's button moves
+// the own boat alone (the other player's inputs only raise their events), and the other player's bait choice
+// and item use leave this player's bait grade and items alone.
+TEST_F(MatchFixture, OnlyTheOwnBoatTakesTheHudAndThePlayersRecords) {
+    const OptionItemRow* guard = nullptr;
+    for (const auto& row : GameTableManager::instance().getTable<OptionItemTable>(eTable::OptionItem)->rows())
+        if (row.eAbilityType == eAbilityType::BaitGuard) guard = &row;
+    ASSERT_NE(guard, nullptr);
+    UserOptionItem& items = User::instance().userOptionItem();
+    items.acquire(guard->id, 2);
+    ASSERT_TRUE(items.equip(eAbilityType::BaitGuard, guard->id));
+    makeRoom(true);
+    buildMatch();
+    play();
+    ASSERT_TRUE(inState(opponentController, State::Idle));
+    int opponentPresses = 0;
+    opponentController->onControlPowerStart.add([&] { ++opponentPresses; });
+
+    press();
+    frame();
+    EXPECT_TRUE(inState(ownController, State::ControlPower));
+    EXPECT_TRUE(inState(opponentController, State::Idle));
+    EXPECT_EQ(opponentPresses, 0);
+    opponentController->inputControlPowerStart();
+    EXPECT_EQ(opponentPresses, 1);
+    EXPECT_TRUE(inState(opponentController, State::Idle));
+    release();
+
+    const eSizeType ownBait = User::instance().userStatus().eCurrentBaitSize();
+    ASSERT_NE(ownBait, eSizeType::Huge);
+    m_services.clear();
+    opponentController->changeBaitSize(eSizeType::Huge, false);
+    opponentController->useItem(eAbilityType::BaitGuard);
+    opponentController->setDamage();
+    EXPECT_EQ(opponentController->status().curBaitSize, eSizeType::Huge);
+    EXPECT_EQ(User::instance().userStatus().eCurrentBaitSize(), ownBait);
+    EXPECT_EQ(items.getCount(guard->id), 2);
+    EXPECT_TRUE(soundIds().empty());  // the bait-loss sound is the own boat's
 }
 
 }  // namespace

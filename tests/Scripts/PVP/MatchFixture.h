@@ -74,27 +74,7 @@ protected:
 
     // The match scene for the room made before; the match game is made current (its initialize runs).
     void buildMatch() {
-        Engine::Object* hudObject = Engine::Object::create("UIPVPGame", canvas);
-        Engine::RectTransform::ensure(hudObject);
-        gauge = hudWidget<UICastingPowerGauge>(kCastingPowerGaugeTemplatePath, hudObject);
-        depth = hudWidget<UIWaterDepth>(kWaterDepthTemplatePath, hudObject);
-        radar = hudWidget<UIRadarButton>(kRadarButtonTemplatePath, hudObject);
-        guide = hudWidget<UIMoveGuide>(kMoveGuideTemplatePath, hudObject);
-        auto* movePanel = hudWidget<Corvex::UIPanel>(kTouchBoatMovePanelTemplatePath, hudObject);
-        button = hudWidget<UIFishingButton>(kFishingButtonTemplatePath, hudObject);
-        ASSERT_TRUE(gauge && depth && radar && guide && movePanel && button);
-        Engine::Object* hudRoot = Engine::Object::create("HudRoot", hudObject);
-        hudRoot->setActive(false);
-        hud = hudRoot->addComponent<ControllerTest::TestHud>();
-        UIFishingGameBase::Widgets w;
-        w.mainCanvasGroup = Engine::Ref<Engine::CanvasGroup>(hudObject->addComponent<Engine::CanvasGroup>());
-        w.uiCastingPowerGauge = Engine::Ref<Corvex::UIPanel>(gauge);
-        w.uiMoveTouchPanel = Engine::Ref<Corvex::UIPanel>(movePanel);
-        w.uiWaterDepth = Engine::Ref<Corvex::UIPanel>(depth);
-        w.uiRadarButton = Engine::Ref<Corvex::UIPanel>(radar);
-        w.uiMoveGuide = Engine::Ref<Corvex::UIPanel>(guide);
-        hud->setWidgets(w);
-        hudRoot->setActive(true);
+        ASSERT_NO_FATAL_FAILURE(buildHud("UIPVPGame"));
 
         bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
         real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
