@@ -49,7 +49,7 @@ bool GameWindow::open(const std::string& title) {
         return false;
     }
     int w = kDesignWidth, h = kDesignHeight;
-    SDL_Rect usable;
+    SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         // Leave room for the title bar.
         fitSize(usable.w, usable.h - 48, w, h);
@@ -72,7 +72,9 @@ bool GameWindow::open(const std::string& title) {
     Screen::setSize(m_events.windowWidth(), m_events.windowHeight());
     SDL_StartTextInput();
     m_nextFrame = 0;
-    Log::info("GameWindow: " + std::to_string(w) + "x" + std::to_string(h));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    Log::info("GameWindow: " + std::to_string(w) + "x" + std::to_string(h) + " (" + (driver ? driver : "?") + ", display " +
+              std::to_string(usable.w) + "x" + std::to_string(usable.h) + ")");
     return true;
 }
 

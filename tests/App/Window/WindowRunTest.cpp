@@ -51,15 +51,17 @@ protected:
 
     // The X server picks a free display number itself and reports it (-displayfd), so window tests run side
     // by side, or beside any other X server on the machine, never share a display; the game starts once the
-    // server has answered, and the server goes with the game.
+    // server has answered, and the server goes with the game. -noreset: the game looks for a display, lets go
+    // of it, then opens its window; a server that resets when its last client leaves can refuse that second
+    // connection on a busy machine. SDL is held to X11, so the test never passes on a fallback driver.
     TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
         static const char* script =
             "f=\"$1\"; x=\"$2\"; shift 2\n"
-            "\"$x\" -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>\"$f\" >/dev/null 2>&1 &\n"
+            "\"$x\" -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp -noreset 3>\"$f\" >/dev/null 2>&1 &\n"
             "server=$!\n"
             "i=0; while [ ! -s \"$f\" ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i+1)); done\n"
             "if [ ! -s \"$f\" ]; then kill $server 2>/dev/null; echo 'the X server did not start' >&2; exit 125; fi\n"
-            "DISPLAY=\":$(cat \"$f\")\" \"$@\"; status=$?\n"
+            "DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\"; status=$?\n"
             "kill $server 2>/dev/null; wait $server 2>/dev/null\n"
             "exit $status\n";
         std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, m_game, "--data-dir", m_dir};
