@@ -5,6 +5,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Game/Services/GameServices.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Ref.h"
 #include "tests/Corvex/UI/UITestFixture.h"
 
 namespace {
@@ -199,6 +200,77 @@ TEST_F(UIManagerTest, ForcedCopiesAreNumberedAndNeverShareAName) {
     again.forceInstantiate = true;
     EXPECT_EQ(manager->openWindow<UITest::CountingWindow>("UI/Window/UIWindowC", again), nullptr);
     EXPECT_EQ(manager->windowCount(), 2);
+}
+
+// A window of another class than the one asked for.
+class OtherWindow : public Corvex::UIWindow {};
+
+TEST_F(UIManagerTest, WindowOfTheWrongTypeIsNeverPushed) {
+    // A fresh copy without the asked type is destroyed; a kept recycle window of another type stays kept.
+    UIWindowCreateData keep;
+    keep.isRecycleWindow = true;
+    auto* a = open("UI/Window/UIWindowA", keep);
+    a->onClose();
+    ASSERT_EQ(manager->windowCount(), 0);
+
+    struct Case {
+        const char* path;
+        bool recycle;
+        const char* log;
+    };
+    for (Case c : {Case{"UI/Window/UIWindowB", false, "UI/Window/UIWindowB has no window of the asked type"},
+                   Case{"UI/Window/UIWindowA", true, "UIWindowA is kept as another type"}}) {
+        auto* below = open("UI/Window/UIWindowC");
+        const size_t before = Engine::Object::findObjectsOfType<UITest::CountingWindow>(true).size();
+        Engine::LogCapture log;
+        UIWindowCreateData data;
+        data.isRecycleWindow = c.recycle;
+        EXPECT_EQ(manager->openWindow<OtherWindow>(c.path, data), nullptr) << c.path;
+        EXPECT_TRUE(log.contains(c.log)) << c.path;
+        EXPECT_EQ(data.navigationNode, nullptr) << c.path;
+        EXPECT_EQ(manager->navigationWindows("Default"), (Names{"UIWindowC"})) << c.path;
+        EXPECT_TRUE(below->object()->activeSelf()) << c.path;
+        EXPECT_EQ(Engine::Object::findObjectsOfType<UITest::CountingWindow>(true).size(), before) << c.path;
+        below->onClose();
+    }
+    EXPECT_FALSE(a->object()->isDestroying());
+    // Still there for its own type.
+    UIWindowCreateData again;
+    again.isRecycleWindow = true;
+    EXPECT_EQ(open("UI/Window/UIWindowA", again), a);
+}
+
+TEST_F(UIManagerTest, OpenFindsTheFirstWindowOfTheAskedTypeOnTheTemplate) {
+    Engine::Templates::registerTemplate("UI/Window/UITwoWindows", [] {
+        Engine::Object* o = Engine::Object::create("Two");
+        Engine::RectTransform::ensure(o);
+        o->addComponent<OtherWindow>();
+        o->addComponent<UITest::CountingWindow>();
+        return o;
+    });
+    auto* w = open("UI/Window/UITwoWindows");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, w->object()->getComponent<UITest::CountingWindow>());
+    EXPECT_EQ(w->initialized, 1);
+    EXPECT_EQ(manager->getLastWindow(), w);
+    Engine::Templates::unregisterTemplate("UI/Window/UITwoWindows");
+}
+
+TEST_F(UIManagerTest, CloseHeldPastTheManagerDoesNothing) {
+    int callbacks = 0;
+    UIWindowCreateData data;
+    data.closeLastCallback = [&] { ++callbacks; };
+    auto* a = manager->openWindow<UITest::CountingWindow>("UI/Window/UIWindowA", data);
+    ASSERT_TRUE(data.managedCloseCallback);
+    Engine::Ref<UITest::CountingWindow> window(a);
+
+    Engine::Object::destroyImmediate(manager->object());
+    manager = nullptr;
+    data.managedCloseCallback("UIWindowA", "Default", [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 0);
+    // The window itself is left as it was: nothing disposed it.
+    ASSERT_NE(window.get(), nullptr);
+    EXPECT_FALSE(window->object()->isDestroying());
 }
 
 TEST_F(UIManagerTest, LookupsAnswerNeutrally) {

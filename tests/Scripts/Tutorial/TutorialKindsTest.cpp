@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Resources/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/PointerEventData.h"
