@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/ReusedSnapshot.h"
 
 namespace Engine {
 
@@ -21,21 +22,8 @@ AudioPlayback::AudioPlayback() { registry().push_back(this); }
 AudioPlayback::~AudioPlayback() { std::erase(registry(), this); }
 
 void AudioPlayback::advanceAll(float seconds) {
-    // A copy: advancing never adds or removes playbacks, but stay safe if a later backend does. The copy is
-    // kept between frames; a nested call takes its own.
-    static std::vector<AudioPlayback*> scratch;
-    static bool inUse = false;
-    std::vector<AudioPlayback*> nested;
-    std::vector<AudioPlayback*>& all = inUse ? nested : scratch;
-    const bool outer = !inUse;
-    inUse = true;
-    struct Release {
-        bool outer;
-        ~Release() {
-            if (outer) inUse = false;
-        }
-    } release{outer};
-    all.assign(registry().begin(), registry().end());
+    // A copy: advancing never adds or removes playbacks, but stay safe if a later backend does.
+    ReusedSnapshot<AudioPlayback> all(registry());
     for (AudioPlayback* p : all) p->advance(seconds);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ReusedSnapshot.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraProjection.h"
 #include "Engine/Render/SoftwareRenderer.h"
@@ -34,20 +35,7 @@ Camera* CullingGroup::targetCamera() const { return m_camera.get(); }
 
 void CullingGroup::updateAll() {
     // A callback may create or dispose groups: each is looked up again before its turn.
-    // The copy is kept between frames; a callback that updates again takes its own.
-    static std::vector<CullingGroup*> scratch;
-    static bool inUse = false;
-    std::vector<CullingGroup*> nested;
-    std::vector<CullingGroup*>& all = inUse ? nested : scratch;
-    const bool outer = !inUse;
-    inUse = true;
-    struct Release {
-        bool outer;
-        ~Release() {
-            if (outer) inUse = false;
-        }
-    } release{outer};
-    all.assign(groups().begin(), groups().end());
+    ReusedSnapshot<CullingGroup> all(groups());
     for (CullingGroup* g : all) {
         if (std::find(groups().begin(), groups().end(), g) == groups().end()) continue;
         Camera* cam = g->m_camera.get();

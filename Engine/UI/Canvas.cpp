@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ReusedSnapshot.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
@@ -123,21 +124,8 @@ void Canvas::updateRootPlacement() {
 }
 
 void Canvas::forceUpdateCanvases() {
-    // A snapshot, since a scaler or a placement may enable or disable canvases; kept between frames so that
-    // the steady frame allocates nothing. A nested call (from inside a scaler) takes its own copy.
-    static std::vector<Canvas*> scratch;
-    static bool inUse = false;
-    std::vector<Canvas*> nested;
-    std::vector<Canvas*>& canvases = inUse ? nested : scratch;
-    const bool outer = !inUse;
-    inUse = true;
-    struct Release {
-        bool outer;
-        ~Release() {
-            if (outer) inUse = false;
-        }
-    } release{outer};
-    canvases.assign(registry().begin(), registry().end());
+    // A snapshot, since a scaler or a placement may enable or disable canvases.
+    ReusedSnapshot<Canvas> canvases(registry());
     for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
         Object* o = c->object();
