@@ -1,4 +1,4 @@
-#include "Corvex/EventBus/Example/ExampleEvents.h"
+#include "tests/Corvex/EventBus/Example/ExampleEvents.h"
 
 namespace Corvex::Events::Example {
 

@@ -1,7 +1,7 @@
-#include "Corvex/EventBus/Example/ColorEventDispatch.h"
+#include "tests/Corvex/EventBus/Example/ColorEventDispatch.h"
 
 #include "Corvex/EventBus/EventManager.h"
-#include "Corvex/EventBus/Example/ExampleEvents.h"
+#include "tests/Corvex/EventBus/Example/ExampleEvents.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 

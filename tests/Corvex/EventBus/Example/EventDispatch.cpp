@@ -1,7 +1,7 @@
-#include "Corvex/EventBus/Example/EventDispatch.h"
+#include "tests/Corvex/EventBus/Example/EventDispatch.h"
 
 #include "Corvex/EventBus/EventManager.h"
-#include "Corvex/EventBus/Example/ExampleEvents.h"
+#include "tests/Corvex/EventBus/Example/ExampleEvents.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider.h"

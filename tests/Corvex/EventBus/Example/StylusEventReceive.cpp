@@ -1,8 +1,8 @@
-#include "Corvex/EventBus/Example/StylusEventReceive.h"
+#include "tests/Corvex/EventBus/Example/StylusEventReceive.h"
 
 #include "Corvex/Debug/FormatArg.h"
 #include "Corvex/EventBus/EventManager.h"
-#include "Corvex/EventBus/Example/ExampleEvents.h"
+#include "tests/Corvex/EventBus/Example/ExampleEvents.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Input/Input.h"
