@@ -4,6 +4,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Corvex/Helper/GraphicHelper.h"
 #include "Corvex/Helper/HelperTrajectory.h"
+#include "Corvex/Helper/SystemRandom.h"
 #include "Corvex/Table/TableSource.h"
 #include "Engine/ProcessState.h"
 
@@ -20,6 +21,7 @@ void resetProcessState() {
     GraphicHelper::setAndroidSharer({});
     GraphicHelper::clearSharedRequests();
     HelperTrajectory::setGravitySource({});
+    SystemRandom::reset();
 }
 
 }  // namespace Corvex

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "Engine/Time/DeviceClock.h"
+#include "Engine/Core/Random.h"
 
 namespace Corvex {
 
@@ -29,12 +29,13 @@ int scaledBound(float bound) {
 
 std::mt19937& SystemRandom::getRandom() {
     auto*& g = generator();
-    if (!g) {
-        // Seeded once, from the low bits of the local clock at first use.
-        uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(Engine::DeviceClock::now().ticks()) & 0xFFFFFFFFu);
-        g = new std::mt19937(low + 1u);
-    }
+    if (!g) g = new std::mt19937(static_cast<uint32_t>(Engine::Random::nextBits() & 0xFFFFFFFFu) + 1u);
     return *g;
+}
+
+void SystemRandom::reset() {
+    delete generator();
+    generator() = nullptr;
 }
 
 void SystemRandom::seed(int seed) { getRandom().seed(static_cast<uint32_t>(seed)); }

@@ -1,5 +1,7 @@
 #pragma once
-// One standard-library generator for the whole process, seeded from the local clock at first use.
+// One standard-library generator for the whole process. It is seeded at first use from the engine's shared
+// random generator (itself seeded from the clock in a real run), so a run whose engine seed is set repeats its
+// draws: reward counts, patrol points, fake ranks.
 #include <random>
 
 namespace Corvex {
@@ -9,6 +11,8 @@ public:
     static std::mt19937& getRandom();
     // Reseeds the shared generator (tests).
     static void seed(int seed);
+    // Drops the generator; the next draw seeds a new one from the engine's generator (process reset).
+    static void reset();
 
     // [min, max); min == max gives min; min > max throws std::out_of_range.
     static int range(int min, int max);

@@ -69,6 +69,23 @@ TEST(SystemRandom, RangesKeepTheirBounds) {
     EXPECT_TRUE(std::isfinite(wide));
 }
 
+TEST(SystemRandom, FollowsTheEnginesSeedAfterAReset) {
+    auto draws = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 16; ++i) out.push_back(SystemRandom::range(0, 1000000));
+        return out;
+    };
+    SystemRandom::reset();
+    Engine::Random::seed(77);
+    const std::vector<int> first = draws();
+    SystemRandom::reset();
+    Engine::Random::seed(77);
+    EXPECT_EQ(draws(), first);
+    SystemRandom::reset();
+    Engine::Random::seed(78);
+    EXPECT_NE(draws(), first);
+}
+
 TEST(SystemHelperRandom, ShuffleKeepsTheElementsAndPickRandNeedsAnElement) {
     Engine::Random::seed(3);
     std::vector<int> empty;
