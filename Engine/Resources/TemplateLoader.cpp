@@ -425,9 +425,8 @@ void FileReader::readOverrides(DraftNode& n, const json& set, const std::string&
         const std::string typeName = key.substr(hash + 1, dot - hash - 1);
         const TemplateType* type = TemplateType::find(typeName);
         if (!type) fail(at, "unknown component type '" + typeName + "'");
-        int c = -1;
-        for (size_t i = 0; i < target->components.size(); ++i)
-            if (target->components[i].type == type) c = static_cast<int>(i);
+        // The same component a reference "Path#Type" names: the first of that type, else the first that is one.
+        const int c = findComponent(*target, type);
         if (c < 0) fail(at, "'" + (objectPath.empty() ? std::string("the placed root") : objectPath) + "' has no " + typeName);
         int f = -1;
         fieldOf(target->components[static_cast<size_t>(c)], what, f, at);

@@ -49,8 +49,12 @@ private:
     Engine::Signal<> m_onPing;
 };
 
+class LoudCaption : public Caption {};
+
 const Engine::TemplateFields<Caption> kCaptionFields =
     Engine::TemplateFields<Caption>("TestCaption").field("text", &Caption::m_text);
+const Engine::TemplateFields<LoudCaption> kLoudCaptionFields =
+    Engine::TemplateFields<LoudCaption>("TestLoudCaption").base<Caption>();
 
 const Engine::TemplateFields<Probe> kProbeFields = Engine::TemplateFields<Probe>("TestProbe")
                                                        .field("m_count", &Probe::m_count)
@@ -229,6 +233,31 @@ TEST_F(TemplateLoaderTest, TwoComponentsOfATypeStayTwoAndAnExtensionAddsToTheBas
     };
     EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Two"))), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(texts(Engine::instantiate(*Engine::Templates::find("Test/Three"))), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// A placed template's "set" and a reference name a component the same way: the first of the type, else the
+// first one that derives from it.
+TEST_F(TemplateLoaderTest, ASetAndAReferenceFindTheSameComponent) {
+    auto report = Engine::TemplateLoader::loadTexts({
+        {"Test/Pair", R"({ "root": { "components": [ { "type": "TestCaption", "text": "a" }, { "type": "TestCaption", "text": "b" } ] } })"},
+        {"Test/Loud", R"({ "root": { "components": [ { "type": "TestLoudCaption", "text": "loud" } ] } })"},
+        {"Test/Holder", R"({ "root": {
+            "components": [ { "type": "TestProbe", "m_title": "Pair#TestCaption" } ],
+            "children": [ { "name": "Pair", "template": "Test/Pair", "set": { "#TestCaption.text": "set" } },
+                          { "name": "Loud", "template": "Test/Loud", "set": { "#TestCaption.text": "derived" } } ] } })"},
+    });
+    ASSERT_TRUE(report.ok()) << report.errors.front().message;
+    Engine::Object* holder = Engine::instantiate(*Engine::Templates::find("Test/Holder"));
+    ASSERT_NE(holder, nullptr);
+    Engine::Object* pair = holder->transform()->find("Pair")->object();
+    std::vector<std::string> texts;
+    for (auto* c : pair->getComponents<Caption>()) texts.push_back(c->m_text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"set", "b"}));
+    ASSERT_NE(probeOf(holder)->m_title.get(), nullptr);
+    EXPECT_EQ(probeOf(holder)->m_title->m_text, "set");
+    Engine::Object* loud = holder->transform()->find("Loud")->object();
+    ASSERT_NE(loud->getComponent<LoudCaption>(), nullptr);
+    EXPECT_EQ(loud->getComponent<LoudCaption>()->m_text, "derived");
 }
 
 TEST_F(TemplateLoaderTest, CodeRegisteredFactoriesStillWorkBesideFiles) {
