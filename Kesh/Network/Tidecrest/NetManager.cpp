@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <utility>
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
@@ -131,21 +132,15 @@ void NetManager::shutdownRunner() {
 
 // ---- room commands
 
-void NetManager::SendC_CreateFriendRoom(int mapId, const std::string& nickName, int iconId, int frameId, int avatarId,
-                                        int costumeId, int boatId, int rodId, int reelId, int fishLineId,
-                                        int defaultBaitId, int userGradeId, int win, int lose,
-                                        const std::map<int, int>& equipItems) {
-    m_netStartArgs = NetStartArgs{0, mapId, nickName, iconId, frameId, avatarId, costumeId, boatId, rodId, reelId,
-                                  fishLineId, defaultBaitId, userGradeId, win, lose, equipItems};
+void NetManager::SendC_CreateFriendRoom(NetStartArgs args) {
+    args.roomNumber = 0;
+    m_netStartArgs = std::move(args);
     startLobby(State::CreateRoomFriend);
 }
 
-void NetManager::SendC_JoinFriendRoom(int roomNumber, const std::string& nickName, int iconId, int frameId,
-                                      int avatarId, int costumeId, int boatId, int rodId, int reelId, int fishLineId,
-                                      int defaultBaitId, int userGradeId, int win, int lose,
-                                      const std::map<int, int>& equipItems) {
-    m_netStartArgs = NetStartArgs{roomNumber, 0, nickName, iconId, frameId, avatarId, costumeId, boatId, rodId, reelId,
-                                  fishLineId, defaultBaitId, userGradeId, win, lose, equipItems};
+void NetManager::SendC_JoinFriendRoom(NetStartArgs args) {
+    args.mapId = 0;
+    m_netStartArgs = std::move(args);
     startLobby(State::JoinRoomFriend);
 }
 

@@ -70,12 +70,9 @@ public:
     void SetAppPauseDisconnectTimeOut(bool enable, float timeOut);
     Engine::PlayerRef GetOpponetPlayer() const;
 
-    void SendC_CreateFriendRoom(int mapId, const std::string& nickName, int iconId, int frameId, int avatarId,
-                                int costumeId, int boatId, int rodId, int reelId, int fishLineId, int defaultBaitId,
-                                int userGradeId, int win, int lose, const std::map<int, int>& equipItems);
-    void SendC_JoinFriendRoom(int roomNumber, const std::string& nickName, int iconId, int frameId, int avatarId,
-                              int costumeId, int boatId, int rodId, int reelId, int fishLineId, int defaultBaitId,
-                              int userGradeId, int win, int lose, const std::map<int, int>& equipItems);
+    // The player's side of the room: create reads `mapId` (the room number is drawn), join reads `roomNumber`.
+    void SendC_CreateFriendRoom(NetStartArgs args);
+    void SendC_JoinFriendRoom(NetStartArgs args);
     void SendC_JoinPlayerStartGame();
     void SendC_MasterPlayerStartGame(float gamePlayTime);
     void SendC_MapLoaded();

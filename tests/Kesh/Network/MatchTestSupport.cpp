@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Corvex/Table/TableSource.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -53,12 +54,12 @@ void FriendMatchFixture::TearDown() {
 
 void FriendMatchFixture::createRoom(NetManager* m, int mapId, const std::string& name, int costumeId,
                                     std::map<int, int> equip) {
-    m->SendC_CreateFriendRoom(mapId, name, 1, 2, 3, costumeId, 1, 2, 3, 1, 2, 3, 10, 4, equip);
+    m->SendC_CreateFriendRoom({0, mapId, name, 1, 2, 3, costumeId, 1, 2, 3, 1, 2, 3, 10, 4, std::move(equip)});
 }
 
 void FriendMatchFixture::joinRoom(NetManager* m, int room, const std::string& name, int costumeId,
                                   std::map<int, int> equip) {
-    m->SendC_JoinFriendRoom(room, name, 2, 3, 1, costumeId, 2, 3, 1, 2, 1, 2, 5, 6, equip);
+    m->SendC_JoinFriendRoom({room, 0, name, 2, 3, 1, costumeId, 2, 3, 1, 2, 1, 2, 5, 6, std::move(equip)});
 }
 
 int FriendMatchFixture::openMatch() {

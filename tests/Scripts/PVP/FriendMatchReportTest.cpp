@@ -68,10 +68,10 @@ protected:
         const auto& equips = User::instance().userOptionItem().equips();
         std::map<int, int> equip;
         for (const auto& [type, id] : equips) equip[static_cast<int>(type)] = id;
-        m_me->SendC_CreateFriendRoom(mapId, "Ari", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, equip);
+        m_me->SendC_CreateFriendRoom({0, mapId, "Ari", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, equip});
         ASSERT_TRUE(pump([this] { return !seen<CreateFriendRoomResult>(m_mine).empty(); }));
         const int room = seen<CreateFriendRoomResult>(m_mine).front()->roomNumber;
-        m_friend->SendC_JoinFriendRoom(room, "Bo", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, {});
+        m_friend->SendC_JoinFriendRoom({room, 0, "Bo", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, {}});
         ASSERT_TRUE(pump([this] { return !seen<JoinFriendRoomResult>(m_theirs).empty(); }));
     }
 
