@@ -128,8 +128,14 @@ bool DataSerializer::readRecord(const std::string& key, const HolderFactory& fac
                 return false;
             }
         }
-        setRecord(key, std::move(record), factory);
-        return true;
+        // The store keeps every record in the record's own form. A record read in that form is already what
+        // writing it back would store (the cipher is deterministic), so only one in another form (an old member,
+        // a missing one) is encrypted and written again.
+        checkHolder(key, factory);
+        auto& holder = m_serializeDatas[key];
+        holder->setData(std::move(record));
+        if (holder->toJson() == *json) return true;
+        return writeData(key);
     } catch (const std::exception& e) {
         Engine::Log::exception("Load of " + key + " failed: " + e.what());
         return false;
