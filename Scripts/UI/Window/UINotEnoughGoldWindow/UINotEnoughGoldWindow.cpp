@@ -3,6 +3,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/SystemRandom.h"
 #include "Engine/Resources/TemplateType.h"
+#include "Engine/UI/Button.h"
 #include "Engine/Time/TextFormat.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
@@ -128,7 +129,11 @@ void UINotEnoughGoldWindow::refreshAdsButtons() {
         return;
     }
     ExtensionHelper::setActive(m_objAdsButton.get(), true);
-    if (coolDownWork() || !GameAdsManager::initialized()) return;
+    // Dimmed while the cool-down runs: a touch then gives nothing.
+    const bool coolingDown = coolDownWork() != nullptr;
+    if (Engine::Object* button = m_objAdsButton.get())
+        if (auto* b = button->getComponent<Engine::Button>()) b->setInteractable(!coolingDown);
+    if (coolingDown || !GameAdsManager::initialized()) return;
     ExtensionHelper::setActive(m_objAdsButton.get(), false);
     ExtensionHelper::setActive(m_objAdsLoadingPanel.get(), true);
     Engine::Ref<UINotEnoughGoldWindow> self(this);
