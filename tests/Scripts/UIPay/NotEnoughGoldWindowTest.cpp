@@ -104,6 +104,7 @@ TEST_F(NotEnoughGoldWindowTest, AFailedAdGrantsNothingAndAWatchedOneClosesPaysAn
     window = open(900);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(textOf(window->m_textAdsRemainTime), "9:57");
+    EXPECT_FALSE(window->m_objAdsButton->getComponent<Engine::Button>()->interactable());
     frames(10);
     EXPECT_EQ(textOf(window->m_textAdsRemainTime), "9:56");
     const long long held = user().userCurrency().gold();
@@ -118,6 +119,7 @@ TEST_F(NotEnoughGoldWindowTest, AFailedAdGrantsNothingAndAWatchedOneClosesPaysAn
     EXPECT_EQ(coolDown(), nullptr);
     EXPECT_EQ(textOf(window->m_textAdsRemainTime), "");
     EXPECT_TRUE(activeOf(window->m_objAdsButton));
+    EXPECT_TRUE(window->m_objAdsButton->getComponent<Engine::Button>()->interactable());
     EXPECT_FALSE(activeOf(window->m_objAdsLoadingPanel));
     tap(window->m_objAdsButton.get());
     EXPECT_EQ(shows(), before + 2);

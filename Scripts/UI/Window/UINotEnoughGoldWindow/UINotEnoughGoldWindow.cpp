@@ -4,6 +4,7 @@
 #include "Corvex/Helper/SystemRandom.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/Time/TextFormat.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
@@ -131,8 +132,16 @@ void UINotEnoughGoldWindow::refreshAdsButtons() {
     ExtensionHelper::setActive(m_objAdsButton.get(), true);
     // Dimmed while the cool-down runs: a touch then gives nothing.
     const bool coolingDown = coolDownWork() != nullptr;
-    if (Engine::Object* button = m_objAdsButton.get())
+    if (Engine::Object* button = m_objAdsButton.get()) {
         if (auto* b = button->getComponent<Engine::Button>()) b->setInteractable(!coolingDown);
+        if (auto* image = button->getComponent<Engine::Image>()) {
+            if (!m_hasAdsButtonColor) {
+                m_adsButtonColor = image->color();
+                m_hasAdsButtonColor = true;
+            }
+            image->setColor(coolingDown ? kCoolDownButtonColor : m_adsButtonColor);
+        }
+    }
     if (coolingDown || !GameAdsManager::initialized()) return;
     ExtensionHelper::setActive(m_objAdsButton.get(), false);
     ExtensionHelper::setActive(m_objAdsLoadingPanel.get(), true);

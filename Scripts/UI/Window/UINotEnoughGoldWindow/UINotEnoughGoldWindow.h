@@ -3,6 +3,7 @@
 // (one scheduler work shared with the shop's row), and the way to the shop's offers.
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Math/Color.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kTextAcquired = 2113;
     static constexpr int kTextGold = 2005;
     static constexpr float kGoldToastDelay = 1.0f;
+    static constexpr Engine::Color kCoolDownButtonColor{0.42f, 0.45f, 0.52f, 1.0f};
 
     void awake() override;
     void onEnable() override;
@@ -50,5 +52,8 @@ private:
 
     // The count-down runs while the window is active and a cool-down was found when it became so.
     bool m_isCounting = false;
+    // The ad button's own colour, given back when the cool-down ends.
+    Engine::Color m_adsButtonColor;
+    bool m_hasAdsButtonColor = false;
     bool m_isAdsShowing = false;
 };
