@@ -155,6 +155,12 @@ TEST_F(NotEnoughGoldWindowTest, WhileNoAdIsLoadedTheLoadingPanelStandsInForTheBu
     EXPECT_FALSE(activeOf(window->m_objAdsButton));
     EXPECT_TRUE(activeOf(window->m_objAdsLoadingPanel));
     shot("pay_not_enough_gold_loading");
+    // Hidden for a moment under another screen: the wait starts again when it shows.
+    frames(20);
+    window->object()->setActive(false);
+    frames(2);
+    window->object()->setActive(true);
+    EXPECT_TRUE(activeOf(window->m_objAdsLoadingPanel));
     // The wait gives up after 5 s: the button comes back whatever the answer.
     frames(60);
     EXPECT_TRUE(activeOf(window->m_objAdsButton));

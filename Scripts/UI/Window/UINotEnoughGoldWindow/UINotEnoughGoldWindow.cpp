@@ -92,6 +92,8 @@ void UINotEnoughGoldWindow::initialize(Corvex::UIWindowCreateData& createData) {
 }
 
 void UINotEnoughGoldWindow::onEnable() {
+    // A wait for an ad cut short while hidden starts again.
+    if (Engine::Object* loading = m_objAdsLoadingPanel.get(); loading && loading->activeSelf()) refreshAdsButtons();
     m_isCounting = coolDownWork() != nullptr;
     if (!m_isCounting) setText(m_textAdsRemainTime, "");
     showRemainTime();
