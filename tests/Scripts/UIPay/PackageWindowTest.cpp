@@ -128,6 +128,7 @@ TEST_F(PackageWindowTest, EachPackageListsItsRewardsAndIsTakenOnceGrantingEveryR
             EXPECT_TRUE(user().userInfo().isShowedNewUserPackage());
         }
         EXPECT_EQ(find(window, "Panel/NewbieRewardButton")->activeInHierarchy(), p.type == ePackageType::Newbie);
+        shot("pay_" + GameUIManager::windowNameOf(p.path));
 
         // Taken.
         const Holdings before = holdings();
