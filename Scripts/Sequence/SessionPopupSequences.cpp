@@ -6,7 +6,9 @@
 #include "Corvex/Sequence/SequenceManager.h"
 #include "Scripts/Sequence/CheckFirstPopupSequenceItem.h"
 #include "Scripts/Sequence/EventMapEndPopupSequenceItem.h"
+#include "Scripts/Sequence/GrayWhalePackagePopupSequenceItem.h"
 #include "Scripts/Sequence/HatcheryEventSequenceItem.h"
+#include "Scripts/Sequence/LeviathanPackagePopupSequenceItem.h"
 #include "Scripts/Sequence/LoginBaitPopupSequenceItem.h"
 #include "Scripts/Sequence/MoreGamePopupSequenceItem.h"
 #include "Scripts/Sequence/NewbiePackagePopupSequenceItem.h"
@@ -19,6 +21,8 @@ void SessionPopupSequences::build(Corvex::Sequence& playerIdle, Corvex::Sequence
         playerIdle.append(std::make_shared<CheckFirstPopupSequenceItem>());
         playerIdle.append(std::make_shared<LoginBaitPopupSequenceItem>());
         playerIdle.append(std::make_shared<NewbiePackagePopupSequenceItem>());
+        playerIdle.append(std::make_shared<GrayWhalePackagePopupSequenceItem>());
+        playerIdle.append(std::make_shared<LeviathanPackagePopupSequenceItem>());
         playerIdle.append(std::make_shared<MoreGamePopupSequenceItem>());
         playerIdle.append(std::make_shared<SummonablePopupSequenceItem>());
         playerIdle.append(std::make_shared<UnlockMapPopupSequenceItem>());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Game/Services/MessageWindowCreateData.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindowCreateData.h"
@@ -28,6 +29,16 @@ public:
 class UIPackageToastWindowCreateData : public UIToastWindowCreateData {
 public:
     int rewardPackageId = 0;
+};
+
+class UIShopWindowCreateData : public UIGameWindowCreateData {
+public:
+    int tabType = 0;  // an eShopTab
+};
+
+class UIEquipmentWindowCreateData : public UIGameWindowCreateData {
+public:
+    eEquipmentTab tabType = eEquipmentTab::OptionItem;
 };
 
 class UIDailyReserveWindowCreateData : public UIGameWindowCreateData {
