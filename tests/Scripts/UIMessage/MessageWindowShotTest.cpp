@@ -52,9 +52,9 @@ TEST_F(MessageWindowShotTest, EachWindowIsDrawnWithItsPanelAndTexts) {
         {"toast_gold", eWindow::GoldToastWindow,
          [](GameUIManager& m) { m.openGoldToastWindow(StringHelper::get(2113, {StringHelper::get(2005)}), 12500, nullptr, 5.0f); }},
         {"toast_image", eWindow::ImageToastWindow,
-         [](GameUIManager& m) { m.openImageToastWindow("A new boat joins your fleet!", "boat_0002", nullptr, 5.0f); }},
+         [](GameUIManager& m) { m.openImageToastWindow(StringHelper::get(2113, {StringHelper::get(161002)}), "icon_boat_0002", nullptr, 5.0f); }},
         {"toast_item", eWindow::ItemToastWindow,
-         [](GameUIManager& m) { m.openItemToastWindow(StringHelper::get(2113, {StringHelper::get(2005)}), "icon_gold_02", 1200, nullptr, 5.0f); }},
+         [](GameUIManager& m) { m.openItemToastWindow(StringHelper::get(2113, {StringHelper::get(130001)}), "icon_option_0001", 1200, nullptr, 5.0f); }},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
