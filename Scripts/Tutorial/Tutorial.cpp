@@ -226,11 +226,12 @@ void Tutorial::restoreFromSkipQuestion() {
 }
 
 void Tutorial::onSkipAnswer(bool yes) {
-    if (!m_isOpenSkipWindow) return;
     if (!yes) {
         restoreFromSkipQuestion();
         return;
     }
+    // The question's close callback runs before its yes and has already restored the step.
+    if (m_isSkipping || m_isDisposed) return;
     m_isSkipping = true;
     restoreFromSkipQuestion();
     const int group = m_tutorialRow ? m_tutorialRow->groupId : 0;

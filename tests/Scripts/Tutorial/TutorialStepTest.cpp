@@ -210,11 +210,13 @@ TEST_F(TutorialSkipTest, AnsweringYesCompletesTheGroupNamesTheStepAndReloads) {
 }
 
 TEST_F(TutorialStepTest, ASkipQuestionThatCannotOpenLeavesTheStepAsItWas) {
+    // The question's window cannot be made.
+    Engine::Templates::unregisterTemplate(eWindow::ImageMessageWindow);
     Tutorial* step = run(kFirst);
     ASSERT_NE(step, nullptr);
     openFully(*step->tutorialRow());
     Engine::LogCapture capture;
-    step->onSkipAll();  // no message window template in this test
+    step->onSkipAll();
     EXPECT_FALSE(step->isOpenSkipWindow());
     EXPECT_EQ(alpha(step), 1.0f);
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);  // the step's own time stop
