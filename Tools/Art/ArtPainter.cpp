@@ -879,6 +879,24 @@ void paintIcon(cairo_t* cr, double w, double h, const std::string& name) {
         cairo_restore(cr);
         return;
     }
+    if (name == "icon_quest_marker") {
+        // A gold ring that sits behind a wanted fish: open in the middle so that the fish shows through.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, w * 0.30, w / 2, h / 2, w * 0.5);
+        cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 0.85, 0.25, 0.0);
+        cairo_pattern_add_color_stop_rgba(glow, 0.5, 1, 0.85, 0.25, 0.35);
+        cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 0.85, 0.25, 0.0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        circle(cr, w / 2, h / 2, w * 0.40);
+        outline(cr, {1, 0.84, 0.22}, w * 0.035);
+        const double dash[] = {w * 0.06, w * 0.045};
+        cairo_set_dash(cr, dash, 2, 0);
+        circle(cr, w / 2, h / 2, w * 0.455);
+        outline(cr, {1, 0.95, 0.7}, w * 0.018);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
     // Anything else an icon: a badge in the name's colour with its initial.
     Rng rng(name);
     paintBadge(cr, w, h, hsv(rng.next() * 360.0, 0.55, 0.85), {1, 1, 1});
