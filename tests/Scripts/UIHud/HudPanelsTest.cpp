@@ -29,6 +29,11 @@
 #include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
 #include "Scripts/UI/UITriggerText/UITriggerText.h"
 #include "Scripts/UI/UITriggerText/UITriggerTextPanel.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Resources/TemplateLoader.h"
+#include <filesystem>
+#include <map>
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
 #include "tests/Scripts/UIHud/HudFixture.h"
 
@@ -307,6 +312,33 @@ TEST_F(HudPanelsTest, TipBubbleCyclesItsTipsInOrder) {
     EXPECT_EQ(text(bubble->m_text), StringHelper::get(2618));
     EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
     bubble->run();
+    EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+}
+
+// While a tutorial step guides the player the bubble stays quiet (its first tip speaks of the fishing button,
+// which the first steps do not show yet); once the step is done it fades in with that same first tip.
+TEST_F(HudPanelsTest, TipBubbleWaitsWhileATutorialStepRuns) {
+    // The tutorial steps' own templates, beside the HUD's.
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root = TestSupport::sourceDir() + "/Content/Templates";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Tutorial"))
+        if (entry.path().extension() == ".json")
+            files["Tutorial/" + std::filesystem::relative(entry.path(), root / "Tutorial").replace_extension().generic_string()] =
+                HudTest::readFile(entry.path());
+    for (const auto& e : Engine::TemplateLoader::loadTexts(files).errors) ADD_FAILURE() << e.message;
+    auto* bubble = place<UITipWordBubble>(kTipWordBubbleTemplatePath);
+    ASSERT_NE(bubble, nullptr);
+    TutorialManager::instance().runTutorial(1, true);
+    ASSERT_TRUE(TutorialManager::instance().isRunning());
+    Engine::Time::setTimeScale(1.0f);  // the welcome stops game time; the bubble's own wait is what is tested
+    run(12.0);
+    EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
+    EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+    TutorialManager::instance().close(TutorialManager::instance().current());
+    while (TutorialManager::instance().isRunning()) TutorialManager::instance().close(TutorialManager::instance().current());
+    Engine::Time::setTimeScale(1.0f);
+    run(0.5);
+    EXPECT_NEAR(bubble->canvasGroup()->alpha(), 1.0f, 0.01f);
     EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
 }
 
