@@ -879,6 +879,30 @@ void paintIcon(cairo_t* cr, double w, double h, const std::string& name) {
         cairo_restore(cr);
         return;
     }
+    if (name == "icon_menu_book") {
+        // The fish book: an open book, a fish on its right page.
+        for (int side = 0; side < 2; ++side) {
+            const double x0 = side == 0 ? w * 0.08 : w * 0.5;
+            cairo_move_to(cr, w * 0.5, h * 0.26);
+            cairo_curve_to(cr, w * (side == 0 ? 0.36 : 0.64), h * 0.18, x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.2,
+                           x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.22);
+            cairo_line_to(cr, x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.8);
+            cairo_curve_to(cr, w * (side == 0 ? 0.2 : 0.8), h * 0.76, w * (side == 0 ? 0.38 : 0.62), h * 0.78, w * 0.5,
+                           h * 0.86);
+            cairo_close_path(cr);
+            fillStroke(cr, side == 0 ? Rgb{0.98, 0.95, 0.86} : Rgb{0.95, 0.91, 0.8}, {0.35, 0.25, 0.18}, w * 0.03);
+        }
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, w * 0.16, h * (0.36 + i * 0.11));
+            cairo_line_to(cr, w * 0.42, h * (0.36 + i * 0.11));
+        }
+        outline(cr, {0.6, 0.55, 0.5}, w * 0.02);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.53, h * 0.36);
+        paintFish(cr, w * 0.36, h * 0.3, FishLook{3, 1, 1}, name);
+        cairo_restore(cr);
+        return;
+    }
     if (name == "icon_quest_marker") {
         // A gold ring that sits behind a wanted fish: open in the middle so that the fish shows through.
         cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, w * 0.30, w / 2, h / 2, w * 0.5);
@@ -1096,13 +1120,15 @@ void paintWorld(cairo_t* cr, double w, double h, const std::string& name) {
             set(cr, {0.6, 0.85, 1.0}, 0.08);
             cairo_fill(cr);
         } else {
-            // Rows of wave crests, the sprite repeating side to side.
+            // Rows of wave crests, the sprite repeating side to side: a shifted row starts half a crest before
+            // the left edge, so that each row runs on across the seam into the next copy.
             for (int row = 0; row < 6; ++row) {
                 double y = h * (0.08 + row * 0.16);
                 double step = w / 8.0;
-                cairo_move_to(cr, 0, y);
-                for (int i = 0; i < 8; ++i) {
-                    double x = i * step + (row % 2) * step / 2;
+                const double shift = (row % 2) * step / 2;
+                cairo_move_to(cr, shift - (row % 2) * step, y);
+                for (int i = (row % 2) ? -1 : 0; i < 8; ++i) {
+                    double x = i * step + shift;
                     cairo_curve_to(cr, x + step * 0.25, y - h * 0.03, x + step * 0.5, y - h * 0.03, x + step * 0.75, y);
                     cairo_curve_to(cr, x + step * 0.85, y + h * 0.01, x + step * 0.95, y + h * 0.01, x + step, y);
                 }
