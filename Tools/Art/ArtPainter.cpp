@@ -1158,6 +1158,41 @@ void paintWorld(cairo_t* cr, double w, double h, const std::string& name) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         return;
     }
+    if (startsWith(name, "island_")) {
+        // A far island: a sandy shore, a green hill of one to three humps, a palm on the bigger ones.
+        Rng rng(name);
+        const int humps = std::clamp(n, 1, 3);
+        cairo_move_to(cr, 0, h);
+        cairo_curve_to(cr, w * 0.05, h * 0.82, w * 0.12, h * 0.8, w * 0.18, h * 0.8);
+        cairo_line_to(cr, w * 0.82, h * 0.8);
+        cairo_curve_to(cr, w * 0.88, h * 0.8, w * 0.95, h * 0.82, w, h);
+        cairo_close_path(cr);
+        set(cr, {0.93, 0.84, 0.6});
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.1, h * 0.86);
+        for (int i = 0; i < humps; ++i) {
+            const double x0 = w * (0.1 + 0.8 * i / humps), x1 = w * (0.1 + 0.8 * (i + 1) / humps);
+            const double top = h * (0.18 + 0.2 * rng.next());
+            cairo_curve_to(cr, x0 + (x1 - x0) * 0.15, top, x0 + (x1 - x0) * 0.85, top, x1, h * 0.86);
+        }
+        cairo_close_path(cr);
+        vGradient(cr, h * 0.15, h * 0.86, {0.38, 0.66, 0.42}, {0.22, 0.45, 0.3});
+        cairo_fill_preserve(cr);
+        outline(cr, {0.18, 0.36, 0.24}, 2.0);
+        if (humps >= 2) {
+            const double px = w * 0.72, py = h * 0.62;
+            cairo_move_to(cr, px, py);
+            cairo_curve_to(cr, px + w * 0.01, py - h * 0.2, px + w * 0.03, py - h * 0.35, px + w * 0.05, py - h * 0.45);
+            outline(cr, {0.45, 0.32, 0.2}, w * 0.012);
+            for (int leaf = 0; leaf < 5; ++leaf) {
+                const double a = kPi * (0.1 + leaf * 0.2);
+                cairo_move_to(cr, px + w * 0.05, py - h * 0.45);
+                cairo_line_to(cr, px + w * 0.05 + std::cos(a) * w * 0.06, py - h * 0.45 - std::sin(a) * h * 0.12 + h * 0.1);
+            }
+            outline(cr, {0.2, 0.5, 0.25}, w * 0.012);
+        }
+        return;
+    }
     if (startsWith(name, "cloud_")) return cloud(cr, w, h, name);
     if (name == "wave") {
         cairo_move_to(cr, 0, h);
@@ -1211,7 +1246,7 @@ std::vector<std::string> ArtPainter::kitNames() {
             "ui_white", "boat_0001", "boat_0002", "boat_0003", "boat_0004", "boat_0005", "crew_0001",
             "crew_0002", "crew_0003", "crew_0004", "crew_0005", "sky_day", "sky_dawn", "sky_sunset",
             "sky_night", "sea_surface", "sea_deep", "sun", "moon", "cloud_01", "cloud_02", "cloud_03",
-            "wave", "bobber", "hook", "shadow", "bubble"};
+            "wave", "bobber", "hook", "shadow", "bubble", "island_01", "island_02", "island_03"};
 }
 
 bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
@@ -1245,6 +1280,7 @@ bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
     if (name == "sea_surface") return size("World", 512, 256);
     if (name == "sea_deep") return size("World", 256, 512);
     if (name == "sun" || name == "moon") return size("World", 160, 160);
+    if (startsWith(name, "island_")) return size("World", 320, 120);
     if (startsWith(name, "cloud_")) return size("World", 256, 128);
     if (name == "wave") return size("World", 128, 48);
     if (name == "bobber" || name == "hook" || name == "bubble") return size("World", 64, 64);

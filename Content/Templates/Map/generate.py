@@ -166,8 +166,10 @@ def bg_map(name, width, hue):
     span = width + 80
     hills = []
     for k in range(int(span // 14)):
-        hills.append(layer("Island_%d" % (k + 1), [-30 + k * 14 + (k % 3) * 3, 0.6 + (k % 2) * 0.3, 3],
-                           [5 + (k % 3) * 2, 1.2 + (k % 2) * 0.8, 1], hsv(hue - 60, 0.35, 0.5), -18, (0.5, 0)))
+        iw = 5 + (k % 3) * 2
+        ih = iw * 0.3
+        hills.append(picture("Island_%d" % (k + 1), [-30 + k * 14 + (k % 3) * 3, ih * 0.4, 3], [iw, ih],
+                             "island_%02d" % (k % 3 + 1), hsv(hue - 60, 0.12, 1.0), -18, (0.5, 0)))
     # Clouds far off, drifting at 0.7 of the camera's pace: spread over the stretch the camera's 0.3 lag
     # uncovers between the two ends of the map.
     clouds = []
