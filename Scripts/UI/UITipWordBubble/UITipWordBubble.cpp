@@ -58,7 +58,14 @@ Engine::Routine UITipWordBubble::coCycle(Engine::Ref<UITipWordBubble> self) {
         Engine::Tweens::fade(group, 1.0f, kFade).setEase(Engine::Ease::Linear);
         for (double shown = 0.0; shown < kShown && !tutorialSpeaks(); shown += Engine::Time::deltaTime())
             co_await Engine::nextFrame();
-        Engine::Tweens::fade(group, 0.0f, kFade).setEase(Engine::Ease::Linear);
+        if (tutorialSpeaks()) {
+            // A step that starts while a tip shows may stop game time: the tip goes at once, not by a fade
+            // that would wait for the clock.
+            Engine::Tweens::kill(group);
+            group->setAlpha(0.0f);
+        } else {
+            Engine::Tweens::fade(group, 0.0f, kFade).setEase(Engine::Ease::Linear);
+        }
         co_await Engine::waitForSeconds(kWaitAfterOut);
         self->showNextTip();
     }

@@ -340,6 +340,15 @@ TEST_F(HudPanelsTest, TipBubbleWaitsWhileATutorialStepRuns) {
     run(0.5);
     EXPECT_NEAR(bubble->canvasGroup()->alpha(), 1.0f, 0.01f);
     EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+
+    // A step that starts while the tip shows, stopping game time as the welcome does: the tip goes at once.
+    TutorialManager::instance().runTutorial(1, true);
+    ASSERT_TRUE(TutorialManager::instance().isRunning());
+    Engine::Time::setTimeScale(0.0f);
+    frames(2);
+    EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
+    while (TutorialManager::instance().isRunning()) TutorialManager::instance().close(TutorialManager::instance().current());
+    Engine::Time::setTimeScale(1.0f);
 }
 
 TEST_F(HudPanelsTest, PickedUpChestFliesIntoTheRowAndIsShownOnArrival) {
