@@ -116,7 +116,11 @@ public:
     virtual void update() { m_stateMachine.update(); }
 
     // FishTarget (the field fish)
-    bool isFishingActive() const override { return getCurStateCase() != static_cast<int>(eState::None); }
+    // One bite a cast: once a fish has bitten (caught or failed) no other fish takes the bait until the
+    // result is delivered, so a failure is told once and never overwritten by a later bite.
+    bool isFishingActive() const override {
+        return getCurStateCase() != static_cast<int>(eState::None) && m_fishingResult.result == eFishingResult::None;
+    }
     int curBaitHp() const override { return m_status.curBaitHp; }
     float rodPower() const override { return m_status.power; }
     bool tryGetBaitGuardValue(float& value) const override;

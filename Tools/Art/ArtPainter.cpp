@@ -879,6 +879,48 @@ void paintIcon(cairo_t* cr, double w, double h, const std::string& name) {
         cairo_restore(cr);
         return;
     }
+    if (name == "icon_menu_book") {
+        // The fish book: an open book, a fish on its right page.
+        for (int side = 0; side < 2; ++side) {
+            const double x0 = side == 0 ? w * 0.08 : w * 0.5;
+            cairo_move_to(cr, w * 0.5, h * 0.26);
+            cairo_curve_to(cr, w * (side == 0 ? 0.36 : 0.64), h * 0.18, x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.2,
+                           x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.22);
+            cairo_line_to(cr, x0 + (side == 0 ? 0.0 : w * 0.42), h * 0.8);
+            cairo_curve_to(cr, w * (side == 0 ? 0.2 : 0.8), h * 0.76, w * (side == 0 ? 0.38 : 0.62), h * 0.78, w * 0.5,
+                           h * 0.86);
+            cairo_close_path(cr);
+            fillStroke(cr, side == 0 ? Rgb{0.98, 0.95, 0.86} : Rgb{0.95, 0.91, 0.8}, {0.35, 0.25, 0.18}, w * 0.03);
+        }
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, w * 0.16, h * (0.36 + i * 0.11));
+            cairo_line_to(cr, w * 0.42, h * (0.36 + i * 0.11));
+        }
+        outline(cr, {0.6, 0.55, 0.5}, w * 0.02);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.53, h * 0.36);
+        paintFish(cr, w * 0.36, h * 0.3, FishLook{3, 1, 1}, name);
+        cairo_restore(cr);
+        return;
+    }
+    if (name == "icon_quest_marker") {
+        // A gold ring that sits behind a wanted fish: open in the middle so that the fish shows through.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, w * 0.30, w / 2, h / 2, w * 0.5);
+        cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 0.85, 0.25, 0.0);
+        cairo_pattern_add_color_stop_rgba(glow, 0.5, 1, 0.85, 0.25, 0.35);
+        cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 0.85, 0.25, 0.0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        circle(cr, w / 2, h / 2, w * 0.40);
+        outline(cr, {1, 0.84, 0.22}, w * 0.035);
+        const double dash[] = {w * 0.06, w * 0.045};
+        cairo_set_dash(cr, dash, 2, 0);
+        circle(cr, w / 2, h / 2, w * 0.455);
+        outline(cr, {1, 0.95, 0.7}, w * 0.018);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
     // Anything else an icon: a badge in the name's colour with its initial.
     Rng rng(name);
     paintBadge(cr, w, h, hsv(rng.next() * 360.0, 0.55, 0.85), {1, 1, 1});
@@ -1078,13 +1120,15 @@ void paintWorld(cairo_t* cr, double w, double h, const std::string& name) {
             set(cr, {0.6, 0.85, 1.0}, 0.08);
             cairo_fill(cr);
         } else {
-            // Rows of wave crests, the sprite repeating side to side.
+            // Rows of wave crests, the sprite repeating side to side: a shifted row starts half a crest before
+            // the left edge, so that each row runs on across the seam into the next copy.
             for (int row = 0; row < 6; ++row) {
                 double y = h * (0.08 + row * 0.16);
                 double step = w / 8.0;
-                cairo_move_to(cr, 0, y);
-                for (int i = 0; i < 8; ++i) {
-                    double x = i * step + (row % 2) * step / 2;
+                const double shift = (row % 2) * step / 2;
+                cairo_move_to(cr, shift - (row % 2) * step, y);
+                for (int i = (row % 2) ? -1 : 0; i < 8; ++i) {
+                    double x = i * step + shift;
                     cairo_curve_to(cr, x + step * 0.25, y - h * 0.03, x + step * 0.5, y - h * 0.03, x + step * 0.75, y);
                     cairo_curve_to(cr, x + step * 0.85, y + h * 0.01, x + step * 0.95, y + h * 0.01, x + step, y);
                 }
@@ -1112,6 +1156,41 @@ void paintWorld(cairo_t* cr, double w, double h, const std::string& name) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    if (startsWith(name, "island_")) {
+        // A far island: a sandy shore, a green hill of one to three humps, a palm on the bigger ones.
+        Rng rng(name);
+        const int humps = std::clamp(n, 1, 3);
+        cairo_move_to(cr, 0, h);
+        cairo_curve_to(cr, w * 0.05, h * 0.82, w * 0.12, h * 0.8, w * 0.18, h * 0.8);
+        cairo_line_to(cr, w * 0.82, h * 0.8);
+        cairo_curve_to(cr, w * 0.88, h * 0.8, w * 0.95, h * 0.82, w, h);
+        cairo_close_path(cr);
+        set(cr, {0.93, 0.84, 0.6});
+        cairo_fill(cr);
+        cairo_move_to(cr, w * 0.1, h * 0.86);
+        for (int i = 0; i < humps; ++i) {
+            const double x0 = w * (0.1 + 0.8 * i / humps), x1 = w * (0.1 + 0.8 * (i + 1) / humps);
+            const double top = h * (0.18 + 0.2 * rng.next());
+            cairo_curve_to(cr, x0 + (x1 - x0) * 0.15, top, x0 + (x1 - x0) * 0.85, top, x1, h * 0.86);
+        }
+        cairo_close_path(cr);
+        vGradient(cr, h * 0.15, h * 0.86, {0.38, 0.66, 0.42}, {0.22, 0.45, 0.3});
+        cairo_fill_preserve(cr);
+        outline(cr, {0.18, 0.36, 0.24}, 2.0);
+        if (humps >= 2) {
+            const double px = w * 0.72, py = h * 0.62;
+            cairo_move_to(cr, px, py);
+            cairo_curve_to(cr, px + w * 0.01, py - h * 0.2, px + w * 0.03, py - h * 0.35, px + w * 0.05, py - h * 0.45);
+            outline(cr, {0.45, 0.32, 0.2}, w * 0.012);
+            for (int leaf = 0; leaf < 5; ++leaf) {
+                const double a = kPi * (0.1 + leaf * 0.2);
+                cairo_move_to(cr, px + w * 0.05, py - h * 0.45);
+                cairo_line_to(cr, px + w * 0.05 + std::cos(a) * w * 0.06, py - h * 0.45 - std::sin(a) * h * 0.12 + h * 0.1);
+            }
+            outline(cr, {0.2, 0.5, 0.25}, w * 0.012);
+        }
         return;
     }
     if (startsWith(name, "cloud_")) return cloud(cr, w, h, name);
@@ -1167,7 +1246,7 @@ std::vector<std::string> ArtPainter::kitNames() {
             "ui_white", "boat_0001", "boat_0002", "boat_0003", "boat_0004", "boat_0005", "crew_0001",
             "crew_0002", "crew_0003", "crew_0004", "crew_0005", "sky_day", "sky_dawn", "sky_sunset",
             "sky_night", "sea_surface", "sea_deep", "sun", "moon", "cloud_01", "cloud_02", "cloud_03",
-            "wave", "bobber", "hook", "shadow", "bubble"};
+            "wave", "bobber", "hook", "shadow", "bubble", "island_01", "island_02", "island_03"};
 }
 
 bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
@@ -1201,6 +1280,7 @@ bool ArtPainter::orderFor(const std::string& name, SpriteOrder& o) {
     if (name == "sea_surface") return size("World", 512, 256);
     if (name == "sea_deep") return size("World", 256, 512);
     if (name == "sun" || name == "moon") return size("World", 160, 160);
+    if (startsWith(name, "island_")) return size("World", 320, 120);
     if (startsWith(name, "cloud_")) return size("World", 256, 128);
     if (name == "wave") return size("World", 128, 48);
     if (name == "bobber" || name == "hook" || name == "bubble") return size("World", 64, 64);

@@ -154,20 +154,53 @@ def bg_map(name, width, hue):
         return {"name": lname, "transform": {"localPosition": r3(pos)},
                 "components": [{"type": "ParallaxObject", "m_speedX": speed[0], "m_speedY": speed[1]},
                                {"type": "MeshRenderer", "localSize": r3(size), "color": color, "sortingOrder": order}]}
+
+    def picture(lname, pos, size, sprite, tint, order, speed=None):
+        """A generated picture (Tools/Art), tinted; a parallax layer when `speed` is given."""
+        components = [{"type": "SpriteRenderer", "sprite": sprite, "size": r3(size), "color": tint,
+                       "sortingOrder": order}]
+        if speed is not None:
+            components.insert(0, {"type": "ParallaxObject", "m_speedX": speed[0], "m_speedY": speed[1]})
+        return {"name": lname, "transform": {"localPosition": r3(pos)}, "components": components}
+
     span = width + 80
     hills = []
     for k in range(int(span // 14)):
-        hills.append(layer("Island_%d" % (k + 1), [-30 + k * 14 + (k % 3) * 3, 0.6 + (k % 2) * 0.3, 3],
-                           [5 + (k % 3) * 2, 1.2 + (k % 2) * 0.8, 1], hsv(hue - 60, 0.35, 0.5), -18, (0.5, 0)))
+        iw = 5 + (k % 3) * 2
+        ih = iw * 0.3
+        hills.append(picture("Island_%d" % (k + 1), [-30 + k * 14 + (k % 3) * 3, ih * 0.4, 3], [iw, ih],
+                             "island_%02d" % (k % 3 + 1), hsv(hue - 60, 0.12, 1.0), -18, (0.5, 0)))
+    # Clouds far off, drifting at 0.7 of the camera's pace: spread over the stretch the camera's 0.3 lag
+    # uncovers between the two ends of the map.
+    clouds = []
+    k = 0
+    x = -12.0
+    while x < width * 0.3 + 12.0:
+        clouds.append(picture("Cloud_%d" % (k + 1), [x, 2.7 + (k % 3) * 0.55, 5.5],
+                              [2.8 + (k % 2) * 0.9, 1.4 + (k % 2) * 0.45], "cloud_%02d" % (k % 3 + 1),
+                              [1, 1, 1, 0.92], -19, (0.7, 0)))
+        x += 5.5 + (k % 3) * 1.5
+        k += 1
+    # The surface water: the wave picture side by side along the whole map, fixed in the world so that the
+    # waves pass under a moving boat; the plain band under it fills the sea beyond.
+    waves = []
+    tile = 8.0
+    x = -16.0
+    while x < width + 16.0:
+        waves.append(picture("Waves_%d" % (len(waves) + 1), [x + tile / 2, -2, 4], [tile, 4],
+                             "sea_surface", hsv(hue + 5, 0.12, 1.0, 0.8), -16))
+        x += tile
     return {
-        "comment": f"Background of {name}: sky, far islands drifting at half the camera's pace, and the water "
-                   "body, each a parallax layer.",
+        "comment": f"Background of {name}: the sky picture with the sun, clouds and far islands, and the water "
+                   "body: the wave picture along the map over deepening bands, each a parallax layer.",
         "root": {"name": name, "components": [{"type": "BgMap"}],
                  "children": [
-                     layer("Sky", [width / 2, 8, 6], [span * 2, 16, 1], hsv(hue, 0.3, 0.95), -20, (1, 0)),
-                     layer("Horizon", [width / 2, 0.9, 5], [span * 2, 1.8, 1], hsv(hue, 0.18, 0.99), -19, (1, 0))]
-                 + hills + [
-                     layer("Water", [width / 2, -2, 4], [span * 2, 4, 1], hsv(hue + 5, 0.65, 0.8), -17, (1, 0)),
+                     picture("Sky", [width / 2, 8, 6], [span * 2, 16], "sky_day", hsv(hue, 0.1, 1.0), -20, (1, 0)),
+                     picture("Sun", [2.4, 3.3, 5.8], [1.9, 1.9], "sun", [1, 1, 1, 1], -19, (1, 0)),
+                     layer("Horizon", [width / 2, 0.9, 5], [span * 2, 1.8, 1], hsv(hue, 0.18, 0.99, 0.55), -19, (1, 0))]
+                 + clouds + hills + [
+                     layer("Water", [width / 2, -2, 4], [span * 2, 4, 1], hsv(hue + 5, 0.65, 0.8), -17, (1, 0))]
+                 + waves + [
                      layer("MidWater", [width / 2, -6, 4], [span * 2, 4, 1], hsv(hue + 12, 0.72, 0.62), -17, (1, 0)),
                      layer("DeepWater", [width / 2, -11, 4], [span * 2, 6, 1], hsv(hue + 20, 0.8, 0.45), -16, (1, 0)),
                      layer("Abyss", [width / 2, -20, 4], [span * 2, 14, 1], hsv(hue + 25, 0.85, 0.22), -15, (1, 0))]}}

@@ -2,7 +2,9 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
+#include "Engine/Render/FontRasterizer.h"
 #include "Engine/Resources/TemplateType.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Game/Services/GameServices.h"
@@ -39,6 +41,18 @@ CurrentQuest currentQuest() {
 
 std::string UIMapQuest::shortFishName(const std::string& name) {
     return HudSupport::shorten(name, kNameLength, kNameLength);
+}
+
+std::string UIMapQuest::fittedFishName(const Engine::Text& text, const std::string& name) {
+    const Engine::RectTransform* rect = text.rectTransform();
+    if (!rect) return shortFishName(name);
+    // Measured with the font the screen draws with (the layout metric where no font loads): the cut is for
+    // names that would not fit, not for every name longer than eight characters.
+    const bool bold = text.fontStyle() == Engine::Text::FontStyle::Bold || text.fontStyle() == Engine::Text::FontStyle::BoldAndItalic;
+    Engine::FontRasterizer& font = bold ? Engine::FontRasterizer::sharedBold() : Engine::FontRasterizer::shared();
+    const float width = font.ensureLoaded() ? font.measure(name, text.fontSize(), 0).x
+                                            : text.preferredWidthOf(name);
+    return width <= rect->rect().width ? name : shortFishName(name);
 }
 
 void UIMapQuest::awake() {
@@ -89,7 +103,7 @@ void UIMapQuest::refresh() {
     HudSupport::setActive(m_objRewardPanel, false);
     const auto* fish = HudSupport::row<FishTable>(eTable::Fish, q.row->questFishId);
     if (fish) HudSupport::setSprite(m_fishLayoutGroupItem.get(), fish->spriteName);
-    if (m_textQuestName) TextExtension::setText(*m_textQuestName.get(), shortFishName(fish ? StringHelper::get(fish->nameId) : ""));
+    if (m_textQuestName) TextExtension::setText(*m_textQuestName.get(), fittedFishName(*m_textQuestName.get(), fish ? StringHelper::get(fish->nameId) : ""));
     if (m_textQuestCount)
         TextExtension::setText(*m_textQuestCount.get(),
                                StringHelper::get(kCountString, {q.quest->questClearValue, q.row->questClearValue}));

@@ -21,6 +21,8 @@ public:
 
     // A fish name as the panel shows it: at most 8 characters, else the first 8 and "...".
     static std::string shortFishName(const std::string& name);
+    // The name as `text` shows it: whole when one line of it fits the text's width, else shortFishName.
+    static std::string fittedFishName(const Engine::Text& text, const std::string& name);
 
     // Set by the template. The fish cell shows the quest fish's picture.
     Engine::Ref<Engine::Object> m_objQuestPanel;

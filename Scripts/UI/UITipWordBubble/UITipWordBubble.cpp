@@ -1,10 +1,12 @@
 #include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace {
 constexpr double kWaitBeforeIn = 5.0;
@@ -41,6 +43,8 @@ void UITipWordBubble::showNextTip() {
     m_curIndex = (m_curIndex + 1) % static_cast<int>(m_tipStringIds.size());
 }
 
+bool UITipWordBubble::tutorialSpeaks() { return TutorialManager::instance().isRunning(); }
+
 Engine::Routine UITipWordBubble::coCycle(Engine::Ref<UITipWordBubble> self) {
     // The routine stops with its host, so self is alive whenever it resumes.
     while (self && self->m_canvasGroup) {
@@ -48,9 +52,20 @@ Engine::Routine UITipWordBubble::coCycle(Engine::Ref<UITipWordBubble> self) {
         Engine::Tweens::kill(group);
         group->setAlpha(0.0f);
         co_await Engine::waitForSeconds(kWaitBeforeIn);
+        // While a tutorial step guides the player the bubble keeps quiet: its tips ("Hold the button to
+        // cast.") would run ahead of the step on screen, before the fishing button is even there.
+        co_await Engine::waitWhile(&UITipWordBubble::tutorialSpeaks);
         Engine::Tweens::fade(group, 1.0f, kFade).setEase(Engine::Ease::Linear);
-        co_await Engine::waitForSeconds(kShown);
-        Engine::Tweens::fade(group, 0.0f, kFade).setEase(Engine::Ease::Linear);
+        for (double shown = 0.0; shown < kShown && !tutorialSpeaks(); shown += Engine::Time::deltaTime())
+            co_await Engine::nextFrame();
+        if (tutorialSpeaks()) {
+            // A step that starts while a tip shows may stop game time: the tip goes at once, not by a fade
+            // that would wait for the clock.
+            Engine::Tweens::kill(group);
+            group->setAlpha(0.0f);
+        } else {
+            Engine::Tweens::fade(group, 0.0f, kFade).setEase(Engine::Ease::Linear);
+        }
         co_await Engine::waitForSeconds(kWaitAfterOut);
         self->showNextTip();
     }

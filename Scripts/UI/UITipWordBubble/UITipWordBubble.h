@@ -24,6 +24,7 @@ public:
 
 private:
     void showNextTip();
+    static bool tutorialSpeaks();
     static Engine::Routine coCycle(Engine::Ref<UITipWordBubble> self);
 
     int m_curIndex = 0;

@@ -189,6 +189,33 @@ TEST_F(SinglePlayerControllerTest, FailedBitesShowTheirTextPlayTheFailSoundAndRe
     EXPECT_EQ(GameManager::instance()->fishingFailedCount, 2);
 }
 
+// A failed bite ends the cast's bites: a second fish at the bait during the fail pause and the rewind bites
+// nothing, so the failure text shows once and the result is not overwritten.
+TEST_F(SinglePlayerControllerTest, AfterAFailedBiteNoOtherFishBitesInTheSameCast) {
+    build();
+    fish->tableId = 2;  // too strong for the first rod
+    castAndLand();
+    fishArmed = true;
+    ASSERT_TRUE(stepUntil([this] { return fish->bitten; }));
+    ASSERT_EQ(controller->fishingResult().result, eFishingResult::FailedByPower);
+    EXPECT_FALSE(controller->isFishingActive());
+    // Another fish, this one landable, comes to the bait while the controller is in Fail and rewinds.
+    fish->tableId = 1;
+    fish->bitten = false;
+    int frames = 0;
+    while (!inState(State::Idle) && frames++ < 600) step();
+    fishArmed = false;
+    EXPECT_TRUE(inState(State::Idle));
+    EXPECT_FALSE(fish->bitten);
+    ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+    EXPECT_NE(texts.front().find("You need"), std::string::npos);
+    EXPECT_EQ(rig->playerHook()->hangedFish(), nullptr);
+    EXPECT_EQ(GameManager::instance()->fishingFailedCount, 1);
+    // The next cast takes a bite again.
+    castAndLand();
+    EXPECT_TRUE(controller->isFishingActive());
+}
+
 // A full boat refuses the cast: toast 2020, the failure sound, still Idle.
 TEST_F(SinglePlayerControllerTest, AFullBoatShowsTheCarryToastAndStaysIdle) {
     build();

@@ -12,6 +12,7 @@
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/MapTable.h"
+#include "Scripts/Table/QuestTables.h"
 #include "Scripts/UI/FishingButton/UIFishingButton.h"
 #include "Scripts/UI/UIAreaTitle/UIAreaTitle.h"
 #include "Scripts/UI/UIBuff/UIBuffLayoutGroupItem.h"
@@ -28,6 +29,11 @@
 #include "Scripts/UI/UITipWordBubble/UITipWordBubble.h"
 #include "Scripts/UI/UITriggerText/UITriggerText.h"
 #include "Scripts/UI/UITriggerText/UITriggerTextPanel.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Resources/TemplateLoader.h"
+#include <filesystem>
+#include <map>
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
 #include "tests/Scripts/UIHud/HudFixture.h"
 
@@ -97,6 +103,42 @@ TEST_F(HudPanelsTest, RodLevelAndBuffIndicatorFollowTheRodBuff) {
     EXPECT_EQ(text(bottom->m_buffLayoutGroupItem->m_textRemainTime), "29:59");
 }
 
+// The rod box shows the rod's power (whole part, the buff added) and says so: the failure text speaks of rod
+// levels, and the first rod (level 1, power 2.5) read as "Rod 2" beside "You need a Lv.2 rod".
+TEST_F(HudPanelsTest, TheRodBoxNamesThePowerItShows) {
+    placeBars();
+    run(0.1);  // the label takes its string on its first frame
+    Engine::Object* label = bottom->object()->findChild("BottomLeft/RodLevel/Label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getComponent<Engine::Text>(), nullptr);
+    EXPECT_EQ(label->getComponent<Engine::Text>()->text(), StringHelper::get(2007));
+    const auto* rods = UserModuleSupport::table<RodTable>(eTable::Rod);
+    ASSERT_NE(rods, nullptr);
+    const RodRow* first = rods->getRowByLevel(1.0f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(user().userRod().level(), 1);
+    EXPECT_EQ(text(bottom->m_textRodLevel), std::to_string(static_cast<long long>(first->power)));
+}
+
+// The top bar holds the player's gold: the wallet's amount when shown, then counting to each new amount.
+TEST_F(HudPanelsTest, TheTopBarShowsThePlayersGoldAndCountsToItsChanges) {
+    user().userCurrency().setGold(1500);
+    placeBars();
+    Engine::Object* gold = top->object()->findChild("FishingPanel/Info/Gold/GoldCount");
+    ASSERT_NE(gold, nullptr);
+    Engine::Text* value = gold->getComponent<Engine::Text>();
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(gold->activeInHierarchy());
+    run(0.1);
+    EXPECT_EQ(value->text(), "1,500");
+    user().userCurrency().increaseGold(1234567);
+    run(3.0);
+    EXPECT_EQ(value->text(), "1,236,067");
+    user().userCurrency().decreaseGold(36067);
+    run(3.0);
+    EXPECT_EQ(value->text(), "1,200,000");
+}
+
 TEST_F(HudPanelsTest, MapQuestCountsThenPaysItsRewardAndMovesOn) {
     placeBars();
     UIMapQuest* quest = top->uiMapQuest();
@@ -135,6 +177,34 @@ TEST_F(HudPanelsTest, NamesAreCutAtTheirLimitsByCharacterNotByte) {
     const std::string name22(22, 'q');
     EXPECT_EQ(UIQuestMiniLayoutGroupItem::shortQuestName(name22), name22);
     EXPECT_EQ(UIQuestMiniLayoutGroupItem::shortQuestName(name22 + "z"), std::string(21, 'q') + "...");
+}
+
+// The quest panel cuts a fish name only when it would not fit its text: the first map's quest fish shows whole.
+TEST_F(HudPanelsTest, TheQuestPanelCutsOnlyNamesThatDoNotFit) {
+    placeBars();
+    UIMapQuest* quest = top->uiMapQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(quest->m_textQuestName);
+    const Engine::Text& name = *quest->m_textQuestName.get();
+    struct Case {
+        std::string in;
+        std::string shown;
+    };
+    const Case cases[] = {{"Tidepool Minnow", "Tidepool Minnow"},
+                          {"가나다라마바사아자", "가나다라마바사아자"},
+                          {"Abyssal Lanternfish of the Northern Trench", "Abyssal ..."},
+                          {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(UIMapQuest::fittedFishName(name, c.in), c.shown) << c.in;
+
+    const auto* q = user().userMapQuest().getQuest(user().userMap().curMapId());
+    ASSERT_NE(q, nullptr);
+    const auto* row = UserModuleSupport::table<MapQuestTable>(eTable::MapQuest)->getRow(q->questId);
+    ASSERT_NE(row, nullptr);
+    const auto* fish = UserModuleSupport::table<FishTable>(eTable::Fish)->getRow(row->questFishId);
+    ASSERT_NE(fish, nullptr);
+    const std::string full = StringHelper::get(fish->nameId);
+    ASSERT_GT(full.size(), 8u);
+    EXPECT_EQ(text(quest->m_textQuestName), full);
 }
 
 TEST_F(HudPanelsTest, SummonItemShowsTheRunningSummonAndFadesOutWhenItEnds) {
@@ -243,6 +313,42 @@ TEST_F(HudPanelsTest, TipBubbleCyclesItsTipsInOrder) {
     EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
     bubble->run();
     EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+}
+
+// While a tutorial step guides the player the bubble stays quiet (its first tip speaks of the fishing button,
+// which the first steps do not show yet); once the step is done it fades in with that same first tip.
+TEST_F(HudPanelsTest, TipBubbleWaitsWhileATutorialStepRuns) {
+    // The tutorial steps' own templates, beside the HUD's.
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root = TestSupport::sourceDir() + "/Content/Templates";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Tutorial"))
+        if (entry.path().extension() == ".json")
+            files["Tutorial/" + std::filesystem::relative(entry.path(), root / "Tutorial").replace_extension().generic_string()] =
+                HudTest::readFile(entry.path());
+    for (const auto& e : Engine::TemplateLoader::loadTexts(files).errors) ADD_FAILURE() << e.message;
+    auto* bubble = place<UITipWordBubble>(kTipWordBubbleTemplatePath);
+    ASSERT_NE(bubble, nullptr);
+    TutorialManager::instance().runTutorial(1, true);
+    ASSERT_TRUE(TutorialManager::instance().isRunning());
+    Engine::Time::setTimeScale(1.0f);  // the welcome stops game time; the bubble's own wait is what is tested
+    run(12.0);
+    EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
+    EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+    TutorialManager::instance().close(TutorialManager::instance().current());
+    while (TutorialManager::instance().isRunning()) TutorialManager::instance().close(TutorialManager::instance().current());
+    Engine::Time::setTimeScale(1.0f);
+    run(0.5);
+    EXPECT_NEAR(bubble->canvasGroup()->alpha(), 1.0f, 0.01f);
+    EXPECT_EQ(text(bubble->m_text), StringHelper::get(2616));
+
+    // A step that starts while the tip shows, stopping game time as the welcome does: the tip goes at once.
+    TutorialManager::instance().runTutorial(1, true);
+    ASSERT_TRUE(TutorialManager::instance().isRunning());
+    Engine::Time::setTimeScale(0.0f);
+    frames(2);
+    EXPECT_FLOAT_EQ(bubble->canvasGroup()->alpha(), 0.0f);
+    while (TutorialManager::instance().isRunning()) TutorialManager::instance().close(TutorialManager::instance().current());
+    Engine::Time::setTimeScale(1.0f);
 }
 
 TEST_F(HudPanelsTest, PickedUpChestFliesIntoTheRowAndIsShownOnArrival) {
