@@ -12,11 +12,10 @@ bool runsUnderCI();
 
 }  // namespace TestSupport
 
-#define TIDECREST_PREREQUISITE_MISSING(message)                                        \
-    switch (0)                                                                         \
-    case 0:                                                                            \
-    default:                                                                           \
-        if (!::TestSupport::runsUnderCI()) {                                           \
-            GTEST_SKIP() << message;                                                   \
-        } else                                                                         \
-            GTEST_FAIL() << message << " (CI=true: this test may not be skipped here)"
+#define TIDECREST_PREREQUISITE_MISSING(message)                                          \
+    do {                                                                                 \
+        if (::TestSupport::runsUnderCI()) {                                              \
+            GTEST_FAIL() << message << " (CI=true: this test may not be skipped here)"; \
+        }                                                                                \
+        GTEST_SKIP() << message;                                                         \
+    } while (0)
