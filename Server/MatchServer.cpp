@@ -199,9 +199,10 @@ struct MatchServer::Impl {
         kick(c, ShutdownReason::DisconnectedByPluginLogic);
     }
 
-    // The client leaves its session at once; the notice goes out on the write queue after what is already
-    // queued (the io thread never waits on a client, and a notice written beside the queue could be cut short
-    // or go out in the middle of another frame); the line closes once it is sent.
+    // The client leaves its session at once; the notice goes out on the write queue behind what is already
+    // queued, so it arrives whole (the io thread never waits on a client, and a notice written at once on the
+    // non-blocking socket could be cut short, or not go out at all behind a backlog); the line closes once it
+    // is sent.
     void kick(const std::shared_ptr<Connection>& c, ShutdownReason reason) {
         if (c->closed || c->kicked) return;
         leaveSession(c.get());

@@ -147,6 +147,7 @@ SessionList SessionList::read(Reader& r) {
         e.properties = r.properties();
         e.playerCount = r.u8();
         e.maxPlayers = r.u8();
+        check(!e.name.empty(), "a listed session without a name");
         check(e.maxPlayers >= 1 && e.maxPlayers <= kMaxPlayers, "a listed session's seats out of range");
         check(e.playerCount <= e.maxPlayers, "a listed session with more players than seats");
         m.sessions.push_back(std::move(e));
@@ -174,6 +175,7 @@ SessionJoined SessionJoined::read(Reader& r) {
     m.properties = r.properties();
     m.maxPlayers = r.u8();
     m.ageMs = r.u32();
+    check(!m.name.empty(), "a session without a name");
     check(m.maxPlayers >= 1 && m.maxPlayers <= kMaxPlayers, "session seats out of range");
     const size_t playerCount = r.u8();
     check(playerCount <= m.maxPlayers, "more players than seats");
@@ -307,7 +309,12 @@ Writer& Writer::properties(const std::vector<Property>& v) {
     if (v.size() > kMaxProperties) throw MatchProtocolError("more than " + std::to_string(kMaxProperties) + " properties");
     const size_t n = v.size();
     u8(static_cast<uint8_t>(n));
-    for (size_t i = 0; i < n; ++i) text(v[i].key).i32(v[i].value);
+    for (size_t i = 0; i < n; ++i) {
+        if (v[i].key.empty()) throw MatchProtocolError("a property without a key");
+        for (size_t j = 0; j < i; ++j)
+            if (v[j].key == v[i].key) throw MatchProtocolError("property \"" + v[i].key + "\" given twice");
+        text(v[i].key).i32(v[i].value);
+    }
     return *this;
 }
 Writer& Writer::object(const ObjectRecord& v) {
@@ -366,6 +373,9 @@ std::vector<Property> Reader::properties() {
         Property p;
         p.key = text();
         p.value = i32();
+        if (p.key.empty()) throw MatchProtocolError("a property without a key");
+        for (const Property& earlier : v)
+            if (earlier.key == p.key) throw MatchProtocolError("a property given twice");
         v.push_back(std::move(p));
     }
     return v;

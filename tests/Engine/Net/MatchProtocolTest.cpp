@@ -121,7 +121,7 @@ TEST(MatchProtocol, TheServersLargestFramesFitTheClientsBound) {
     SessionList list;
     for (size_t i = 0; i < kMaxListedSessions; ++i) {
         SessionEntry e{std::string(kMaxText, 'a' + static_cast<char>(i % 26)), {}, kMaxPlayers, kMaxPlayers};
-        for (size_t p = 0; p < kMaxProperties; ++p) e.properties.push_back({std::string(kMaxText, 'k'), 1});
+        for (size_t p = 0; p < kMaxProperties; ++p) e.properties.push_back({std::string(kMaxText - 1, 'k') + static_cast<char>('a' + p), 1});
         list.sessions.push_back(std::move(e));
     }
     SessionJoined joined{1, 1, std::string(kMaxText, 'n'), {}, kMaxPlayers, 0, {}, {}, {}};
@@ -151,6 +151,8 @@ TEST(MatchProtocol, WritersRefuseWhatTheReadersWouldRefuse) {
     EXPECT_THROW(encode(CreateSession{"1500", std::vector<Property>(kMaxProperties + 1, {"k", 1}), 2}),
                  MatchProtocolError);
     EXPECT_THROW(encode(WriteWords{1, static_cast<uint16_t>(kMaxObjectWords), {1}}), MatchProtocolError);
+    EXPECT_THROW(encode(CreateSession{"1500", {{"t", 1}, {"t", 2}}, 2}), MatchProtocolError);
+    EXPECT_THROW(encode(CreateSession{"1500", {{"", 1}}, 2}), MatchProtocolError);
     EXPECT_NO_THROW(encode(Hello{std::string(kMaxText, 'x')}));
 }
 
@@ -203,6 +205,12 @@ TEST(MatchProtocol, ReadersRefuseFieldsOutOfRange) {
         {"input authority to a negative player", false, [](Writer& w) { w.u32(5).i32(-1); }, eMsg::SetInputAuthority},
         {"write past the largest object", false, [](Writer& w) { w.u32(5).u16(kMaxObjectWords - 1).u16(2).i32(1).i32(2); },
          eMsg::WriteWords},
+        {"listed session without a name", true, [](Writer& w) { w.u16(1).text("").properties({}).u8(0).u8(2); },
+         eMsg::SessionList},
+        {"property without a key", false, [](Writer& w) { w.text("1500").u8(1).text("").i32(1).u8(2); },
+         eMsg::CreateSession},
+        {"property given twice", false, [](Writer& w) { w.text("1500").u8(2).text("t").i32(1).text("t").i32(2).u8(2); },
+         eMsg::CreateSession},
         {"hello with trailing bytes", false, [](Writer& w) { w.text("2").u8(0); }, eMsg::Hello},
         {"hello cut short", false, [](Writer& w) { w.u8(5).u8('2'); }, eMsg::Hello},
     };
