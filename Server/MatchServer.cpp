@@ -473,4 +473,17 @@ bool MatchServer::dropPlayer(const std::string& appVersion, const std::string& s
     });
 }
 
+bool MatchServer::kickPlayer(const std::string& appVersion, const std::string& session, int player) {
+    return m_impl->onIo([&, this] {
+        auto it = m_impl->sessions.find({appVersion, session});
+        if (it == m_impl->sessions.end()) return false;
+        for (const auto& [id, c] : it->second->players)
+            if (id == player) {
+                m_impl->kick(c->shared_from_this(), Engine::ShutdownReason::DisconnectedByPluginLogic);
+                return true;
+            }
+        return false;
+    });
+}
+
 }  // namespace TidecrestServer
