@@ -4,7 +4,7 @@
 // below with one writer and one reader; both sides encode() and read...Message() through them and never spell
 // out fields themselves. Every read is bounded and every field checked: a short or oversized frame, an unknown
 // type, a count or value out of range or trailing bytes raise MatchProtocolError, and the side that reads it
-// drops the line. A writer refuses (the same error) what its reader would refuse.
+// drops the line. A writer refuses a field over its cap (the same error) instead of cutting it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,35 +31,36 @@ constexpr size_t kMaxListedSessions = 256;
 // Player ids are 1 and up and fit the 16 bits an object id keeps for them.
 constexpr int32_t kMaxPlayerId = 0x7FFF;
 
+// The message types; the fields of each are its struct below.
 enum class eMsg : uint8_t {
     // client -> server
-    Hello = 1,            // text appVersion
+    Hello = 1,
     Heartbeat = 2,
     JoinLobby = 3,
-    CreateSession = 4,    // text name, properties, u8 maxPlayers
-    JoinSession = 5,      // text name
+    CreateSession = 4,
+    JoinSession = 5,
     LeaveSession = 6,
-    Spawn = 7,            // u32 id, text template, i32 inputAuthority, words
-    WriteWords = 8,       // u32 id, u16 offset, words
-    Rpc = 9,              // u32 id, u8 behaviour, u8 index, u8 hasArg, i32 arg
-    RequestStateAuthority = 10,  // u32 id
-    SetInputAuthority = 11,      // u32 id, i32 player
-    SetPlayerObject = 12,        // u32 id
+    Spawn = 7,
+    WriteWords = 8,
+    Rpc = 9,
+    RequestStateAuthority = 10,
+    SetInputAuthority = 11,
+    SetPlayerObject = 12,
     // server -> client
     Welcome = 64,
     HeartbeatAck = 65,
-    SessionList = 66,     // u16 count, (text name, properties, u8 players, u8 maxPlayers)*
-    SessionJoined = 67,   // i32 local, i32 master, text name, properties, u8 max, u32 ageMs, players, objects
-    SessionFailed = 68,   // u8 reason
-    PlayerJoined = 69,    // i32 player
-    PlayerLeft = 70,      // i32 player
-    MasterChanged = 71,   // i32 player
-    ObjectSpawned = 72,   // object record
-    ObjectWords = 73,     // u32 id, u16 offset, words
-    RpcCall = 74,         // u32 id, u8 behaviour, u8 index, u8 hasArg, i32 arg
-    AuthorityChanged = 75,  // u32 id, i32 state, i32 input
-    PlayerObjectSet = 76,   // i32 player, u32 id
-    Kicked = 77,            // u8 reason
+    SessionList = 66,
+    SessionJoined = 67,
+    SessionFailed = 68,
+    PlayerJoined = 69,
+    PlayerLeft = 70,
+    MasterChanged = 71,
+    ObjectSpawned = 72,
+    ObjectWords = 73,
+    RpcCall = 74,
+    AuthorityChanged = 75,
+    PlayerObjectSet = 76,
+    Kicked = 77,
 };
 
 bool isClientMessage(uint8_t type);
