@@ -301,7 +301,7 @@ TEST(MatchServerKick, TheNoticeFollowsTheBacklogWholeBeforeTheLineCloses) {
     size_t acks = 0;
     std::vector<uint8_t> body;
     int type = -1;
-    while ((type = client.nextType(&body)) == static_cast<int>(eMsg::HeartbeatAck)) ++acks;
+    while (acks <= kBeats && (type = client.nextType(&body)) == static_cast<int>(eMsg::HeartbeatAck)) ++acks;
     EXPECT_EQ(acks, kBeats);
     ASSERT_EQ(type, static_cast<int>(eMsg::Kicked));
     EXPECT_EQ(std::get<Kicked>(readServerMessage(body)).reason, Engine::ShutdownReason::DisconnectedByPluginLogic);
