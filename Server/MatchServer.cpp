@@ -2,12 +2,15 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
 #include <set>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -20,25 +23,27 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Shutdown reasons the server hands out (the runner's numbering).
-constexpr uint8_t kReasonDisconnectedByPluginLogic = 4;
-constexpr uint8_t kReasonGameNotFound = 6;
-constexpr uint8_t kReasonGameIdAlreadyExists = 9;
-constexpr uint8_t kReasonGameIsFull = 10;
-constexpr uint8_t kReasonInvalidArguments = 16;
+using Engine::ShutdownReason;
+
 constexpr size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+// How long a kicked client has to take its notice before the line is cut anyway.
+constexpr std::chrono::seconds kKickGrace{5};
 
 struct Session;
 
 struct Connection : std::enable_shared_from_this<Connection> {
     explicit Connection(asio::ip::tcp::socket s) : socket(std::move(s)) {}
     asio::ip::tcp::socket socket;
-    FrameAssembler assembler;
+    FrameAssembler assembler{kMaxClientFrame};
     std::array<uint8_t, 4096> readBuffer{};
     std::deque<std::vector<uint8_t>> queue;
     size_t queuedBytes = 0;
     bool writing = false;
     bool closed = false;
+    // Kicked: the notice is the last frame queued; what the client still sends is read and dropped until it
+    // hangs up or the grace ends.
+    bool kicked = false;
+    Clock::time_point kickDeadline{};
     bool hello = false;
     bool inLobby = false;
     std::string appVersion;
@@ -111,13 +116,18 @@ struct MatchServer::Impl {
             if (ec) return;
             const auto now = Clock::now();
             std::vector<std::shared_ptr<Connection>> silent;
-            for (const auto& c : connections)
-                if (std::chrono::duration<double>(now - c->lastHeard).count() >= options.silenceTimeout)
+            std::vector<std::shared_ptr<Connection>> overdue;
+            for (const auto& c : connections) {
+                if (c->kicked && now >= c->kickDeadline)
+                    overdue.push_back(c);
+                else if (std::chrono::duration<double>(now - c->lastHeard).count() >= options.silenceTimeout)
                     silent.push_back(c);
+            }
             for (const auto& c : silent) {
                 Engine::Log::info("match server: dropping a silent client");
                 close(c);
             }
+            for (const auto& c : overdue) close(c);
             scheduleSweep();
         });
     }
@@ -130,19 +140,25 @@ struct MatchServer::Impl {
                 return;
             }
             c->lastHeard = Clock::now();
-            try {
-                c->assembler.append(c->readBuffer.data(), n);
-                std::vector<uint8_t> body;
-                while (!c->closed && c->assembler.next(body)) handle(c, body);
-            } catch (const MatchProtocolError& e) {
-                violate(c, e.what());
+            if (!c->kicked) {
+                try {
+                    c->assembler.append(c->readBuffer.data(), n);
+                    std::vector<uint8_t> body;
+                    while (!c->closed && !c->kicked && c->assembler.next(body)) handle(c, body);
+                } catch (const MatchProtocolError& e) {
+                    violate(c, e.what());
+                }
             }
             if (!c->closed) read(c);
         });
     }
 
+    template <class M>
+    void send(Connection* c, const M& message) {
+        send(c, encode(message));
+    }
     void send(Connection* c, const std::vector<uint8_t>& frame) {
-        if (c->closed) return;
+        if (c->closed || c->kicked) return;
         if (c->queuedBytes + frame.size() > kMaxQueuedBytes) {
             Engine::Log::warning("match server: dropping a client that does not read");
             // Closed from the loop, never inside another session walk.
@@ -157,6 +173,11 @@ struct MatchServer::Impl {
     void write(const std::shared_ptr<Connection>& c) {
         if (c->queue.empty() || c->closed) {
             c->writing = false;
+            // The notice is out: end our side so the client reads it and then the end of the line.
+            if (c->kicked && !c->closed) {
+                std::error_code ignored;
+                c->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+            }
             return;
         }
         c->writing = true;
@@ -175,13 +196,24 @@ struct MatchServer::Impl {
     void violate(const std::shared_ptr<Connection>& c, const std::string& why) {
         ++drops;
         Engine::Log::warning("match server: dropping a client that broke the protocol: " + why);
-        // The notice goes out before the socket closes, unless the client's buffer is full: the io thread
-        // never waits on a client.
-        auto frame = Writer(eMsg::Kicked).u8(kReasonDisconnectedByPluginLogic).finish();
-        std::error_code ignored;
-        c->socket.non_blocking(true, ignored);
-        if (!c->writing) asio::write(c->socket, asio::buffer(frame), ignored);
-        close(c);
+        kick(c, ShutdownReason::DisconnectedByPluginLogic);
+    }
+
+    // The client leaves its session at once; the notice goes out on the write queue behind what is already
+    // queued, so it arrives whole (the io thread never waits on a client, and a notice written at once on the
+    // non-blocking socket could be cut short, or not go out at all behind a backlog); the line closes once it
+    // is sent.
+    void kick(const std::shared_ptr<Connection>& c, ShutdownReason reason) {
+        if (c->closed || c->kicked) return;
+        leaveSession(c.get());
+        c->inLobby = false;
+        c->kicked = true;
+        c->kickDeadline = Clock::now() + kKickGrace;
+        // Past the queue's cap too: it is small and the last frame this client gets.
+        auto frame = encode(Kicked{reason});
+        c->queuedBytes += frame.size();
+        c->queue.push_back(std::move(frame));
+        if (!c->writing) write(c);
     }
 
     void close(const std::shared_ptr<Connection>& c) {
@@ -200,157 +232,103 @@ struct MatchServer::Impl {
     }
 
     void handle(const std::shared_ptr<Connection>& c, const std::vector<uint8_t>& body) {
-        const Frame f = splitFrame(body);
-        check(isClientMessage(f.type), "not a client message");
-        Reader r(f.payload);
-        const auto type = static_cast<eMsg>(f.type);
-        if (type != eMsg::Hello) check(c->hello, "no hello yet");
-        switch (type) {
-        case eMsg::Hello: {
-            check(!c->hello, "second hello");
-            c->appVersion = r.text();
-            r.end();
-            c->hello = true;
-            send(c.get(), Writer(eMsg::Welcome).finish());
-            break;
+        ClientMessage message = readClientMessage(body);
+        if (!std::holds_alternative<Hello>(message)) check(c->hello, "no hello yet");
+        std::visit([&](auto& m) { on(c, m); }, message);
+    }
+
+    void on(const std::shared_ptr<Connection>& c, Hello& m) {
+        check(!c->hello, "second hello");
+        c->appVersion = std::move(m.appVersion);
+        c->hello = true;
+        send(c.get(), Welcome{});
+    }
+    void on(const std::shared_ptr<Connection>& c, Heartbeat&) { send(c.get(), HeartbeatAck{}); }
+    void on(const std::shared_ptr<Connection>& c, JoinLobby&) {
+        c->inLobby = true;
+        sendList(c.get());
+    }
+    void on(const std::shared_ptr<Connection>& c, CreateSession& m) {
+        check(!c->session, "already in a session");
+        if (m.name.empty() || m.maxPlayers < 1 || m.maxPlayers > kMaxPlayers) {
+            send(c.get(), SessionFailed{ShutdownReason::InvalidArguments});
+            return;
         }
-        case eMsg::Heartbeat:
-            r.end();
-            send(c.get(), Writer(eMsg::HeartbeatAck).finish());
-            break;
-        case eMsg::JoinLobby:
-            r.end();
-            c->inLobby = true;
-            sendList(c.get());
-            break;
-        case eMsg::CreateSession: {
-            std::string name = r.text();
-            auto props = r.properties();
-            const int maxPlayers = r.u8();
-            r.end();
-            check(!c->session, "already in a session");
-            if (name.empty() || maxPlayers < 1 || maxPlayers > kMaxPlayers) {
-                send(c.get(), Writer(eMsg::SessionFailed).u8(kReasonInvalidArguments).finish());
-                break;
-            }
-            auto key = std::make_pair(c->appVersion, name);
-            if (sessions.count(key)) {
-                send(c.get(), Writer(eMsg::SessionFailed).u8(kReasonGameIdAlreadyExists).finish());
-                break;
-            }
-            auto s = std::make_unique<Session>();
-            s->appVersion = c->appVersion;
-            s->name = name;
-            s->properties = std::move(props);
-            s->maxPlayers = maxPlayers;
-            Session* raw = s.get();
-            sessions.emplace(key, std::move(s));
-            enter(c.get(), raw);
-            break;
+        auto key = std::make_pair(c->appVersion, m.name);
+        if (sessions.count(key)) {
+            send(c.get(), SessionFailed{ShutdownReason::GameIdAlreadyExists});
+            return;
         }
-        case eMsg::JoinSession: {
-            std::string name = r.text();
-            r.end();
-            check(!c->session, "already in a session");
-            auto it = sessions.find({c->appVersion, name});
-            if (it == sessions.end()) {
-                send(c.get(), Writer(eMsg::SessionFailed).u8(kReasonGameNotFound).finish());
-                break;
-            }
-            if (static_cast<int>(it->second->players.size()) >= it->second->maxPlayers) {
-                send(c.get(), Writer(eMsg::SessionFailed).u8(kReasonGameIsFull).finish());
-                break;
-            }
-            enter(c.get(), it->second.get());
-            break;
+        auto s = std::make_unique<Session>();
+        s->appVersion = c->appVersion;
+        s->name = std::move(m.name);
+        s->properties = std::move(m.properties);
+        s->maxPlayers = m.maxPlayers;
+        Session* raw = s.get();
+        sessions.emplace(key, std::move(s));
+        enter(c.get(), raw);
+    }
+    void on(const std::shared_ptr<Connection>& c, JoinSession& m) {
+        check(!c->session, "already in a session");
+        auto it = sessions.find({c->appVersion, m.name});
+        if (it == sessions.end()) {
+            send(c.get(), SessionFailed{ShutdownReason::GameNotFound});
+            return;
         }
-        case eMsg::LeaveSession:
-            r.end();
-            check(c->session != nullptr, "not in a session");
-            leaveSession(c.get());
-            break;
-        case eMsg::Spawn: {
-            ObjectRecord o;
-            o.id = r.u32();
-            o.templateName = r.text();
-            o.inputAuthority = r.i32();
-            o.words = r.words();
-            r.end();
-            Session* s = c->session;
-            check(s != nullptr, "spawn outside a session");
-            check(objectIdPlayer(o.id) == c->player, "object id of another player");
-            check(!s->objects.count(o.id), "object id in use");
-            check(s->objects.size() < kMaxObjectsPerSession, "too many objects");
-            check(!o.templateName.empty(), "spawn without a template");
-            check(o.inputAuthority == 0 || s->hasPlayer(o.inputAuthority), "input authority not in the session");
-            o.stateAuthority = c->player;
-            auto frame = Writer(eMsg::ObjectSpawned).object(o).finish();
-            s->objects.emplace(o.id, std::move(o));
-            toOthers(s, c.get(), frame);
-            break;
+        if (static_cast<int>(it->second->players.size()) >= it->second->maxPlayers) {
+            send(c.get(), SessionFailed{ShutdownReason::GameIsFull});
+            return;
         }
-        case eMsg::WriteWords: {
-            const uint32_t id = r.u32();
-            const size_t offset = r.u16();
-            auto words = r.words();
-            r.end();
-            ObjectRecord& o = ownedObject(c.get(), id);
-            check(offset + words.size() <= o.words.size(), "write past the object's words");
-            std::copy(words.begin(), words.end(), o.words.begin() + static_cast<std::ptrdiff_t>(offset));
-            toOthers(c->session, c.get(),
-                     Writer(eMsg::ObjectWords).u32(id).u16(static_cast<uint16_t>(offset)).words(words).finish());
-            break;
-        }
-        case eMsg::Rpc: {
-            const uint32_t id = r.u32();
-            const uint8_t behaviour = r.u8();
-            const uint8_t index = r.u8();
-            const uint8_t hasArg = r.u8();
-            const int32_t arg = r.i32();
-            r.end();
-            check(hasArg <= 1, "bad remote call flag");
-            ownedObject(c.get(), id);
-            toOthers(c->session, c.get(),
-                     Writer(eMsg::RpcCall).u32(id).u8(behaviour).u8(index).u8(hasArg).i32(arg).finish());
-            break;
-        }
-        case eMsg::RequestStateAuthority: {
-            const uint32_t id = r.u32();
-            r.end();
-            Session* s = c->session;
-            check(s != nullptr, "request outside a session");
-            auto it = s->objects.find(id);
-            check(it != s->objects.end(), "unknown object");
-            ObjectRecord& o = it->second;
-            // Shared mode: an object whose authority has left (or nobody holds) goes to whoever asks.
-            if (o.stateAuthority == c->player) break;
-            if (o.stateAuthority != 0 && s->hasPlayer(o.stateAuthority)) break;
-            o.stateAuthority = c->player;
-            toAll(s, Writer(eMsg::AuthorityChanged).u32(id).i32(o.stateAuthority).i32(o.inputAuthority).finish());
-            break;
-        }
-        case eMsg::SetInputAuthority: {
-            const uint32_t id = r.u32();
-            const int32_t player = r.i32();
-            r.end();
-            ObjectRecord& o = ownedObject(c.get(), id);
-            check(player == 0 || c->session->hasPlayer(player), "input authority not in the session");
-            o.inputAuthority = player;
-            toAll(c->session,
-                  Writer(eMsg::AuthorityChanged).u32(id).i32(o.stateAuthority).i32(o.inputAuthority).finish());
-            break;
-        }
-        case eMsg::SetPlayerObject: {
-            const uint32_t id = r.u32();
-            r.end();
-            ObjectRecord& o = ownedObject(c.get(), id);
-            c->session->playerObjects[c->player] = o.id;
-            toAll(c->session, Writer(eMsg::PlayerObjectSet).i32(c->player).u32(id).finish());
-            break;
-        }
-        default:
-            check(false, "unknown message");
-        }
+        enter(c.get(), it->second.get());
+    }
+    void on(const std::shared_ptr<Connection>& c, LeaveSession&) {
+        check(c->session != nullptr, "not in a session");
+        leaveSession(c.get());
+    }
+    void on(const std::shared_ptr<Connection>& c, Spawn& m) {
+        Session* s = c->session;
+        check(s != nullptr, "spawn outside a session");
+        check(objectIdPlayer(m.id) == c->player, "object id of another player");
+        check(!s->objects.count(m.id), "object id in use");
+        check(s->objects.size() < kMaxObjectsPerSession, "too many objects");
+        check(m.inputAuthority == 0 || s->hasPlayer(m.inputAuthority), "input authority not in the session");
+        ObjectRecord o{m.id, std::move(m.templateName), c->player, m.inputAuthority, std::move(m.words)};
+        const ObjectSpawned spawned{o};
+        s->objects.emplace(o.id, std::move(o));
+        toOthers(s, c.get(), encode(spawned));
+    }
+    void on(const std::shared_ptr<Connection>& c, WriteWords& m) {
+        ObjectRecord& o = ownedObject(c.get(), m.id);
+        check(m.offset + m.words.size() <= o.words.size(), "write past the object's words");
+        std::copy(m.words.begin(), m.words.end(), o.words.begin() + static_cast<std::ptrdiff_t>(m.offset));
+        toOthers(c->session, c.get(), encode(ObjectWords{m.id, m.offset, std::move(m.words)}));
+    }
+    void on(const std::shared_ptr<Connection>& c, Rpc& m) {
+        ownedObject(c.get(), m.id);
+        toOthers(c->session, c.get(), encode(RpcCall{m.id, m.behaviour, m.index, m.arg}));
+    }
+    void on(const std::shared_ptr<Connection>& c, RequestStateAuthority& m) {
+        Session* s = c->session;
+        check(s != nullptr, "request outside a session");
+        auto it = s->objects.find(m.id);
+        check(it != s->objects.end(), "unknown object");
+        ObjectRecord& o = it->second;
+        // Shared mode: an object whose authority has left (or nobody holds) goes to whoever asks.
+        if (o.stateAuthority == c->player) return;
+        if (o.stateAuthority != 0 && s->hasPlayer(o.stateAuthority)) return;
+        o.stateAuthority = c->player;
+        toAll(s, encode(AuthorityChanged{m.id, o.stateAuthority, o.inputAuthority}));
+    }
+    void on(const std::shared_ptr<Connection>& c, SetInputAuthority& m) {
+        ObjectRecord& o = ownedObject(c.get(), m.id);
+        check(m.player == 0 || c->session->hasPlayer(m.player), "input authority not in the session");
+        o.inputAuthority = m.player;
+        toAll(c->session, encode(AuthorityChanged{m.id, o.stateAuthority, o.inputAuthority}));
+    }
+    void on(const std::shared_ptr<Connection>& c, SetPlayerObject& m) {
+        ObjectRecord& o = ownedObject(c.get(), m.id);
+        c->session->playerObjects[c->player] = o.id;
+        toAll(c->session, encode(PlayerObjectSet{c->player, m.id}));
     }
 
     ObjectRecord& ownedObject(Connection* c, uint32_t id) {
@@ -374,23 +352,24 @@ struct MatchServer::Impl {
     void enter(Connection* c, Session* s) {
         const int32_t player = s->nextPlayer++;
         if (s->nextPlayer > 0x7FFF) s->nextPlayer = 1;  // ids are 16-bit inside object ids
-        toOthers(s, nullptr, Writer(eMsg::PlayerJoined).i32(player).finish());
+        toOthers(s, nullptr, encode(PlayerJoined{player}));
         s->players.emplace_back(player, c);
         if (s->master == 0 || !s->hasPlayer(s->master)) s->master = player;
         c->session = s;
         c->player = player;
         c->inLobby = false;
-        Writer w(eMsg::SessionJoined);
+        SessionJoined joined;
+        joined.local = player;
+        joined.master = s->master;
+        joined.name = s->name;
+        joined.properties = s->properties;
+        joined.maxPlayers = static_cast<uint8_t>(s->maxPlayers);
         const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - s->created).count();
-        w.i32(player).i32(s->master).text(s->name).properties(s->properties).u8(static_cast<uint8_t>(s->maxPlayers));
-        w.u32(static_cast<uint32_t>(age));
-        w.u8(static_cast<uint8_t>(s->players.size()));
-        for (const auto& [id, pc] : s->players) w.i32(id);
-        w.u16(static_cast<uint16_t>(s->objects.size()));
-        for (const auto& [id, o] : s->objects) w.object(o);
-        w.u16(static_cast<uint16_t>(s->playerObjects.size()));
-        for (const auto& [p, id] : s->playerObjects) w.i32(p).u32(id);
-        send(c, w.finish());
+        joined.ageMs = static_cast<uint32_t>(std::clamp<int64_t>(age, 0, UINT32_MAX));
+        for (const auto& [id, pc] : s->players) joined.players.push_back(id);
+        for (const auto& [id, o] : s->objects) joined.objects.push_back(o);
+        joined.playerObjects = s->playerObjects;
+        send(c, joined);
         listChanged(s->appVersion);
     }
 
@@ -407,24 +386,20 @@ struct MatchServer::Impl {
             listChanged(version);
             return;
         }
-        toAll(s, Writer(eMsg::PlayerLeft).i32(player).finish());
+        toAll(s, encode(PlayerLeft{player}));
         if (s->master == player) {
             s->master = s->players.front().first;
-            toAll(s, Writer(eMsg::MasterChanged).i32(s->master).finish());
+            toAll(s, encode(MasterChanged{s->master}));
         }
         listChanged(s->appVersion);
     }
 
     std::vector<uint8_t> listFrame(const std::string& version) {
-        Writer w(eMsg::SessionList);
-        std::vector<const Session*> listed;
+        SessionList list;
         for (const auto& [key, s] : sessions)
-            if (key.first == version && listed.size() < kMaxListedSessions) listed.push_back(s.get());
-        w.u16(static_cast<uint16_t>(listed.size()));
-        for (const Session* s : listed)
-            w.text(s->name).properties(s->properties).u8(static_cast<uint8_t>(s->players.size()))
-                .u8(static_cast<uint8_t>(s->maxPlayers));
-        return w.finish();
+            if (key.first == version && list.sessions.size() < kMaxListedSessions)
+                list.sessions.push_back({s->name, s->properties, static_cast<int>(s->players.size()), s->maxPlayers});
+        return encode(list);
     }
     void sendList(Connection* c) { send(c, listFrame(c->appVersion)); }
     void listChanged(const std::string& version) {
@@ -492,6 +467,19 @@ bool MatchServer::dropPlayer(const std::string& appVersion, const std::string& s
         for (const auto& [id, c] : it->second->players)
             if (id == player) {
                 m_impl->close(c->shared_from_this());
+                return true;
+            }
+        return false;
+    });
+}
+
+bool MatchServer::kickPlayer(const std::string& appVersion, const std::string& session, int player) {
+    return m_impl->onIo([&, this] {
+        auto it = m_impl->sessions.find({appVersion, session});
+        if (it == m_impl->sessions.end()) return false;
+        for (const auto& [id, c] : it->second->players)
+            if (id == player) {
+                m_impl->kick(c->shared_from_this(), Engine::ShutdownReason::DisconnectedByPluginLogic);
                 return true;
             }
         return false;

@@ -35,6 +35,9 @@ public:
     size_t protocolDrops();
     // Closes a session player's connection without a word to it (a lost line, for tests).
     bool dropPlayer(const std::string& appVersion, const std::string& session, int player);
+    // Sends a session player the kick notice, as a protocol break would, and closes its line once the notice
+    // is out (for tests).
+    bool kickPlayer(const std::string& appVersion, const std::string& session, int player);
 
 private:
     struct Impl;

@@ -1,10 +1,18 @@
-# tidecrest_library(NAME DIR...) : a library of every .cpp below the given folders (static, or shared with
-# TIDECREST_SHARED_LIBS).
+# tidecrest_library(NAME DIR... [FILES file...] [EXCLUDE file...]) : a library of every .cpp below the given
+# folders plus the FILES, less the EXCLUDE ones (paths from the source root); static, or shared with
+# TIDECREST_SHARED_LIBS.
 function(tidecrest_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 LIB "" "" "FILES;EXCLUDE")
   set(sources)
-  foreach(dir IN LISTS ARGN)
+  foreach(dir IN LISTS LIB_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS LIB_FILES)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
+  foreach(file IN LISTS LIB_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(NOT sources)
     message(FATAL_ERROR "library ${name} has no sources")

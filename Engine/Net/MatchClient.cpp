@@ -16,8 +16,10 @@ using namespace MatchProtocol;
 struct MatchClient::Impl {
     asio::io_context io;
     asio::ip::tcp::socket socket{io};
+    // Looks names up on asio's own resolver thread; the answer is a completion like any other.
+    asio::ip::tcp::resolver resolver{io};
     std::array<uint8_t, 8192> readBuffer{};
-    FrameAssembler assembler;
+    FrameAssembler assembler{kMaxServerFrame};
     std::deque<std::vector<uint8_t>> frames;
     std::deque<std::vector<uint8_t>> outgoing;
     bool writing = false;
@@ -74,6 +76,7 @@ MatchClient::MatchClient() : m_impl(std::make_unique<Impl>()) {}
 MatchClient::~MatchClient() {
     *m_impl->alive = false;
     m_impl->alive.reset();
+    m_impl->resolver.cancel();
     std::error_code ignored;
     m_impl->socket.close(ignored);
 }
@@ -94,30 +97,43 @@ bool MatchClient::connect(const std::string& address) {
     }
     const std::string host = address.substr(0, colon);
     const std::string port = address.substr(colon + 1);
-    asio::ip::tcp::resolver resolver(m_impl->io);
-    std::error_code ec;
-    auto endpoints = resolver.resolve(host, port, ec);
-    if (ec) {
-        Log::error("match client: cannot resolve " + address + ": " + ec.message());
+    unsigned long portNumber = 0;
+    const bool digits = !port.empty() && port.size() <= 5 &&
+                        port.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) portNumber = std::stoul(port);
+    if (!digits || portNumber == 0 || portNumber > 65535) {
+        Log::error("match client: the server address \"" + address + "\" has no port number");
         fail(eClose::ConnectFailed);
         return false;
     }
     m_state = eState::Connecting;
     m_lastHeard = m_lastHeartbeat = now();
+    // The name is looked up off the main thread (a slow lookup never holds a frame); poll() runs the answer.
     std::weak_ptr<bool> guard = m_impl->alive;
     Impl* impl = m_impl.get();
-    asio::async_connect(impl->socket, endpoints, [impl, guard](std::error_code e, const asio::ip::tcp::endpoint&) {
-        if (guard.expired()) return;
-        if (e) {
-            impl->connectFailed = true;
-            return;
-        }
-        std::error_code ignored;
-        impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        impl->connected = true;
-        impl->read();
-        impl->write();
-    });
+    impl->resolver.async_resolve(
+        host, port, asio::ip::tcp::resolver::numeric_service,
+        [impl, guard, address](std::error_code ec, const asio::ip::tcp::resolver::results_type& endpoints) {
+            if (guard.expired()) return;
+            if (ec) {
+                Log::error("match client: cannot resolve " + address + ": " + ec.message());
+                impl->connectFailed = true;
+                return;
+            }
+            asio::async_connect(impl->socket, endpoints,
+                                [impl, guard](std::error_code e, const asio::ip::tcp::endpoint&) {
+                                    if (guard.expired()) return;
+                                    if (e) {
+                                        impl->connectFailed = true;
+                                        return;
+                                    }
+                                    std::error_code ignored;
+                                    impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                                    impl->connected = true;
+                                    impl->read();
+                                    impl->write();
+                                });
+        });
     return true;
 }
 
@@ -157,7 +173,7 @@ void MatchClient::poll() {
         }
         if (t - m_lastHeartbeat >= 1.0) {
             m_lastHeartbeat = t;
-            send(Writer(eMsg::Heartbeat).finish());
+            send(encode(Heartbeat{}));
         }
     }
 }
@@ -181,6 +197,7 @@ void MatchClient::close() {
         m_impl->io.restart();
     }
     m_impl->outgoing.clear();
+    m_impl->resolver.cancel();
     m_impl->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
     m_impl->socket.close(ec);
     m_state = eState::Closed;
@@ -189,6 +206,7 @@ void MatchClient::close() {
 
 void MatchClient::abandon() {
     std::error_code ec;
+    m_impl->resolver.cancel();
     m_impl->socket.close(ec);
     m_impl->outgoing.clear();
     m_state = eState::Closed;
@@ -197,6 +215,7 @@ void MatchClient::abandon() {
 
 void MatchClient::fail(eClose cause) {
     std::error_code ec;
+    m_impl->resolver.cancel();
     m_impl->socket.close(ec);
     m_impl->outgoing.clear();
     m_state = eState::Closed;

@@ -22,7 +22,9 @@ public:
     MatchClient(const MatchClient&) = delete;
     MatchClient& operator=(const MatchClient&) = delete;
 
-    // "host:port"; false (and Closed with ConnectFailed) when the address does not parse or resolve.
+    // "host:port" with a port number; false (and Closed with ConnectFailed) when the address does not parse.
+    // The host is resolved off the main thread: a name that does not resolve, like a refused connection,
+    // closes with ConnectFailed on a later poll().
     bool connect(const std::string& address);
     eState state() const { return m_state; }
     eClose closeCause() const { return m_closeCause; }

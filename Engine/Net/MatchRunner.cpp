@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <variant>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -39,10 +40,6 @@ void guarded(const char* what, F f) {
     }
 }
 
-ShutdownReason reasonFrom(uint8_t code) {
-    return code <= 21 ? static_cast<ShutdownReason>(code) : ShutdownReason::Error;
-}
-
 }  // namespace
 
 void MatchRunner::setAppVersion(std::string version) { appVersionText() = std::move(version); }
@@ -77,7 +74,10 @@ bool MatchRunner::ensureConnected() {
         return true;
     if (m_client.state() == MatchClient::eState::Closed) return false;
     if (!m_client.connect(serverAddress())) return false;
-    m_client.send(Writer(eMsg::Hello).text(appVersion()).finish());
+    if (!sendMessage(Hello{appVersion()})) {
+        m_client.abandon();
+        return false;
+    }
     return true;
 }
 
@@ -93,7 +93,7 @@ std::shared_ptr<MatchTask> MatchRunner::joinSessionLobby() {
         m_lobbyTask->reason = ShutdownReason::OperationCanceled;
     }
     m_lobbyTask = task;
-    m_client.send(Writer(eMsg::JoinLobby).finish());
+    sendMessage(JoinLobby{});
     return task;
 }
 
@@ -115,18 +115,21 @@ std::shared_ptr<MatchTask> MatchRunner::startGame(StartGameArgs args) {
     }
     task->done = false;
     m_startTask = task;
-    if (args.create)
-        m_client.send(Writer(eMsg::CreateSession).text(args.sessionName).properties(args.properties)
-                          .u8(static_cast<uint8_t>(args.playerCount)).finish());
-    else
-        m_client.send(Writer(eMsg::JoinSession).text(args.sessionName).finish());
+    const bool sent = args.create ? sendMessage(CreateSession{args.sessionName, args.properties,
+                                                              static_cast<uint8_t>(args.playerCount)})
+                                  : sendMessage(JoinSession{args.sessionName});
+    if (!sent) {
+        m_startTask.reset();
+        task->done = true;
+        task->reason = ShutdownReason::InvalidArguments;
+    }
     return task;
 }
 
 void MatchRunner::shutdown(bool destroyGameObject, ShutdownReason reason) {
     if (m_shutdown) return;
     m_shutdown = true;
-    if (m_inSession) m_client.send(Writer(eMsg::LeaveSession).finish());
+    if (m_inSession) sendMessage(LeaveSession{});
     m_client.close();
     clearObjects();
     m_inSession = false;
@@ -143,7 +146,7 @@ void MatchRunner::onDestroy() {
     // Destroyed from outside: leave quietly, the receivers may be gone already.
     if (m_shutdown) return;
     m_shutdown = true;
-    if (m_inSession) m_client.send(Writer(eMsg::LeaveSession).finish());
+    if (m_inSession) sendMessage(LeaveSession{});
     m_client.close();
     clearObjects();
     m_inSession = false;
@@ -219,201 +222,146 @@ void MatchRunner::connectionLost() {
     if (!m_shutdown) shutdown(true, m_kickReason.value_or(reason));
 }
 
-void MatchRunner::handleFrame(const std::vector<uint8_t>& body) {
-    const Frame f = splitFrame(body);
-    if (!isServerMessage(f.type)) throw MatchProtocolError("not a server message");
-    Reader r(f.payload);
-    switch (static_cast<eMsg>(f.type)) {
-    case eMsg::Welcome:
-        r.end();
-        m_welcomed = true;
-        each([&](IMatchRunnerCallbacks& cb) { cb.onConnectedToServer(*this); });
-        break;
-    case eMsg::HeartbeatAck:
-        r.end();
-        break;
-    case eMsg::SessionList: {
-        const size_t n = r.u16();
-        if (n > kMaxListedSessions) throw MatchProtocolError("too many sessions");
-        std::vector<SessionEntry> list;
-        list.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            SessionEntry e;
-            e.name = r.text();
-            e.properties = r.properties();
-            e.playerCount = r.u8();
-            e.maxPlayers = r.u8();
-            list.push_back(std::move(e));
-        }
-        r.end();
-        m_list = std::move(list);
-        if (m_lobbyTask && !m_lobbyTask->done) {
-            m_lobbyTask->done = true;
-            m_lobbyTask->ok = true;
-        }
-        const auto copy = m_list;
-        each([&](IMatchRunnerCallbacks& cb) { cb.onSessionListUpdated(*this, copy); });
-        break;
-    }
-    case eMsg::SessionJoined:
-        handleSessionJoined(r);
-        break;
-    case eMsg::SessionFailed: {
-        const uint8_t code = r.u8();
-        r.end();
-        if (m_startTask && !m_startTask->done) {
-            m_startTask->done = true;
-            m_startTask->reason = reasonFrom(code);
-        }
-        break;
-    }
-    case eMsg::PlayerJoined: {
-        const PlayerRef p = r.i32();
-        r.end();
-        if (!m_inSession || p <= 0 || std::find(m_players.begin(), m_players.end(), p) != m_players.end()) break;
-        m_players.push_back(p);
-        each([&](IMatchRunnerCallbacks& cb) { cb.onPlayerJoined(*this, p); });
-        break;
-    }
-    case eMsg::PlayerLeft: {
-        const PlayerRef p = r.i32();
-        r.end();
-        if (!m_inSession || std::find(m_players.begin(), m_players.end(), p) == m_players.end()) break;
-        std::erase(m_players, p);
-        m_playerObjects.erase(p);
-        each([&](IMatchRunnerCallbacks& cb) { cb.onPlayerLeft(*this, p); });
-        break;
-    }
-    case eMsg::MasterChanged:
-        m_master = r.i32();
-        r.end();
-        break;
-    case eMsg::ObjectSpawned: {
-        ObjectRecord o = r.object();
-        r.end();
-        if (!m_inSession) break;
-        if (m_objects.count(o.id)) {
-            Log::warning("match runner: object " + std::to_string(o.id) + " spawned twice; ignored");
-            break;
-        }
-        mirror(o);
-        break;
-    }
-    case eMsg::ObjectWords: {
-        const uint32_t id = r.u32();
-        const size_t offset = r.u16();
-        const auto words = r.words();
-        r.end();
-        auto it = m_objects.find(id);
-        NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
-        if (!no) break;
-        if (offset + words.size() > no->m_words.size()) {
-            Log::error("match runner: words past the end of object " + std::to_string(id) + "; ignored");
-            break;
-        }
-        std::copy(words.begin(), words.end(), no->m_words.begin() + static_cast<std::ptrdiff_t>(offset));
-        break;
-    }
-    case eMsg::RpcCall: {
-        const uint32_t id = r.u32();
-        const uint8_t behaviour = r.u8();
-        const uint8_t index = r.u8();
-        const uint8_t hasArg = r.u8();
-        const int32_t arg = r.i32();
-        r.end();
-        auto it = m_objects.find(id);
-        NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
-        if (!no || behaviour >= no->m_behaviours.size()) {
-            Log::warning("match runner: a remote call for an unknown object or behaviour; ignored");
-            break;
-        }
-        NetworkBehaviour* b = no->m_behaviours[behaviour];
-        guarded("remote call", [&] { b->handleRpc(index, hasArg ? std::optional<int32_t>(arg) : std::nullopt); });
-        break;
-    }
-    case eMsg::AuthorityChanged: {
-        const uint32_t id = r.u32();
-        const PlayerRef state = r.i32();
-        const PlayerRef input = r.i32();
-        r.end();
-        auto it = m_objects.find(id);
-        NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
-        if (!no) break;
-        const bool stateChanged = no->m_stateAuthority != state;
-        no->m_stateAuthority = state;
-        no->m_inputAuthority = input;
-        if (stateChanged)
-            for (NetworkBehaviour* b : std::vector<NetworkBehaviour*>(no->m_behaviours))
-                guarded("state authority", [&] { b->stateAuthorityChanged(); });
-        break;
-    }
-    case eMsg::PlayerObjectSet: {
-        const PlayerRef p = r.i32();
-        const uint32_t id = r.u32();
-        r.end();
-        if (m_inSession) m_playerObjects[p] = id;
-        break;
-    }
-    case eMsg::Kicked: {
-        const uint8_t code = r.u8();
-        r.end();
-        Log::warning("match runner: the server ended the connection (reason " + std::to_string(code) + ")");
-        m_kickReason = reasonFrom(code);
-        m_client.abandon();
-        connectionLost();
-        break;
-    }
-    default:
-        throw MatchProtocolError("unexpected message");
+template <class M>
+bool MatchRunner::sendMessage(const M& message) {
+    try {
+        m_client.send(encode(message));
+        return true;
+    } catch (const MatchProtocolError& e) {
+        Log::error(std::string("match runner: a message the service would refuse was not sent: ") + e.what());
+        return false;
     }
 }
 
-void MatchRunner::handleSessionJoined(Reader& r) {
-    SessionEntry s;
-    const PlayerRef local = r.i32();
-    const PlayerRef master = r.i32();
-    s.name = r.text();
-    s.properties = r.properties();
-    s.maxPlayers = r.u8();
-    const uint32_t ageMs = r.u32();
-    const size_t playerCount = r.u8();
-    if (playerCount > static_cast<size_t>(kMaxPlayers)) throw MatchProtocolError("too many players");
-    std::vector<PlayerRef> players;
-    for (size_t i = 0; i < playerCount; ++i) players.push_back(r.i32());
-    const size_t objectCount = r.u16();
-    if (objectCount > kMaxObjectsPerSession) throw MatchProtocolError("too many objects");
-    std::vector<ObjectRecord> objects;
-    for (size_t i = 0; i < objectCount; ++i) objects.push_back(r.object());
-    const size_t playerObjectCount = r.u16();
-    if (playerObjectCount > static_cast<size_t>(kMaxPlayers)) throw MatchProtocolError("too many player objects");
-    std::map<PlayerRef, uint32_t> playerObjects;
-    for (size_t i = 0; i < playerObjectCount; ++i) {
-        const PlayerRef p = r.i32();
-        playerObjects[p] = r.u32();
+void MatchRunner::handleFrame(const std::vector<uint8_t>& body) {
+    ServerMessage message = readServerMessage(body);
+    std::visit([this](auto& m) { on(m); }, message);
+}
+
+void MatchRunner::on(Welcome&) {
+    m_welcomed = true;
+    each([&](IMatchRunnerCallbacks& cb) { cb.onConnectedToServer(*this); });
+}
+
+void MatchRunner::on(HeartbeatAck&) {}
+
+void MatchRunner::on(SessionList& m) {
+    m_list = std::move(m.sessions);
+    if (m_lobbyTask && !m_lobbyTask->done) {
+        m_lobbyTask->done = true;
+        m_lobbyTask->ok = true;
     }
-    r.end();
+    const auto copy = m_list;
+    each([&](IMatchRunnerCallbacks& cb) { cb.onSessionListUpdated(*this, copy); });
+}
+
+void MatchRunner::on(SessionFailed& m) {
+    if (m_startTask && !m_startTask->done) {
+        m_startTask->done = true;
+        m_startTask->reason = m.reason;
+    }
+}
+
+void MatchRunner::on(PlayerJoined& m) {
+    const PlayerRef p = m.player;
+    if (!m_inSession || std::find(m_players.begin(), m_players.end(), p) != m_players.end()) return;
+    m_players.push_back(p);
+    each([&](IMatchRunnerCallbacks& cb) { cb.onPlayerJoined(*this, p); });
+}
+
+void MatchRunner::on(PlayerLeft& m) {
+    const PlayerRef p = m.player;
+    if (!m_inSession || std::find(m_players.begin(), m_players.end(), p) == m_players.end()) return;
+    std::erase(m_players, p);
+    m_playerObjects.erase(p);
+    each([&](IMatchRunnerCallbacks& cb) { cb.onPlayerLeft(*this, p); });
+}
+
+void MatchRunner::on(MasterChanged& m) { m_master = m.player; }
+
+void MatchRunner::on(ObjectSpawned& m) {
+    if (!m_inSession) return;
+    if (m_objects.count(m.object.id)) {
+        Log::warning("match runner: object " + std::to_string(m.object.id) + " spawned twice; ignored");
+        return;
+    }
+    mirror(m.object);
+}
+
+void MatchRunner::on(ObjectWords& m) {
+    auto it = m_objects.find(m.id);
+    NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
+    if (!no) return;
+    if (m.offset + m.words.size() > no->m_words.size()) {
+        Log::error("match runner: words past the end of object " + std::to_string(m.id) + "; ignored");
+        return;
+    }
+    std::copy(m.words.begin(), m.words.end(), no->m_words.begin() + static_cast<std::ptrdiff_t>(m.offset));
+}
+
+void MatchRunner::on(RpcCall& m) {
+    auto it = m_objects.find(m.id);
+    NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
+    if (!no || m.behaviour >= no->m_behaviours.size()) {
+        Log::warning("match runner: a remote call for an unknown object or behaviour; ignored");
+        return;
+    }
+    NetworkBehaviour* b = no->m_behaviours[m.behaviour];
+    guarded("remote call", [&] { b->handleRpc(m.index, m.arg); });
+}
+
+void MatchRunner::on(AuthorityChanged& m) {
+    auto it = m_objects.find(m.id);
+    NetworkObject* no = it == m_objects.end() ? nullptr : it->second.get();
+    if (!no) return;
+    const bool stateChanged = no->m_stateAuthority != m.stateAuthority;
+    no->m_stateAuthority = m.stateAuthority;
+    no->m_inputAuthority = m.inputAuthority;
+    if (stateChanged)
+        for (NetworkBehaviour* b : std::vector<NetworkBehaviour*>(no->m_behaviours))
+            guarded("state authority", [&] { b->stateAuthorityChanged(); });
+}
+
+void MatchRunner::on(PlayerObjectSet& m) {
+    if (m_inSession) m_playerObjects[m.player] = m.id;
+}
+
+void MatchRunner::on(Kicked& m) {
+    Log::warning("match runner: the server ended the connection (reason " +
+                 std::string(shutdownReasonName(m.reason)) + ")");
+    m_kickReason = m.reason;
+    m_client.abandon();
+    connectionLost();
+}
+
+void MatchRunner::on(SessionJoined& m) {
     if (m_inSession) throw MatchProtocolError("joined a second session");
-    s.playerCount = static_cast<int>(players.size());
+    SessionEntry s;
+    s.name = std::move(m.name);
+    s.properties = std::move(m.properties);
+    s.maxPlayers = m.maxPlayers;
+    s.playerCount = static_cast<int>(m.players.size());
+    const PlayerRef local = m.local;
     m_session = std::move(s);
     m_local = local;
-    m_master = master;
-    m_players = players;
-    m_playerObjects = std::move(playerObjects);
+    m_master = m.master;
+    m_players = m.players;
+    m_playerObjects = std::move(m.playerObjects);
     m_inSession = true;
-    m_sessionBase = ageMs / 1000.0;
+    m_sessionBase = m.ageMs / 1000.0;
     m_joinedAt = Time::unscaledTime();
     // Ids this client hands out continue above the ones it owned before (a rejoin under the same player).
-    for (const auto& o : objects)
+    for (const auto& o : m.objects)
         if (objectIdPlayer(o.id) == local) m_serial = std::max(m_serial, o.id & 0xFFFFu);
     if (m_startTask && !m_startTask->done) {
         m_startTask->done = true;
         m_startTask->ok = true;
     }
-    for (const auto& o : objects) {
+    for (const auto& o : m.objects) {
         if (m_shutdown) return;
         mirror(o);
     }
-    for (PlayerRef p : players) {
+    for (PlayerRef p : m.players) {
         if (m_shutdown) return;
         each([&](IMatchRunnerCallbacks& cb) { cb.onPlayerJoined(*this, p); });
     }
@@ -496,8 +444,11 @@ NetworkObject* MatchRunner::spawn(const std::string& templateName, Vector3 posit
     no->m_inputAuthority = inputAuthority;
     o->transform()->setPositionAndRotation(position, rotation);
     if (onBeforeSpawned) onBeforeSpawned(no);
+    if (!sendMessage(Spawn{no->m_id, templateName, inputAuthority, no->m_words})) {
+        Object::destroyImmediate(o);
+        return nullptr;
+    }
     m_objects[no->m_id] = no;
-    m_client.send(Writer(eMsg::Spawn).u32(no->m_id).text(templateName).i32(inputAuthority).words(no->m_words).finish());
     finishSpawn(no);
     return no;
 }
@@ -508,7 +459,7 @@ void MatchRunner::setPlayerObject(PlayerRef player, NetworkObject* object) {
         return;
     }
     m_playerObjects[player] = object->id();
-    m_client.send(Writer(eMsg::SetPlayerObject).u32(object->id()).finish());
+    sendMessage(SetPlayerObject{object->id()});
 }
 
 NetworkObject* MatchRunner::getPlayerObject(PlayerRef player) const {
@@ -530,23 +481,30 @@ std::vector<NetworkObject*> MatchRunner::objects() const {
 
 void MatchRunner::sendWords(const NetworkObject& object, size_t offset, size_t count) {
     if (!isRunning()) return;
-    std::span<const int32_t> words(object.m_words);
-    m_client.send(Writer(eMsg::WriteWords).u32(object.m_id).u16(static_cast<uint16_t>(offset))
-                      .words(words.subspan(offset, count)).finish());
+    if (offset > object.m_words.size() || count > object.m_words.size() - offset) {
+        Log::error("match runner: words past the end of object " + std::to_string(object.m_id) + "; not sent");
+        return;
+    }
+    const auto from = object.m_words.begin() + static_cast<std::ptrdiff_t>(offset);
+    sendMessage(WriteWords{object.m_id, static_cast<uint16_t>(offset),
+                           std::vector<int32_t>(from, from + static_cast<std::ptrdiff_t>(count))});
 }
 
 void MatchRunner::sendRpc(const NetworkObject& object, int behaviour, int index, std::optional<int32_t> arg) {
     if (!isRunning()) return;
-    m_client.send(Writer(eMsg::Rpc).u32(object.m_id).u8(static_cast<uint8_t>(behaviour)).u8(static_cast<uint8_t>(index))
-                      .u8(arg ? 1 : 0).i32(arg.value_or(0)).finish());
+    if (behaviour < 0 || behaviour > 0xFF || index < 0 || index > 0xFF) {
+        Log::error("match runner: a remote call's behaviour or index does not fit a byte; not sent");
+        return;
+    }
+    sendMessage(Rpc{object.m_id, static_cast<uint8_t>(behaviour), static_cast<uint8_t>(index), arg});
 }
 
 void MatchRunner::sendRequestStateAuthority(const NetworkObject& object) {
-    if (isRunning()) m_client.send(Writer(eMsg::RequestStateAuthority).u32(object.m_id).finish());
+    if (isRunning()) sendMessage(RequestStateAuthority{object.m_id});
 }
 
 void MatchRunner::sendInputAuthority(const NetworkObject& object, PlayerRef player) {
-    if (isRunning()) m_client.send(Writer(eMsg::SetInputAuthority).u32(object.m_id).i32(player).finish());
+    if (isRunning()) sendMessage(SetInputAuthority{object.m_id, player});
 }
 
 }  // namespace Engine

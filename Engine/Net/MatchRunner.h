@@ -105,7 +105,24 @@ public:
 private:
     bool ensureConnected();
     void handleFrame(const std::vector<uint8_t>& body);
-    void handleSessionJoined(MatchProtocol::Reader& r);
+    // One handler a server message.
+    void on(MatchProtocol::Welcome& m);
+    void on(MatchProtocol::HeartbeatAck& m);
+    void on(MatchProtocol::SessionList& m);
+    void on(MatchProtocol::SessionJoined& m);
+    void on(MatchProtocol::SessionFailed& m);
+    void on(MatchProtocol::PlayerJoined& m);
+    void on(MatchProtocol::PlayerLeft& m);
+    void on(MatchProtocol::MasterChanged& m);
+    void on(MatchProtocol::ObjectSpawned& m);
+    void on(MatchProtocol::ObjectWords& m);
+    void on(MatchProtocol::RpcCall& m);
+    void on(MatchProtocol::AuthorityChanged& m);
+    void on(MatchProtocol::PlayerObjectSet& m);
+    void on(MatchProtocol::Kicked& m);
+    // Encodes and queues one message; false (logged) when a field is over the wire's caps.
+    template <class M>
+    bool sendMessage(const M& message);
     void mirror(const MatchProtocol::ObjectRecord& record);
     Object* build(const std::string& templateName);
     void finishSpawn(NetworkObject* no);

@@ -5,9 +5,11 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,8 +24,10 @@ namespace {
 // A bare protocol client on a blocking socket; every wait is bounded.
 class RawClient {
 public:
-    explicit RawClient(uint16_t port) {
+    // receiveBuffer: a small kernel buffer for this end (0 leaves the default), set before the connection.
+    explicit RawClient(uint16_t port, int receiveBuffer = 0) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(port);
@@ -31,6 +35,9 @@ public:
         m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
         int one = 1;
         ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        // A server that stops reading fails the send after a while instead of blocking the test for ever.
+        timeval limit{5, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     }
     ~RawClient() {
         if (m_fd >= 0) ::close(m_fd);
@@ -46,6 +53,10 @@ public:
         }
     }
     void send(Writer& w) { sendBytes(w.finish()); }
+    template <class M>
+    void send(const M& message) {
+        sendBytes(encode(message));
+    }
 
     // The next frame's type, or -1 when the server closed the line (or nothing came within the bound).
     int nextType(std::vector<uint8_t>* body = nullptr) {
@@ -85,21 +96,18 @@ public:
         return false;
     }
     void hello(const std::string& version = "2") {
-        Writer w(eMsg::Hello);
-        w.text(version);
-        send(w);
+        send(Hello{version});
         ASSERT_TRUE(expect(eMsg::Welcome));
     }
     bool alive() {
-        Writer w(eMsg::Heartbeat);
-        send(w);
+        send(Heartbeat{});
         return expect(eMsg::HeartbeatAck);
     }
 
 private:
     int m_fd = -1;
     bool m_connected = false;
-    FrameAssembler m_assembler;
+    FrameAssembler m_assembler{kMaxServerFrame};
 };
 
 std::vector<uint8_t> raw(std::initializer_list<uint8_t> bytes) { return bytes; }
@@ -112,14 +120,9 @@ protected:
         // An honest session that the hostile frames must leave alone.
         m_host = std::make_unique<RawClient>(m_port);
         m_host->hello();
-        Writer c(eMsg::CreateSession);
-        c.text("1500").properties({{"t", -1}, {"m", 3}}).u8(3);
-        m_host->send(c);
+        m_host->send(CreateSession{"1500", {{"t", -1}, {"m", 3}}, 3});
         ASSERT_TRUE(m_host->expect(eMsg::SessionJoined));
-        Writer s(eMsg::Spawn);
-        const std::vector<int32_t> words(12, 0);
-        s.u32(makeObjectId(1, 1)).text("NetworkGameController").i32(1).words(words);
-        m_host->send(s);
+        m_host->send(Spawn{makeObjectId(1, 1), "NetworkGameController", 1, std::vector<int32_t>(12, 0)});
         ASSERT_TRUE(m_host->alive());
     }
     void TearDown() override { m_server->stop(); }
@@ -127,10 +130,7 @@ protected:
     // countSessions: only where no stray client may still be closing its own session.
     void expectHostUnharmed(bool countSessions = true) {
         EXPECT_TRUE(m_host->alive());
-        Writer w(eMsg::WriteWords);
-        const int32_t v = 7;
-        w.u32(makeObjectId(1, 1)).u16(0).words(std::span<const int32_t>(&v, 1));
-        m_host->send(w);
+        m_host->send(WriteWords{makeObjectId(1, 1), 0, {7}});
         EXPECT_TRUE(m_host->alive());
         if (countSessions) {
             EXPECT_EQ(m_server->sessionCount(), 1u);
@@ -163,8 +163,8 @@ TEST_F(MatchServerFuzz, HostileFramesDropTheSenderAndLeaveTheOtherSessionAlone) 
         {"length of one", false, false, [] { return raw({1, 0, 0, 0, 1}); }},
         {"oversized length", false, false, [] { return raw({0xFF, 0xFF, 0xFF, 0x7F, 1, 1}); }},
         {"unknown version", false, false, [] { return raw({2, 0, 0, 0, 9, 1}); }},
-        {"before hello", false, false, [&] { return frame(eMsg::JoinLobby, [](Writer&) {}); }},
-        {"server message type", true, false, [&] { return frame(eMsg::Welcome, [](Writer&) {}); }},
+        {"before hello", false, false, [] { return encode(JoinLobby{}); }},
+        {"server message type", true, false, [] { return encode(Welcome{}); }},
         {"unknown type", true, false, [] { return raw({2, 0, 0, 0, kVersion, 200}); }},
         {"text past the end", false, false, [] { return raw({5, 0, 0, 0, kVersion, 1, 50, 'a', 'b'}); }},
         {"text over the cap", false, false,
@@ -176,7 +176,7 @@ TEST_F(MatchServerFuzz, HostileFramesDropTheSenderAndLeaveTheOtherSessionAlone) 
              return b;
          }},
         {"trailing bytes", true, false, [&] { return frame(eMsg::Heartbeat, [](Writer& w) { w.u8(1); }); }},
-        {"second hello", true, false, [&] { return frame(eMsg::Hello, [](Writer& w) { w.text("2"); }); }},
+        {"second hello", true, false, [] { return encode(Hello{"2"}); }},
         {"too many properties", true, false,
          [&] {
              return frame(eMsg::CreateSession, [](Writer& w) {
@@ -186,29 +186,28 @@ TEST_F(MatchServerFuzz, HostileFramesDropTheSenderAndLeaveTheOtherSessionAlone) 
              });
          }},
         {"spawn outside a session", true, false,
-         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 9)).text("PlayerData").i32(0).u16(0); }); }},
+         [] { return encode(Spawn{makeObjectId(1, 9), "PlayerData", 0, {}}); }},
         {"spawn under another player's id", true, true,
-         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 9)).text("PlayerData").i32(0).u16(0); }); }},
+         [] { return encode(Spawn{makeObjectId(1, 9), "PlayerData", 0, {}}); }},
         {"spawn an id in use", true, true,
-         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(1, 1)).text("PlayerData").i32(0).u16(0); }); }},
+         [] { return encode(Spawn{makeObjectId(1, 1), "PlayerData", 0, {}}); }},
         {"words too many", true, true,
          [&] {
              return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(2, 1)).text("PlayerData").i32(0).u16(60000); });
          }},
         {"write without the state authority", true, true,
-         [&] {
-             return frame(eMsg::WriteWords, [](Writer& w) {
-                 const int32_t v = 6;
-                 w.u32(makeObjectId(1, 1)).u16(0).words(std::span<const int32_t>(&v, 1));
-             });
-         }},
+         [] { return encode(WriteWords{makeObjectId(1, 1), 0, {6}}); }},
         {"remote call without the state authority", true, true,
-         [&] { return frame(eMsg::Rpc, [](Writer& w) { w.u32(makeObjectId(1, 1)).u8(0).u8(4).u8(1).i32(3); }); }},
+         [] { return encode(Rpc{makeObjectId(1, 1), 0, 4, 3}); }},
         {"remote call to an unknown object", true, true,
-         [&] { return frame(eMsg::Rpc, [](Writer& w) { w.u32(0xDEAD).u8(0).u8(1).u8(0).i32(0); }); }},
+         [] { return encode(Rpc{0xDEAD, 0, 1, std::nullopt}); }},
         {"input authority to a stranger", true, true,
-         [&] { return frame(eMsg::SetInputAuthority, [](Writer& w) { w.u32(makeObjectId(1, 1)).i32(77); }); }},
-        {"leave outside a session", true, false, [&] { return frame(eMsg::LeaveSession, [](Writer&) {}); }},
+         [] { return encode(SetInputAuthority{makeObjectId(1, 1), 77}); }},
+        {"leave outside a session", true, false, [] { return encode(LeaveSession{}); }},
+        {"remote call flag out of range", true, true,
+         [&] { return frame(eMsg::Rpc, [](Writer& w) { w.u32(makeObjectId(2, 1)).u8(0).u8(1).u8(2).i32(0); }); }},
+        {"negative input authority", true, true,
+         [&] { return frame(eMsg::Spawn, [](Writer& w) { w.u32(makeObjectId(2, 1)).text("PlayerData").i32(-4).u16(0); }); }},
     };
     size_t drops = m_server->protocolDrops();
     for (const auto& c : cases) {
@@ -217,9 +216,7 @@ TEST_F(MatchServerFuzz, HostileFramesDropTheSenderAndLeaveTheOtherSessionAlone) 
         ASSERT_TRUE(hostile.connected());
         if (c.helloFirst) hostile.hello();
         if (c.joinHostSession) {
-            Writer j(eMsg::JoinSession);
-            j.text("1500");
-            hostile.send(j);
+            hostile.send(JoinSession{"1500"});
             ASSERT_TRUE(hostile.expect(eMsg::SessionJoined));
             ASSERT_TRUE(m_host->expect(eMsg::PlayerJoined));
         }
@@ -256,22 +253,16 @@ TEST_F(MatchServerFuzz, SessionsAreCreatedOnlyByCreateAndJoinedOnlyByJoin) {
     RawClient other(m_port);
     other.hello();
     std::vector<uint8_t> body;
-    Writer c(eMsg::CreateSession);
-    c.text("1500").properties({}).u8(2);
-    other.send(c);
+    other.send(CreateSession{"1500", {}, 2});
     ASSERT_TRUE(other.expect(eMsg::SessionFailed, &body));
-    EXPECT_EQ(body.at(2), 9);  // GameIdAlreadyExists
-    Writer j(eMsg::JoinSession);
-    j.text("1501");
-    other.send(j);
+    EXPECT_EQ(std::get<SessionFailed>(readServerMessage(body)).reason, Engine::ShutdownReason::GameIdAlreadyExists);
+    other.send(JoinSession{"1501"});
     ASSERT_TRUE(other.expect(eMsg::SessionFailed, &body));
-    EXPECT_EQ(body.at(2), 6);  // GameNotFound
+    EXPECT_EQ(std::get<SessionFailed>(readServerMessage(body)).reason, Engine::ShutdownReason::GameNotFound);
     // Another application version is another lobby: the same name is free there.
     RawClient older(m_port);
     older.hello("1");
-    Writer c1(eMsg::CreateSession);
-    c1.text("1500").properties({}).u8(2);
-    older.send(c1);
+    older.send(CreateSession{"1500", {}, 2});
     EXPECT_TRUE(older.expect(eMsg::SessionJoined));
     EXPECT_EQ(m_server->sessionCount(), 2u);
 }
@@ -281,19 +272,41 @@ TEST_F(MatchServerFuzz, AFullSessionRefusesTheNextPlayer) {
     for (int i = 0; i < 2; ++i) {
         joined.push_back(std::make_unique<RawClient>(m_port));
         joined.back()->hello();
-        Writer j(eMsg::JoinSession);
-        j.text("1500");
-        joined.back()->send(j);
+        joined.back()->send(JoinSession{"1500"});
         ASSERT_TRUE(joined.back()->expect(eMsg::SessionJoined));
     }
     RawClient late(m_port);
     late.hello();
-    Writer j(eMsg::JoinSession);
-    j.text("1500");
-    late.send(j);
+    late.send(JoinSession{"1500"});
     std::vector<uint8_t> body;
     ASSERT_TRUE(late.expect(eMsg::SessionFailed, &body));
-    EXPECT_EQ(body.at(2), 10);  // GameIsFull
+    EXPECT_EQ(std::get<SessionFailed>(readServerMessage(body)).reason, Engine::ShutdownReason::GameIsFull);
+}
+
+// A client that does not read has a backlog on the server's write queue when it breaks the protocol: the
+// notice goes out whole after the backlog, and only then does the line close.
+TEST(MatchServerKick, TheNoticeFollowsTheBacklogWholeBeforeTheLineCloses) {
+    TidecrestServer::MatchServer server(TidecrestServer::MatchServer::Options{});
+    RawClient client(server.start(), 4096);
+    ASSERT_TRUE(client.connected());
+    client.hello();
+    constexpr size_t kBeats = 60000;  // about 360 KB of answers, far past both ends' socket buffers
+    const auto beat = encode(Heartbeat{});
+    std::vector<uint8_t> burst;
+    burst.reserve(beat.size() * kBeats + 16);
+    for (size_t i = 0; i < kBeats; ++i) burst.insert(burst.end(), beat.begin(), beat.end());
+    const auto bad = encode(Welcome{});  // a server message from a client
+    burst.insert(burst.end(), bad.begin(), bad.end());
+    client.sendBytes(burst);
+    size_t acks = 0;
+    std::vector<uint8_t> body;
+    int type = -1;
+    while (acks <= kBeats && (type = client.nextType(&body)) == static_cast<int>(eMsg::HeartbeatAck)) ++acks;
+    EXPECT_EQ(acks, kBeats);
+    ASSERT_EQ(type, static_cast<int>(eMsg::Kicked));
+    EXPECT_EQ(std::get<Kicked>(readServerMessage(body)).reason, Engine::ShutdownReason::DisconnectedByPluginLogic);
+    EXPECT_EQ(client.nextType(), -1);  // then the end of the line
+    EXPECT_EQ(server.protocolDrops(), 1u);
 }
 
 TEST(MatchServerSilence, AClientThatSaysNothingIsDropped) {

@@ -105,7 +105,7 @@ class ShutDownResult : public NetResultOf<NetResultType::ShutDownResult> {
 public:
     explicit ShutDownResult(ErrorReason errorReason) : errorReason(errorReason) {}
     // The runner's reason keeps its number.
-    explicit ShutDownResult(Engine::ShutdownReason reason) : errorReason(static_cast<ErrorReason>(reason)) {}
+    explicit ShutDownResult(Engine::ShutdownReason reason) : errorReason(toErrorReason(reason)) {}
     ErrorReason errorReason;
 };
 

@@ -12,6 +12,7 @@
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/Texture2D.h"
 #include "tests/App/Window/ChildLeakCheck.h"
+#include "tests/support/Prerequisite.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ToolRun.h"
 
@@ -38,7 +39,7 @@ protected:
     }
     void SetUp() override {
         m_xvfb = findOnPath("Xvfb");
-        if (m_xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+        if (m_xvfb.empty()) TIDECREST_PREREQUISITE_MISSING("Xvfb is not installed");
         m_game = TestSupport::binaryDir() + "/tidecrest";
         ASSERT_TRUE(fs::exists(m_game)) << m_game;
         m_dir = TestSupport::makeTempDir("window");

@@ -13,6 +13,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HelperProcess.h"
 #include "tests/support/RedisServer.h"
+#include "tests/support/SpinUntil.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -248,7 +249,7 @@ TYPED_TEST(CloudDatabaseTest, QueuedRequestsAnswerCancelledWhenCancelledOrShutDo
     // Holds the worker so that the requests behind it are still queued.
     std::atomic<bool> release{false};
     auto blocker = db->runTransaction("game/block", [&](Json& v) {
-        while (!release.load()) std::this_thread::yield();
+        TestSupport::spinUntil([&] { return release.load(); });  // gives up rather than holding the worker for ever
         v = 1;
         return eCloudDbTransaction::Commit;
     }, [&](const CloudDbResult& r) { seen.push_back(r.status); });
@@ -265,19 +266,20 @@ TYPED_TEST(CloudDatabaseTest, QueuedRequestsAnswerCancelledWhenCancelledOrShutDo
     std::atomic<bool> hold{false}, running{false};
     auto busy = db->runTransaction("game/block", [&](Json& v) {
         running = true;
-        while (!hold.load()) std::this_thread::yield();
+        TestSupport::spinUntil([&] { return hold.load(); });
         v = 2;
         return eCloudDbTransaction::Commit;
     }, [&](const CloudDbResult& r) { seen.push_back(r.status); });
     auto queued = db->getValue("game/a", [&](const CloudDbResult& r) { seen.push_back(r.status); });
-    while (!running.load()) std::this_thread::yield();  // the worker is inside the transaction
+    const bool inside = TestSupport::spinUntil([&] { return running.load(); });  // the worker is inside the transaction
+    if (!inside) hold = true;
+    ASSERT_TRUE(inside) << "the worker never started the transaction";
     std::thread stopper([&] { db->shutdown(); });
-    while (!queued->isDone()) {
-        CloudDatabase::dispatchCompletions();
-        std::this_thread::yield();
-    }
+    const bool answered =
+        TestSupport::spinUntil([&] { return queued->isDone(); }, [] { CloudDatabase::dispatchCompletions(); });
     hold = true;
     stopper.join();
+    ASSERT_TRUE(answered) << "the queued read was never answered as the database stopped";
     CloudDatabase::dispatchCompletions();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], eCloudDbStatus::Cancelled) << "the queued read is answered as the database stops";

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Engine/Net/HttpClient.h"
+#include "tests/support/SpinUntil.h"
 
 using namespace Engine;
 
@@ -35,7 +36,7 @@ protected:
         ASSERT_GT(m_port, 0);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         // A stop() that came before the accept loop started would be missed and hang the teardown.
-        while (!m_server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(TestSupport::spinUntil([this] { return m_server.is_running(); })) << "the test server never started";
     }
 
     void TearDown() override {

@@ -289,12 +289,18 @@ TEST(NetManagerRoomNumbers, APickIsAFreeNumberAndThereIsNoneWhenAllAreTaken) {
 
 TEST(MatchEvents, ShutDownFromTheRunnersReasonKeepsItsNumberAndName) {
     for (int n = 0; n <= 21; ++n) {
-        const ShutDownResult r(static_cast<Engine::ShutdownReason>(n));
+        const auto runner = Engine::shutdownReasonFrom(n);
+        ASSERT_TRUE(runner.has_value()) << n;
+        const ShutDownResult r(*runner);
         EXPECT_EQ(static_cast<int>(r.errorReason), n);
         EXPECT_FALSE(errorReasonName(r.errorReason).empty());
+        EXPECT_EQ(errorReasonName(r.errorReason), Engine::shutdownReasonName(*runner));
     }
+    EXPECT_FALSE(Engine::shutdownReasonFrom(22).has_value());
     EXPECT_EQ(errorReasonName(ErrorReason::ConnectionTimeout), "ConnectionTimeout");
+    EXPECT_EQ(errorReasonName(ErrorReason::RoomError), "RoomError");
     EXPECT_EQ(errorReasonName(ErrorReason::AppPauseTimeOut), "AppPauseTimeOut");
+    EXPECT_EQ(errorReasonName(static_cast<ErrorReason>(50)), "");
 }
 
 }  // namespace

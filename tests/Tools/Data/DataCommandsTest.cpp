@@ -12,6 +12,7 @@
 #include "Engine/Core/Paths.h"
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Table/GameTableManager.h"
+#include "tests/support/Prerequisite.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ToolRun.h"
 
@@ -133,7 +134,7 @@ TEST_F(DataToolTest, PackRefusesTablesThatDoNotReadAndWritesNothing) {
 
 TEST_F(DataToolTest, ValidatePassesOnTheSampleDataAndNamesTheBrokenRows) {
     fs::path sample = sampleData();
-    if (!fs::exists(sample / "Table" / "FishTable.json")) GTEST_SKIP() << "no sample data at " << sample;
+    if (!fs::exists(sample / "Table" / "FishTable.json")) TIDECREST_PREREQUISITE_MISSING("no sample data at " << sample);
     ToolRun ok = run({"validate", sample.string(), "--keys", m_keys});
     EXPECT_EQ(ok.status, 0) << ok.err;
 
@@ -174,7 +175,7 @@ TEST_F(DataToolTest, ValidateListsEmptyTablesAndMissingNamedRows) {
 TEST(BuiltResources, HoldEveryTableDecryptingToAJsonArray) {
     fs::path resources = binaryDir() / "Resources";
     if (!fs::exists(sampleData() / "Table" / "FishTable.json") || !fs::exists(resources / "Table"))
-        GTEST_SKIP() << "this build packed no data";
+        TIDECREST_PREREQUISITE_MISSING("this build packed no data");
     auto keys = GameCipherKey::readFile((resources / "Settings" / "CipherKey.json").string());
     ASSERT_TRUE(keys);
     for (const auto& info : GameTableManager::tables()) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/Prerequisite.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ToolRun.h"
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         m_tool = (fs::path(TestSupport::binaryDir()) / "tidecrest-data").string();
         ASSERT_TRUE(fs::exists(m_tool)) << m_tool << " is not built";
-        if (!fs::exists(content() / "Data" / "Table" / "FishTable.json")) GTEST_SKIP() << "no sample data";
+        if (!fs::exists(content() / "Data" / "Table" / "FishTable.json")) TIDECREST_PREREQUISITE_MISSING("no sample data");
         m_dir = TestSupport::makeTempDir("templatetool");
         m_keys = (fs::path(m_dir) / "keys.json").string();
         spit(m_keys, R"({"key":"YD3rEBXKcb4rc67whX13gR81LAc7YQjXLZgQowkU3/Q=","iv":"AAECAwQFBgcICQoLDA0ODw=="})");
@@ -117,7 +118,7 @@ TEST_F(TemplateToolTest, PackCopiesEveryTemplateIntoTheResourceFolder) {
 // After a build, the resource folder holds the templates the game reads at start-up.
 TEST(BuiltTemplates, LoadFromTheResourceFolder) {
     fs::path built = fs::path(TestSupport::binaryDir()) / "Resources" / "Templates";
-    if (!fs::exists(built)) GTEST_SKIP() << "this build packed no templates";
+    if (!fs::exists(built)) TIDECREST_PREREQUISITE_MISSING("this build packed no templates");
     fs::path tool = fs::path(TestSupport::binaryDir()) / "tidecrest-data";
     std::string dir = TestSupport::makeTempDir("builttemplates");
     ToolRun r = TestSupport::runTool(tool.string(), {"validate", content().string(), "--templates", built.string()}, dir);
