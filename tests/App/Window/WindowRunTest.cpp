@@ -120,6 +120,27 @@ TEST_F(WindowRunTest, HeadlessStaysWithoutAWindowEvenWithADisplay) {
     EXPECT_EQ(run.err.find("AudioOutput: "), std::string::npos) << run.err;
 }
 
+// The input script in the window: its steps go into SDL's event queue as mouse and key events, at the window
+// pixel under each canvas point, and leave the same records as the headless run of the same file.
+TEST_F(WindowRunTest, AnInputScriptPlaysThroughTheWindowsEventQueue) {
+    const std::string script = m_dir + "/tap.txt", shot = m_dir + "/after-tap.png";
+    std::ofstream(script) << "# a new player taps the welcome box\n900 down 360 900\n904 up\n950 shot " << shot << "\n";
+    auto run = runGame({"--frames", "960", "--input", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("GameWindow: 720x1280"), std::string::npos) << run.err;
+    // Canvas (360, 900) is window pixel (360, 900) of the 720 x 1280 window: screen (360, 1280 - 900 - 1).
+    EXPECT_NE(run.out.find("touch 0 Began at (360, 379)\ntouch 0 Ended at (360, 379)\n"), std::string::npos) << run.out;
+    auto saves = TestSupport::runTool(TestSupport::binaryDir() + "/tidecrest-data",
+                                      {"saves", "--data-dir", m_dir, "--key", "Tutorial"}, m_dir);
+    ASSERT_EQ(saves.status, 0) << saves.err;
+    EXPECT_NE(saves.out.find("\"tableId\":1,\"isClear\":true"), std::string::npos) << saves.out;
+    EXPECT_NE(saves.out.find("\"tableId\":2,\"isClear\":false"), std::string::npos) << saves.out;
+    std::optional<Engine::Texture2D> picture = Engine::PngFile::read(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 720);
+    EXPECT_EQ(picture->height(), 1280);
+}
+
 TEST_F(WindowRunTest, TheWindowTestSwitchesAreRefusedWhenMalformed) {
     auto run = runGame({"--frames", "5", "--click", "12;40"});
     EXPECT_EQ(run.status, 2);
