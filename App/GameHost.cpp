@@ -2,10 +2,12 @@
 
 #include "App/InputPlayer.h"
 #include "App/InputScript.h"
+#include "App/QuitSignals.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
@@ -215,6 +217,30 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 }
 
 namespace {
+// A noted Ctrl+C or SIGTERM becomes the quit request a closed window makes.
+void actOnQuitSignal() {
+    if (int signal = QuitSignals::take()) {
+        std::fprintf(stderr, "tidecrest: %s, quitting\n", QuitSignals::name(signal));
+        Engine::Application::quit();
+    }
+}
+
+// SDL falls back to its offscreen and dummy video drivers when there is no display: a window nobody sees,
+// paced in real time. Unless a driver was asked for, only the ones that show something are tried.
+void keepToRealDisplays() {
+    if (std::getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name) continue;
+        const std::string d = name;
+        if (d == "offscreen" || d == "dummy" || d == "evdev") continue;
+        drivers += (drivers.empty() ? "" : ",") + d;
+    }
+    // No real driver at all: a name that matches none, so the probe finds no display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 // What went wrong with the player's data must leave a trace on the device, debug build or not.
 void openLogFile() {
     std::error_code ec;
@@ -251,13 +277,14 @@ int GameHost::run(const GameOptions& options) {
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
     openLogFile();
 
+    QuitSignals::install();
     Engine::GameWindow window;
     if (!options.headless) {
-        if (Engine::GameWindow::displayAvailable() && window.open("Tidecrest")) {
-            g_windowed = true;
-        } else {
-            Engine::Log::info("no display; running headless");
-        }
+        // Said on standard error whatever the log settings: a person who asked for a window sees why not.
+        keepToRealDisplays();
+        if (!Engine::GameWindow::displayAvailable()) std::fprintf(stderr, "tidecrest: no display; running headless\n");
+        else if (!window.open("Tidecrest")) std::fprintf(stderr, "tidecrest: the window did not open; running headless\n");
+        else g_windowed = true;
     }
     // The generated pictures, wherever the game names a sprite. Loading reads their sizes only; a run that
     // will draw decodes them on worker threads meanwhile, a headless run without a screenshot never does.
@@ -289,6 +316,7 @@ int GameHost::run(const GameOptions& options) {
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
         Engine::SpriteAtlasLoader::waitForDecodes();
+        QuitSignals::restore();
         return 1;
     }
     services.start();
@@ -321,6 +349,7 @@ int GameHost::run(const GameOptions& options) {
     window.close();
     Engine::SpriteAtlasLoader::waitForDecodes();
     Engine::Log::setFile("");
+    QuitSignals::restore();
     return exitCode;
 }
 
@@ -328,7 +357,9 @@ void GameHost::runHeadless(const GameOptions& options, InputPlayer* input, int& 
     int limit = kMaxHeadlessFrames;
     if (options.frames) limit = *options.frames;
     else if (input) limit = input->script().lastFrame() + 1 + kInputSettleFrames;
-    while (g_framesRun < limit && !Engine::Application::quitRequested()) {
+    while (true) {
+        actOnQuitSignal();
+        if (g_framesRun >= limit || Engine::Application::quitRequested()) break;
         if (input) input->deliver(g_framesRun, Engine::Screen::width(), Engine::Screen::height());
         Engine::Driver::step(options.frameDelta);
         if (input && !input->writeShots(g_framesRun)) exitCode = 1;
@@ -344,7 +375,9 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
     size_t nextClick = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!Engine::Application::quitRequested() && (!options.frames || g_framesRun < *options.frames)) {
+    while (true) {
+        actOnQuitSignal();
+        if (Engine::Application::quitRequested() || (options.frames && g_framesRun >= *options.frames)) break;
         if (nextClick < options.clicks.size() &&
             g_framesRun == kFirstClickFrame + static_cast<int>(nextClick) * kClickSpacing) {
             window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);

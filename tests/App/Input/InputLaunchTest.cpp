@@ -3,47 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Engine/Render/PngFile.h"
 #include "Engine/Render/Texture2D.h"
-#include "tests/support/TestSupport.h"
-#include "tests/support/ToolRun.h"
+#include "tests/App/Input/GameProgramFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class InputLaunchTest : public testing::Test {
-protected:
-    void SetUp() override {
-        m_game = TestSupport::binaryDir() + "/tidecrest";
-        m_data = TestSupport::binaryDir() + "/tidecrest-data";
-        ASSERT_TRUE(fs::exists(m_game)) << m_game;
-        ASSERT_TRUE(fs::exists(m_data)) << m_data;
-        m_dir = TestSupport::makeTempDir("input-launch");
-    }
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(m_dir + "/" + name, std::ios::binary | std::ios::trunc) << text;
-    }
-    // The game started in the test's folder, so relative paths are the folder's.
-    TestSupport::ToolRun game(std::vector<std::string> args) {
-        std::vector<std::string> all = {"-c", "cd \"$1\" && shift && exec \"$@\"", "in-folder", m_dir, m_game};
-        all.insert(all.end(), args.begin(), args.end());
-        return TestSupport::runTool("/bin/sh", all, m_dir);
-    }
-    // The tutorial record's state of one step: "true", "false", or "" when the record does not name it.
-    std::string stepCleared(const std::string& dataDir, int id) {
-        auto run = TestSupport::runTool(m_data, {"saves", "--data-dir", dataDir, "--key", "Tutorial"}, m_dir);
-        const std::string key = "\"tableId\":" + std::to_string(id) + ",\"isClear\":";
-        size_t at = run.out.find(key);
-        if (run.status != 0 || at == std::string::npos) return "";
-        return run.out.substr(at + key.size(), run.out.compare(at + key.size(), 4, "true") == 0 ? 4 : 5);
-    }
-
-    std::string m_game, m_data, m_dir;
-};
+class InputLaunchTest : public TestSupport::GameProgramFixture {};
 
 TEST_F(InputLaunchTest, ATapPlayedHeadlessReachesTheFirstStepsBlock) {
     // The welcome step is up well before frame 900 of a new player's launch.
@@ -97,17 +67,6 @@ TEST_F(InputLaunchTest, ABadScriptIsRefusedBeforeTheRunStarts) {
     auto none = game({"--headless", "--input", "no-such-file.txt"});
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("no-such-file.txt: the input file cannot be read"), std::string::npos) << none.err;
-}
-
-TEST_F(InputLaunchTest, HelpPrintsTheUsageAndExits) {
-    auto run = game({"--help"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("usage: tidecrest", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("--input FILE"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "");
-    auto wrong = game({"--nope"});
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_NE(wrong.err.find("unknown argument '--nope'"), std::string::npos) << wrong.err;
 }
 
 }  // namespace

@@ -54,17 +54,28 @@ protected:
     // server has answered, and the server goes with the game. -noreset: the game looks for a display, lets go
     // of it, then opens its window; a server that resets when its last client leaves can refuse that second
     // connection on a busy machine. SDL is held to X11, so the test never passes on a fallback driver.
-    TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
+    TestSupport::ToolRun runGame(std::vector<std::string> gameArgs, const std::string& signalWhenFileIsWritten = "") {
         static const char* script =
-            "f=\"$1\"; x=\"$2\"; shift 2\n"
+            "f=\"$1\"; x=\"$2\"; ready=\"$3\"; sig=\"$4\"; shift 4\n"
             "\"$x\" -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp -noreset 3>\"$f\" >/dev/null 2>&1 &\n"
             "server=$!\n"
             "i=0; while [ ! -s \"$f\" ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i+1)); done\n"
             "if [ ! -s \"$f\" ]; then kill $server 2>/dev/null; echo 'the X server did not start' >&2; exit 125; fi\n"
-            "DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\"; status=$?\n"
+            "if [ -z \"$sig\" ]; then DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\"; status=$?\n"
+            "else\n"
+            "  DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\" & game=$!\n"
+            "  i=0; while [ ! -s \"$ready\" ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i+1)); done\n"
+            "  kill -\"$sig\" $game; wait $game; status=$?\n"
+            "fi\n"
             "kill $server 2>/dev/null; wait $server 2>/dev/null\n"
             "exit $status\n";
-        std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, m_game, "--data-dir", m_dir};
+        std::string ready, sig;
+        if (!signalWhenFileIsWritten.empty()) {
+            sig = signalWhenFileIsWritten.substr(0, signalWhenFileIsWritten.find(':'));
+            ready = signalWhenFileIsWritten.substr(sig.size() + 1);
+        }
+        std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, ready, sig, m_game,
+                                         "--data-dir", m_dir};
         args.insert(args.end(), gameArgs.begin(), gameArgs.end());
         return TestSupport::runTool("/bin/sh", args, m_dir);
     }
@@ -108,6 +119,19 @@ TEST_F(WindowRunTest, ClosingTheWindowQuitsCleanlyAndKeepsTheStore) {
     EXPECT_NE(run.out.find("window closed after 21 frames"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(m_dir + "/prefs.db"));
     // The store opens again after the clean quit.
+    auto again = runGame({"--headless", "--frames", "5"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
+}
+
+// SIGTERM (and Ctrl+C, the same path) ends the window's loop as its close button does.
+TEST_F(WindowRunTest, ASigtermClosesTheWindowAsItsCloseDoes) {
+    const std::string script = m_dir + "/wait.txt", ready = m_dir + "/ready.png";
+    std::ofstream(script) << "30 shot " << ready << "\n200000 key back\n";
+    auto run = runGame({"--input", script}, "TERM:" + ready);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("tidecrest: SIGTERM, quitting\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("window closed after "), std::string::npos) << run.out;
     auto again = runGame({"--headless", "--frames", "5"});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
