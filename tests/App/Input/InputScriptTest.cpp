@@ -52,6 +52,41 @@ TEST(InputScriptTest, ReadsEveryKindOfStep) {
     EXPECT_EQ(empty->lastFrame(), -1);
 }
 
+TEST(InputScriptTest, AcceptsEachGoodLine) {
+    struct Case {
+        const char* text;
+        eKind kind;
+        int frame;
+        float x, y;
+        const char* file;
+    };
+    // A finger is put down first where the line needs one.
+    const Case cases[] = {
+        {"0 down 0 0", eKind::Down, 0, 0.0f, 0.0f, ""},
+        {"7 down 719.75 1279.5", eKind::Down, 7, 719.75f, 1279.5f, ""},
+        {"216000 down 360 640", eKind::Down, 216000, 360.0f, 640.0f, ""},
+        {"3 down 10 10\n3 move 12 14", eKind::Move, 3, 12.0f, 14.0f, ""},
+        {"3 down 10 10\n4 up", eKind::Up, 4, 0.0f, 0.0f, ""},
+        {"4 key back", eKind::KeyBack, 4, 0.0f, 0.0f, ""},
+        {"9 shot a.png", eKind::Shot, 9, 0.0f, 0.0f, "a.png"},
+        {"9 shot ../shots/first-session.png", eKind::Shot, 9, 0.0f, 0.0f, "../shots/first-session.png"},
+        {"  12\tshot /tmp/x.png   # the end", eKind::Shot, 12, 0.0f, 0.0f, "/tmp/x.png"},
+        {"0 down 5 6#no space before the comment", eKind::Down, 0, 5.0f, 6.0f, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto script = InputScript::parse(c.text, "good.txt", error);
+        ASSERT_TRUE(script) << c.text << " -> " << error;
+        ASSERT_FALSE(script->empty()) << c.text;
+        const InputStep& last = script->steps().back();
+        EXPECT_EQ(last.kind, c.kind) << c.text;
+        EXPECT_EQ(last.frame, c.frame) << c.text;
+        EXPECT_FLOAT_EQ(last.x, c.x) << c.text;
+        EXPECT_FLOAT_EQ(last.y, c.y) << c.text;
+        EXPECT_EQ(last.file, c.file) << c.text;
+    }
+}
+
 TEST(InputScriptTest, RefusesABadLineWithItsNumber) {
     struct Case {
         const char* text;
