@@ -1,9 +1,5 @@
 #include "App/GameHost.h"
 
-#include "App/InputPlayer.h"
-#include "App/InputScript.h"
-#include "App/QuitSignals.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -12,6 +8,9 @@
 
 #include <SDL.h>
 
+#include "App/InputPlayer.h"
+#include "App/InputScript.h"
+#include "App/QuitSignals.h"
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
@@ -280,8 +279,8 @@ int GameHost::run(const GameOptions& options) {
     QuitSignals::install();
     Engine::GameWindow window;
     if (!options.headless) {
-        // Said on standard error whatever the log settings: a person who asked for a window sees why not.
         keepToRealDisplays();
+        // Said on standard error whatever the log settings: a person who asked for a window sees why not.
         if (!Engine::GameWindow::displayAvailable()) std::fprintf(stderr, "tidecrest: no display; running headless\n");
         else if (!window.open("Tidecrest")) std::fprintf(stderr, "tidecrest: the window did not open; running headless\n");
         else g_windowed = true;
