@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
 
+#include "App/InputPlayer.h"
+#include "App/InputScript.h"
+#include "App/QuitSignals.h"
 #include "Content/Scenes/SceneRegistry.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/Player/PlayerTemplates.h"
@@ -17,6 +21,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
@@ -116,8 +121,16 @@ bool parsePositive(const std::string& text, int& out) {
 }  // namespace
 
 std::string GameHost::usage() {
-    return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-           "       test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
+    return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--input FILE] [--help]\n"
+           "  --headless         run without a window (also when there is no display)\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --data-dir DIR     the player's data folder (default $TIDECREST_HOME, else $XDG_DATA_HOME/tidecrest)\n"
+           "  --screenshot FILE  write the last frame as a PNG\n"
+           "  --input FILE       play timed touches, one a line: FRAME down X Y | FRAME move X Y | FRAME up |\n"
+           "                     FRAME key back | FRAME shot FILE (points of the 720x1280 canvas, top left 0 0;\n"
+           "                     # comments); headless without --frames it ends shortly after the last step\n"
+           "  --help             this text\n"
+           "  test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
 }
 
 std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& args, std::string& error) {
@@ -133,6 +146,16 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--input") {
+            const std::string* v = value("a file of timed touches");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--input needs a file";
+                return std::nullopt;
+            }
+            o.input = *v;
         } else if (a == "--frames") {
             const std::string* v = value("a frame count");
             if (!v) return std::nullopt;
@@ -193,6 +216,30 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
 }
 
 namespace {
+// A noted Ctrl+C or SIGTERM becomes the quit request a closed window makes.
+void actOnQuitSignal() {
+    if (int signal = QuitSignals::take()) {
+        std::fprintf(stderr, "tidecrest: %s, quitting\n", QuitSignals::name(signal));
+        Engine::Application::quit();
+    }
+}
+
+// SDL falls back to its offscreen and dummy video drivers when there is no display: a window nobody sees,
+// paced in real time. Unless a driver was asked for, only the ones that show something are tried.
+void keepToRealDisplays() {
+    if (std::getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name) continue;
+        const std::string d = name;
+        if (d == "offscreen" || d == "dummy" || d == "evdev") continue;
+        drivers += (drivers.empty() ? "" : ",") + d;
+    }
+    // No real driver at all: a name that matches none, so the probe finds no display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 // What went wrong with the player's data must leave a trace on the device, debug build or not.
 void openLogFile() {
     std::error_code ec;
@@ -211,21 +258,40 @@ void GameHost::registerContent() {
 int GameHost::run(const GameOptions& options) {
     g_framesRun = 0;
     g_windowed = false;
+    if (options.help) {
+        std::printf("%s\n", usage().c_str());
+        return 0;
+    }
+    // The whole script is checked before anything starts: a bad line never leaves a half-played run.
+    std::optional<InputScript> script;
+    if (!options.input.empty()) {
+        std::string error;
+        script = InputScript::load(options.input, error);
+        if (script && !script->checkShotFolders(error)) script.reset();
+        if (!script) {
+            std::fprintf(stderr, "tidecrest: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
     openLogFile();
 
+    QuitSignals::install();
     Engine::GameWindow window;
     if (!options.headless) {
-        if (Engine::GameWindow::displayAvailable() && window.open("Tidecrest")) {
-            g_windowed = true;
-        } else {
-            Engine::Log::info("no display; running headless");
-        }
+        keepToRealDisplays();
+        // Said on standard error whatever the log settings: a person who asked for a window sees why not.
+        if (!Engine::GameWindow::displayAvailable()) std::fprintf(stderr, "tidecrest: no display; running headless\n");
+        else if (!window.open("Tidecrest")) std::fprintf(stderr, "tidecrest: the window did not open; running headless\n");
+        else g_windowed = true;
     }
     // The generated pictures, wherever the game names a sprite. Loading reads their sizes only; a run that
     // will draw decodes them on worker threads meanwhile, a headless run without a screenshot never does.
     Engine::SpriteAtlasLoader::loadAll();
-    if (g_windowed || !options.screenshot.empty()) Engine::SpriteAtlasLoader::decodeAhead();
+    const bool scriptShoots = script && std::any_of(script->steps().begin(), script->steps().end(), [](const InputStep& s) {
+        return s.kind == InputStep::eKind::Shot;
+    });
+    if (g_windowed || !options.screenshot.empty() || scriptShoots) Engine::SpriteAtlasLoader::decodeAhead();
     Engine::AudioOutput audio;
     if (g_windowed) audio.open();
 
@@ -235,10 +301,21 @@ int GameHost::run(const GameOptions& options) {
     if (!options.clicks.empty()) {
         hooks.push_back(logTouches());
         hooks.push_back(markTouches());
+    } else if (script) {
+        hooks.push_back(logTouches());
+    }
+    std::optional<InputPlayer> input;
+    if (script) {
+        if (options.frames && script->lastFrame() >= *options.frames)
+            Engine::Log::warning("input: the steps from frame " + std::to_string(*options.frames) +
+                                 " on are not played in a run of " + std::to_string(*options.frames) + " frames");
+        input.emplace(std::move(*script),
+                      g_windowed ? InputPlayer::eDelivery::EventQueue : InputPlayer::eDelivery::Direct);
     }
     if (!Engine::Scenes::loadScene(kStartSceneName)) {
         for (int id : hooks) Engine::Frame::removeHook(id);
         Engine::SpriteAtlasLoader::waitForDecodes();
+        QuitSignals::restore();
         return 1;
     }
     services.start();
@@ -246,19 +323,10 @@ int GameHost::run(const GameOptions& options) {
     GameSocialManager::instance()->initialize();
     CloudServicesManager::instance();
 
-    if (g_windowed) {
-        runWindowed(window, options);
-    } else if (options.frames) {
-        for (int i = 0; i < *options.frames && !Engine::Application::quitRequested(); ++i) {
-            Engine::Driver::step(options.frameDelta);
-            ++g_framesRun;
-        }
-    } else {
-        g_framesRun = Engine::Driver::runUntilQuit(kMaxHeadlessFrames, options.frameDelta);
-        if (!Engine::Application::quitRequested())
-            Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
-    }
     int exitCode = 0;
+    InputPlayer* player = input ? &*input : nullptr;
+    if (g_windowed) runWindowed(window, options, player, exitCode);
+    else runHeadless(options, player, exitCode);
     // The last frame stepped is the one captured.
     if (!options.screenshot.empty() && !Engine::SoftwareRenderer::captureScreenshot(options.screenshot)) exitCode = 1;
     if (!options.windowShot.empty()) {
@@ -280,16 +348,35 @@ int GameHost::run(const GameOptions& options) {
     window.close();
     Engine::SpriteAtlasLoader::waitForDecodes();
     Engine::Log::setFile("");
+    QuitSignals::restore();
     return exitCode;
 }
 
-void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& options) {
+void GameHost::runHeadless(const GameOptions& options, InputPlayer* input, int& exitCode) {
+    int limit = kMaxHeadlessFrames;
+    if (options.frames) limit = *options.frames;
+    else if (input) limit = input->script().lastFrame() + 1 + kInputSettleFrames;
+    while (true) {
+        actOnQuitSignal();
+        if (g_framesRun >= limit || Engine::Application::quitRequested()) break;
+        if (input) input->deliver(g_framesRun, Engine::Screen::width(), Engine::Screen::height());
+        Engine::Driver::step(options.frameDelta);
+        if (input && !input->writeShots(g_framesRun)) exitCode = 1;
+        ++g_framesRun;
+    }
+    if (!options.frames && !input && !Engine::Application::quitRequested())
+        Engine::Log::info("stopped after " + std::to_string(g_framesRun) + " frames without a quit request");
+}
+
+void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& options, InputPlayer* input, int& exitCode) {
     Engine::SoftwareRenderer::install();
     Engine::SoftwareRenderer::setDrawEachFrame(true);
     size_t nextClick = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!Engine::Application::quitRequested() && (!options.frames || g_framesRun < *options.frames)) {
+    while (true) {
+        actOnQuitSignal();
+        if (Engine::Application::quitRequested() || (options.frames && g_framesRun >= *options.frames)) break;
         if (nextClick < options.clicks.size() &&
             g_framesRun == kFirstClickFrame + static_cast<int>(nextClick) * kClickSpacing) {
             window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);
@@ -300,6 +387,7 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
+        if (input) input->deliver(g_framesRun, window.width(), window.height());
         window.pumpEvents();
         uint64_t now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / freq);
@@ -307,6 +395,7 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
         // The first frame, and the fixed-step tests, take the design's frame time.
         if (g_framesRun == 0 || !(delta > 0.0f)) delta = options.frameDelta;
         Engine::Driver::step(std::min(delta, kMaxWindowDelta));
+        if (input && !input->writeShots(g_framesRun)) exitCode = 1;
         ++g_framesRun;
         window.present(Engine::SoftwareRenderer::frameBuffer());
         window.pace(Engine::Application::targetFrameRate());

@@ -9,6 +9,7 @@
 namespace Engine {
 class GameWindow;
 }
+class InputPlayer;
 
 struct GameOptions {
     bool headless = false;
@@ -21,6 +22,10 @@ struct GameOptions {
     std::string windowShot;
     std::vector<std::pair<int, int>> clicks;
     std::optional<int> closeAt;  // the window is closed (SDL's quit event) at this frame
+    // Timed touches played through the mouse's path (see InputScript); headless without --frames the run
+    // ends a short settle after the last step.
+    std::string input;
+    bool help = false;  // print the usage and stop
     float frameDelta = 1.0f / 60.0f;
 };
 
@@ -28,6 +33,8 @@ class GameHost {
 public:
     // Headless runs without --frames stop at a quit request or after this many frames.
     static constexpr int kMaxHeadlessFrames = 60 * 60 * 5;
+    // Frames a headless run with an input script goes on after its last step, for what the step set off.
+    static constexpr int kInputSettleFrames = 30;
 
     // The options, or none with `error` set.
     static std::optional<GameOptions> parseArgs(const std::vector<std::string>& args, std::string& error);
@@ -44,5 +51,6 @@ public:
     static bool ranWindowed();
 
 private:
-    static void runWindowed(Engine::GameWindow& window, const GameOptions& options);
+    static void runWindowed(Engine::GameWindow& window, const GameOptions& options, InputPlayer* input, int& exitCode);
+    static void runHeadless(const GameOptions& options, InputPlayer* input, int& exitCode);
 };

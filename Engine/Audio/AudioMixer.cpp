@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioLimiter.h"
 #include "Engine/Audio/AudioPlayback.h"
 
 namespace Engine {
@@ -12,8 +13,7 @@ namespace {
 
 // Adds the clip from `position` (in its own samples), stepping `step` of them per output frame; stops at the
 // end unless it loops.
-void addClip(const AudioClip& clip, double position, double step, bool loop, float gain, std::vector<float>& out,
-             int frames) {
+void addClip(const AudioClip& clip, double position, double step, bool loop, float gain, float* out, int frames) {
     const std::vector<float>& data = clip.data();
     const int channels = clip.channels();
     const double length = clip.samples();
@@ -39,6 +39,11 @@ void addClip(const AudioClip& clip, double position, double step, bool loop, flo
 void AudioMixer::mix(const AudioPlayback& p, std::vector<float>& out, int frames, int rate) {
     if (frames <= 0 || rate <= 0) return;
     if (out.size() < static_cast<size_t>(frames) * 2) out.resize(static_cast<size_t>(frames) * 2, 0.0f);
+    mix(p, out.data(), frames, rate);
+}
+
+void AudioMixer::mix(const AudioPlayback& p, float* out, int frames, int rate) {
+    if (!out || frames <= 0 || rate <= 0) return;
     const float volume = p.effectiveVolume();
     if (!(volume > 0.0f)) return;
     if (p.m_state == AudioPlayback::eState::Playing && p.m_clip) {
@@ -51,11 +56,21 @@ void AudioMixer::mix(const AudioPlayback& p, std::vector<float>& out, int frames
     }
 }
 
-void AudioMixer::mixAll(std::vector<float>& out, int frames, int rate) {
+void AudioMixer::sumAll(float* out, int frames, int rate) {
+    if (!out || frames <= 0 || rate <= 0) return;
+    for (AudioPlayback* p : AudioPlayback::all()) mix(*p, out, frames, rate);
+}
+
+void AudioMixer::mixAll(float* out, int frames, int rate, AudioLimiter& limiter) {
+    if (!out || frames <= 0 || rate <= 0) return;
+    sumAll(out, frames, rate);
+    limiter.process(out, frames, rate);
+}
+
+void AudioMixer::mixAll(std::vector<float>& out, int frames, int rate, AudioLimiter& limiter) {
     if (frames <= 0 || rate <= 0) return;
     if (out.size() < static_cast<size_t>(frames) * 2) out.resize(static_cast<size_t>(frames) * 2, 0.0f);
-    for (AudioPlayback* p : AudioPlayback::all()) mix(*p, out, frames, rate);
-    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    mixAll(out.data(), frames, rate, limiter);
 }
 
 }  // namespace Engine

@@ -48,6 +48,9 @@ bool AudioOutput::open() {
         return false;
     }
     m_rate = have.freq > 0 ? have.freq : kRate;
+    m_limiter.reset();
+    // Room for the lead and a long frame, so the frames' mixes reuse it.
+    m_buffer.reserve(static_cast<size_t>((kRefill + kHighWater) * m_rate) * 2);
     AudioSettings::setOutputSampleRate(m_rate);
     AudioSource::installFrameHook();
     // Just before the audio clock (order 100) moves the playbacks over this frame.
@@ -93,11 +96,7 @@ void AudioOutput::queueMix(float seconds) {
     int lead = queued < kLowWater ? static_cast<int>((kRefill - queued) * m_rate) : 0;
     size_t total = static_cast<size_t>(lead + frames) * 2;
     m_buffer.assign(total, 0.0f);
-    if (frames > 0) {
-        std::vector<float> mix(static_cast<size_t>(frames) * 2, 0.0f);
-        AudioMixer::mixAll(mix, frames, m_rate);
-        std::copy(mix.begin(), mix.end(), m_buffer.begin() + static_cast<std::ptrdiff_t>(lead) * 2);
-    }
+    if (frames > 0) AudioMixer::mixAll(m_buffer.data() + static_cast<size_t>(lead) * 2, frames, m_rate, m_limiter);
     if (!m_buffer.empty() &&
         SDL_QueueAudio(m_device, m_buffer.data(), static_cast<uint32_t>(m_buffer.size() * sizeof(float))) != 0) {
         Log::warning(std::string("AudioOutput: the mix was not queued (") + SDL_GetError() + ")");

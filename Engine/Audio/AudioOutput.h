@@ -1,9 +1,11 @@
 #pragma once
-// The sound device: each frame the mix of every playback over that frame's time (AudioMixer) goes to SDL2's
-// audio queue, a little ahead of what is heard. Without a device (none, or SDL's audio does not start) the
+// The sound device: each frame the mix of every playback over that frame's time (AudioMixer, through its
+// limiter) goes to SDL2's audio queue, a little ahead of what is heard; the frame's mix allocates nothing. Without a device (none, or SDL's audio does not start) the
 // sound stays on the virtual backend and nothing else changes. The application's pause pauses the device.
 #include <cstdint>
 #include <vector>
+
+#include "Engine/Audio/AudioLimiter.h"
 
 namespace Engine {
 
@@ -33,7 +35,8 @@ private:
     int m_hook = 0;
     double m_carry = 0.0;  // the part of a sample frame left over from the last frame
     bool m_paused = false;
-    std::vector<float> m_buffer;
+    std::vector<float> m_buffer;  // the frame's samples, kept from frame to frame
+    AudioLimiter m_limiter;
 };
 
 }  // namespace Engine

@@ -58,6 +58,42 @@ TEST_F(GameHostTest, ParsesTheCommandLine) {
     }
 }
 
+TEST_F(GameHostTest, ParsesTheInputAndHelpSwitches) {
+    std::string error;
+    auto o = GameHost::parseArgs({"--headless", "--input", "first.txt", "--frames", "10"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->input, "first.txt");
+    EXPECT_FALSE(o->help);
+    for (const char* help : {"--help", "-h"}) {
+        auto h = GameHost::parseArgs({help}, error);
+        ASSERT_TRUE(h) << error;
+        EXPECT_TRUE(h->help);
+    }
+    EXPECT_FALSE(GameHost::parseArgs({"--input"}, error));
+    EXPECT_NE(error.find("--input needs"), std::string::npos) << error;
+    EXPECT_FALSE(GameHost::parseArgs({"--input", ""}, error));
+    EXPECT_NE(GameHost::usage().find("--input FILE"), std::string::npos);
+}
+
+// A script that cannot be played is refused before anything starts: no data folder, no frame.
+TEST_F(GameHostTest, ARefusedInputScriptRunsNothing) {
+    const std::string dir = TestSupport::makeTempDir("host-input");
+    std::FILE* f = std::fopen((dir + "/bad.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("0 down 10 10\n1 up\n2 down 900 10\n", f);
+    std::fclose(f);
+    GameOptions o;
+    o.headless = true;
+    o.input = dir + "/bad.txt";
+    o.dataDir = dir + "/data";
+    EXPECT_EQ(GameHost::run(o), 2);
+    EXPECT_EQ(GameHost::framesRun(), 0);
+    EXPECT_EQ(Engine::Time::frameCount(), 0);
+    std::FILE* data = std::fopen((dir + "/data/prefs.db").c_str(), "rb");
+    EXPECT_EQ(data, nullptr);
+    if (data) std::fclose(data);
+}
+
 TEST_F(GameHostTest, HeadlessRunsFromTheStartSceneForTheFramesAsked) {
     // No store page here: the version check answers at once.
     Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);

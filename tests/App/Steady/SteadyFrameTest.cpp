@@ -7,9 +7,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "App/GameHost.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/AudioPlayback.h"
 #include "Content/Scenes/StartScene.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Driver.h"
@@ -138,4 +143,36 @@ TEST_F(SteadyFrameTest, AFiveMinuteHeadlessRunKeepsItsHeap) {
     for (int i = 300; i < 18000; ++i) Engine::Driver::step(1.0f / 60.0f);
     EXPECT_LE(g_allocations.load() - g_frees.load(), liveBlocks);
     EXPECT_LE(mallinfo2().uordblks, liveBytes);
+}
+
+// The sound device's share of a frame: music looping, effects fired over it, each frame's mix limited and
+// queued to the device (SDL's dummy driver, no sound card) without one allocation once it has warmed up.
+TEST_F(SteadyFrameTest, TheSoundDevicesMixAllocatesNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::AudioOutput out;
+    ASSERT_TRUE(out.open());
+    const int rate = out.rate();
+    auto music = std::make_shared<Engine::AudioClip>("music", rate, rate, 2);
+    std::vector<float> samples(static_cast<size_t>(rate) * 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 2) % 100 < 50 ? 0.8f : -0.8f;
+    music->setData(samples);
+    auto hit = std::make_shared<Engine::AudioClip>("hit", rate / 4, rate);
+    hit->setData(std::vector<float>(static_cast<size_t>(rate / 4), 0.7f));
+    Engine::AudioPlayback bgm, sfx;
+    bgm.setClip(music);
+    bgm.setLoop(true);
+    bgm.play();
+    auto frames = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (i % 7 == 0) sfx.playOneShot(hit);
+            Engine::Driver::step(1.0f / 60.0f);
+        }
+    };
+    frames(0, 120);  // warm up: the device's buffer, the one-shots' list at its longest
+    const long long before = g_allocations.load();
+    frames(120, 720);
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_GT(out.queuedSeconds(), 0.0);
+    out.close();
+    unsetenv("SDL_AUDIODRIVER");
 }

@@ -55,17 +55,28 @@ protected:
     // server has answered, and the server goes with the game. -noreset: the game looks for a display, lets go
     // of it, then opens its window; a server that resets when its last client leaves can refuse that second
     // connection on a busy machine. SDL is held to X11, so the test never passes on a fallback driver.
-    TestSupport::ToolRun runGame(std::vector<std::string> gameArgs) {
+    TestSupport::ToolRun runGame(std::vector<std::string> gameArgs, const std::string& signalWhenFileIsWritten = "") {
         static const char* script =
-            "f=\"$1\"; x=\"$2\"; shift 2\n"
+            "f=\"$1\"; x=\"$2\"; ready=\"$3\"; sig=\"$4\"; shift 4\n"
             "\"$x\" -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp -noreset 3>\"$f\" >/dev/null 2>&1 &\n"
             "server=$!\n"
             "i=0; while [ ! -s \"$f\" ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i+1)); done\n"
             "if [ ! -s \"$f\" ]; then kill $server 2>/dev/null; echo 'the X server did not start' >&2; exit 125; fi\n"
-            "DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\"; status=$?\n"
+            "if [ -z \"$sig\" ]; then DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\"; status=$?\n"
+            "else\n"
+            "  DISPLAY=\":$(cat \"$f\")\" SDL_VIDEODRIVER=x11 \"$@\" & game=$!\n"
+            "  i=0; while [ ! -s \"$ready\" ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i+1)); done\n"
+            "  kill -\"$sig\" $game; wait $game; status=$?\n"
+            "fi\n"
             "kill $server 2>/dev/null; wait $server 2>/dev/null\n"
             "exit $status\n";
-        std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, m_game, "--data-dir", m_dir};
+        std::string ready, sig;
+        if (!signalWhenFileIsWritten.empty()) {
+            sig = signalWhenFileIsWritten.substr(0, signalWhenFileIsWritten.find(':'));
+            ready = signalWhenFileIsWritten.substr(sig.size() + 1);
+        }
+        std::vector<std::string> args = {"-c", script, "window-run", m_dir + "/display", m_xvfb, ready, sig, m_game,
+                                         "--data-dir", m_dir};
         args.insert(args.end(), gameArgs.begin(), gameArgs.end());
         return TestSupport::runTool("/bin/sh", args, m_dir);
     }
@@ -114,11 +125,45 @@ TEST_F(WindowRunTest, ClosingTheWindowQuitsCleanlyAndKeepsTheStore) {
     EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
 }
 
+// SIGTERM (and Ctrl+C, the same path) ends the window's loop as its close button does.
+TEST_F(WindowRunTest, ASigtermClosesTheWindowAsItsCloseDoes) {
+    const std::string script = m_dir + "/wait.txt", ready = m_dir + "/ready.png";
+    std::ofstream(script) << "30 shot " << ready << "\n200000 key back\n";
+    auto run = runGame({"--input", script}, "TERM:" + ready);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("tidecrest: SIGTERM, quitting\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("window closed after "), std::string::npos) << run.out;
+    auto again = runGame({"--headless", "--frames", "5"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("damaged"), std::string::npos) << again.err;
+}
+
 TEST_F(WindowRunTest, HeadlessStaysWithoutAWindowEvenWithADisplay) {
     auto run = runGame({"--headless", "--frames", "30"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("GameWindow:"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("AudioOutput: "), std::string::npos) << run.err;
+}
+
+// The input script in the window: its steps go into SDL's event queue as mouse and key events, at the window
+// pixel under each canvas point, and leave the same records as the headless run of the same file.
+TEST_F(WindowRunTest, AnInputScriptPlaysThroughTheWindowsEventQueue) {
+    const std::string script = m_dir + "/tap.txt", shot = m_dir + "/after-tap.png";
+    std::ofstream(script) << "# a new player taps the welcome box\n900 down 360 900\n904 up\n950 shot " << shot << "\n";
+    auto run = runGame({"--frames", "960", "--input", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("GameWindow: 720x1280"), std::string::npos) << run.err;
+    // Canvas (360, 900) is window pixel (360, 900) of the 720 x 1280 window: screen (360, 1280 - 900 - 1).
+    EXPECT_NE(run.out.find("touch 0 Began at (360, 379)\ntouch 0 Ended at (360, 379)\n"), std::string::npos) << run.out;
+    auto saves = TestSupport::runTool(TestSupport::binaryDir() + "/tidecrest-data",
+                                      {"saves", "--data-dir", m_dir, "--key", "Tutorial"}, m_dir);
+    ASSERT_EQ(saves.status, 0) << saves.err;
+    EXPECT_NE(saves.out.find("\"tableId\":1,\"isClear\":true"), std::string::npos) << saves.out;
+    EXPECT_NE(saves.out.find("\"tableId\":2,\"isClear\":false"), std::string::npos) << saves.out;
+    std::optional<Engine::Texture2D> picture = Engine::PngFile::read(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 720);
+    EXPECT_EQ(picture->height(), 1280);
 }
 
 TEST_F(WindowRunTest, TheWindowTestSwitchesAreRefusedWhenMalformed) {

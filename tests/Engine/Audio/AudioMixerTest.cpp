@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioLimiter.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioPlayback.h"
 
@@ -76,7 +77,7 @@ TEST(AudioMixer, MutedPausedAndSilentClipsAddNothing) {
     EXPECT_FLOAT_EQ(mixOf(paused, 1, 1000)[0], 0.2f);
 }
 
-TEST(AudioMixer, OneShotsSoundBesideTheClipAndTheSumIsClamped) {
+TEST(AudioMixer, OneShotsSoundBesideTheClipAndTheSumIsLimitedBelowFullScale) {
     AudioPlayback p;
     auto loud = std::make_shared<AudioClip>("loud", 10, 1000);
     loud->setData(std::vector<float>(10, 0.9f));
@@ -86,8 +87,13 @@ TEST(AudioMixer, OneShotsSoundBesideTheClipAndTheSumIsClamped) {
     std::vector<float> one = mixOf(p, 2, 1000);
     EXPECT_FLOAT_EQ(one[0], 0.9f + 0.45f);
     std::vector<float> all(4, 0.0f);
-    AudioMixer::mixAll(all, 2, 1000);
-    EXPECT_FLOAT_EQ(all[0], 1.0f);
+    AudioLimiter limiter;
+    AudioMixer::mixAll(all, 2, 1000, limiter);
+    // 1.35 is bent under the ceiling, and stays louder than the threshold it passed.
+    EXPECT_LT(all[0], AudioLimiter::kCeiling);
+    EXPECT_GT(all[0], AudioLimiter::kThreshold);
+    EXPECT_FLOAT_EQ(all[0], AudioLimiter::shape(1.35f));
+    EXPECT_FLOAT_EQ(all[1], all[0]);
     // The output's rate differs from the clip's: twice the rate reads each sample twice.
     std::vector<float> slow = mixOf(p, 4, 2000);
     EXPECT_FLOAT_EQ(slow[2], slow[0]);
