@@ -6,6 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
+class UIFishLayoutGroupItem;
 class UIMapQuestRefreshEventArgs;
 
 class UIMapQuest : public Corvex::UIPanel {
@@ -22,12 +23,12 @@ public:
     // A fish name as the panel shows it: at most 8 characters, else the first 8 and "...".
     static std::string shortFishName(const std::string& name);
 
-    // Set by the template. The fish cell shows the quest fish's picture.
+    // Set by the template.
     Engine::Ref<Engine::Object> m_objQuestPanel;
     Engine::Ref<Engine::Object> m_objRewardPanel;
     Engine::Ref<Engine::Text> m_textQuestName;
     Engine::Ref<Engine::Text> m_textQuestCount;
-    Engine::Ref<Engine::Image> m_fishLayoutGroupItem;
+    Engine::Ref<UIFishLayoutGroupItem> m_fishLayoutGroupItem;
     Engine::Ref<Engine::Text> m_textRewardCount;
 
 protected:
