@@ -85,7 +85,6 @@ protected:
         return g ? g->alpha() : -1.0f;
     }
 
-private:
     void loadSprites() {
         Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
         Engine::SpriteAtlasLoader::loadAll();
@@ -99,7 +98,6 @@ private:
         EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path)) << path;
     }
 
-public:
     std::vector<int> tutorials;
 
 private:
