@@ -2,7 +2,10 @@
 // crew bonus, sending to the aquarium, the empty bag, the gauges and the tutorial's first cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Engine/Core/Object.h"
+#include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/UI/Window/UICarryWindow/UICarryWindow.h"
 #include "Scripts/UI/Window/UISendAquariumWindow/UISendAquariumWindow.h"
 #include "tests/Scripts/UIFish/FishWindowFixture.h"
@@ -172,11 +175,21 @@ TEST_F(CarryWindowTest, SendModeSendsToAquariumOneUntilItIsFull) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->itemType(), ItemType::SendAquarium);
     const int before = user().userAquarium().getFishcount(1);
+    listen(eUICarryEvent::Refresh, "carry refresh");
+    m_log.clear();
     tap(list[0]);
     EXPECT_TRUE(list[0]->isSendingAquarium());
     tap(list[0]);  // busy: nothing more
     EXPECT_EQ(user().userAquarium().getFishcount(1), before + 1);
     EXPECT_EQ(user().userCarry().count(), 1);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "carry refresh"), 1);
+    // Half way through its move, on unscaled time while the game is paused: half faded, half risen.
+    Engine::Time::setTimeScale(0.0f);
+    for (int i = 0; i < 8; ++i) Engine::Driver::step(1.0f / 64.0f);
+    EXPECT_NEAR(list[0]->m_canvasGroupPanel->alpha(), 0.5f, 0.08f);
+    EXPECT_NEAR(list[0]->m_rectPanel->anchoredPosition().y, 20.0f, 3.0f);
+    EXPECT_EQ(cells(w).size(), 2u);
+    Engine::Time::setTimeScale(1.0f);
     run(0.3);
     ASSERT_EQ(cells(w).size(), 1u);
     EXPECT_EQ(w->m_textSendAquriumGauge->text().substr(0, w->m_textSendAquriumGauge->text().find('/')),

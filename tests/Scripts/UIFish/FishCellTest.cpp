@@ -167,6 +167,34 @@ TEST_F(FishCellTest, ATapOpensTheWindowOfItsTypeAndABaitTipCellIgnoresIt) {
     EXPECT_NE(window<UIFishInfoWindow>(eWindow::FishInfoWindow), nullptr);
 }
 
+TEST_F(FishCellTest, AQuestListRefreshesItsCellsInPlaceAndAddsNoneForMoreFish) {
+    user().userQuest().resetData();
+    const QuestRow* row = HudSupport::row<QuestTable>(eTable::Quest, user().userQuest().getQuestId(eQuestSlot::Hard));
+    ASSERT_NE(row, nullptr);
+    auto* quest = list<UIFishLayoutGroup>("UIFishLayoutGroup");
+    ASSERT_NE(quest, nullptr);
+    UIFishLayoutGroupCreateData data;
+    data.type = UIFishLayoutGroup::eType::Quest;
+    data._eQuestSlot = eQuestSlot::Hard;
+    quest->initialize(&data);
+    const size_t count = row->fishIds.size();
+    ASSERT_EQ(quest->cells().size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(quest->cells()[i]->tableId(), row->fishIds[i]);
+        EXPECT_EQ(quest->cells()[i]->questSlot(), eQuestSlot::Hard);
+        EXPECT_TRUE(quest->cells()[i]->forceActiveIcon());
+        EXPECT_TRUE(quest->cells()[i]->canClick());
+    }
+    // The quest now names other fish, one more than there are cells.
+    std::vector<int> other;
+    for (int id = 1; other.size() <= count; ++id)
+        if (std::find(row->fishIds.begin(), row->fishIds.end(), id) == row->fishIds.end()) other.push_back(id);
+    patch(row, &QuestRow::fishIds, other);
+    quest->refresh();
+    ASSERT_EQ(quest->cells().size(), count);
+    for (size_t i = 0; i < count; ++i) EXPECT_EQ(quest->cells()[i]->tableId(), other[i]);
+}
+
 TEST_F(FishCellTest, TheInfoWindowListsFieldMapsTwiceButEventMapsOfOneIconOnce) {
     // Two field maps with the same icon, two event maps sharing an icon name, and the hatchery.
     patch(fish(6), &FishRow::habitatMapIds, std::vector<int>{1, 1, 0});
