@@ -92,10 +92,7 @@ std::string UIFishLayoutGroupItem::bonusText(float rate, long long price) {
     return "+" + ExtensionHelper::longComma(whole);
 }
 
-void UIFishLayoutGroupItem::awake() {
-    m_button = object()->getComponent<Engine::Button>();
-    checkWidgets();
-}
+void UIFishLayoutGroupItem::awake() { m_button = object()->getComponent<Engine::Button>(); }
 
 void UIFishLayoutGroupItem::checkWidgets() {
     using Corvex::Console;
