@@ -2,6 +2,7 @@
 // renderer into PNGs (TIDECREST_SHOT_DIR, else the temporary folder), to be looked at.
 #include <gtest/gtest.h>
 
+#include "Engine/UI/ScrollRect.h"
 #include "Scripts/UI/Window/UICarryWindow/UICarryWindow.h"
 #include "Scripts/UI/Window/UIFishInfoWindow/UIFishInfoWindow.h"
 #include "Scripts/UI/Window/UIFishInfoWindow/UIFishInfoWindowCreateData.h"
@@ -32,6 +33,31 @@ TEST_F(FishWindowShotTest, CatchBagWithFishThenEmpty) {
     run(0.4);
     EXPECT_TRUE(shown(w->m_textEmpty));
     shot("carry_window_empty.png");
+}
+
+TEST_F(FishWindowShotTest, ABagOfMoreFishThanTheRowHoldsScrollsInsideItsList) {
+    patch(boat(user().userBoat().equipId()), &BoatRow::carry, 10);
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        user().userCarry().addFish(id);
+        user().userCatalog().addFish(id);
+    }
+    UIGameWindowCreateData data;
+    manager->openCarryWindow(data);
+    run(0.6);
+    auto* w = window<UICarryWindow>(eWindow::CarryWindow);
+    ASSERT_NE(w, nullptr);
+    Engine::ScrollRect* scroll = w->fishLayoutGroup()->m_scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->content(), nullptr);
+    // Eight cells are wider than the view: the content grows and the view scrolls over it.
+    EXPECT_GT(scroll->content()->sizeDelta().x, scroll->viewport()->sizeDelta().x);
+    shot("carry_window_full_start.png");
+    scroll->setHorizontalNormalizedPosition(1.0f);
+    run(0.1);
+    const float lastRight = w->fishLayoutGroup()->cells().back()->transform()->position().x;
+    const float viewRight = scroll->viewport()->transform()->position().x + scroll->viewport()->sizeDelta().x / 2.0f;
+    EXPECT_LE(lastRight, viewRight);
+    shot("carry_window_full_end.png");
 }
 
 TEST_F(FishWindowShotTest, FishInfoAndSendQuestion) {
