@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/UI/Window/UICarryWindow/UICarryWindow.h"
 #include "Scripts/UI/Window/UISendAquariumWindow/UISendAquariumWindow.h"
@@ -208,6 +211,47 @@ TEST_F(CarryWindowTest, SendModeSendsToAquariumOneUntilItIsFull) {
     w->onCancel();
     EXPECT_EQ(w->mode(), UICarryWindow::eMode::Default);
     EXPECT_EQ(cells(w)[0]->itemType(), ItemType::Fishnet);
+}
+
+// Through the pointer path a person uses: a tap on a cell sells it, a drag across the row scrolls it and
+// sells nothing.
+TEST_F(CarryWindowTest, ATapOnACellSellsItAndADragAcrossTheRowOnlyScrolls) {
+    canvas->addComponent<Engine::GraphicRaycaster>();
+    patch(boat(user().userBoat().equipId()), &BoatRow::carry, 10);
+    crewRate(0.0f);
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8}) user().userCarry().addFish(id);
+    UICarryWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    press(w->m_btnSell);
+    run(0.3);
+    const auto screenOf = [](UIFishLayoutGroupItem* cell) {
+        const Engine::Vector3 p = cell->transform()->position();
+        return Engine::Vector2{p.x, p.y};
+    };
+
+    Engine::ScrollRect* scroll = w->fishLayoutGroup()->m_scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    const long long before = gold();
+    const Engine::Vector2 start = screenOf(cells(w)[1]);
+    Engine::Input::injectTouchDown(0, start);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Engine::Input::injectTouchMove(0, {start.x - 25.0f * static_cast<float>(i), start.y});
+        frames(1);
+    }
+    Engine::Input::injectTouchUp(0, {start.x - 250.0f, start.y});
+    frames(2);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.0f);
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(user().userCarry().count(), 8);
+
+    UIFishLayoutGroupItem* target = cells(w)[4];
+    const int price = fish(target->tableId())->price;
+    Engine::Input::injectTap(screenOf(target));
+    frames(3);
+    EXPECT_EQ(gold() - before, price);
+    EXPECT_EQ(user().userCarry().count(), 7);
+    EXPECT_TRUE(target->isSendingAquarium() || !target->button()->interactable());
 }
 
 }  // namespace
