@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/UIBaitTipBubble/UIBaitTipBubble.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
@@ -71,6 +74,31 @@ TEST_F(SuccessWindowTest, KeepingTheFishPutsItInTheBagOnceTheWindowIsGone) {
     EXPECT_EQ(window<UISuccessWindow>(eWindow::SuccessWindow), nullptr);
     ASSERT_EQ(user().userCarry().count(), 1);
     EXPECT_EQ(user().userCarry().getEnumerator().front()->fishTableId, 2);
+}
+
+// The first session's keep step over the real window: the step finds the keep button by its tag, and a
+// finger on the button keeps the fish and completes the step (the lock a new player met).
+TEST_F(SuccessWindowTest, TheKeepStepOfTheFirstSessionTakesAPressOnTheKeepButton) {
+    canvas->addComponent<Engine::GraphicRaycaster>();
+    struct StopSteps {
+        ~StopSteps() { TutorialManager::instance().Dispose(); }
+    } stopSteps;
+    FishingFlowHooks hooks;
+    hooks.runTutorial = [](int step) { TutorialManager::instance().runTutorial(step, false); };
+    hooks.isTutorialRunning = [] { return TutorialManager::instance().isRunning(); };
+    hooks.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
+    FishingFlowHooks::install(hooks);
+    UISuccessWindow* w = open(2);
+    ASSERT_NE(w, nullptr);
+    run(1.5);  // the step's delay and fade
+    ASSERT_EQ(TutorialManager::instance().runningId(), UISuccessWindow::kMainTutorial);
+    shot("success_window_keep_step.png");
+    const Engine::Vector3 at = w->m_rectCarryButton->transform()->position();
+    Engine::Input::injectTap({at.x, at.y});
+    run(1.0);
+    EXPECT_TRUE(user().userTutorial().isCompleted(UISuccessWindow::kMainTutorial));
+    EXPECT_EQ(window<UISuccessWindow>(eWindow::SuccessWindow), nullptr);
+    EXPECT_EQ(user().userCarry().count(), 1);
 }
 
 }  // namespace
