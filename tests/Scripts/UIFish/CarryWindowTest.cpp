@@ -8,6 +8,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/UI/Window/UICarryWindow/UICarryWindow.h"
 #include "Scripts/UI/Window/UISendAquariumWindow/UISendAquariumWindow.h"
@@ -211,6 +212,30 @@ TEST_F(CarryWindowTest, SendModeSendsToAquariumOneUntilItIsFull) {
     w->onCancel();
     EXPECT_EQ(w->mode(), UICarryWindow::eMode::Default);
     EXPECT_EQ(cells(w)[0]->itemType(), ItemType::Fishnet);
+}
+
+// The catch-bag step over the real window: it finds the first cell by its tag; a tap there asks to send the
+// fish and completes the step.
+TEST_F(CarryWindowTest, TheCatchBagStepTakesATapOnTheFirstCell) {
+    canvas->addComponent<Engine::GraphicRaycaster>();
+    struct StopSteps {
+        ~StopSteps() { TutorialManager::instance().Dispose(); }
+    } stopSteps;
+    FishingFlowHooks hooks;
+    hooks.runTutorial = [](int step) { TutorialManager::instance().runTutorial(step, false); };
+    FishingFlowHooks::install(hooks);
+    for (int id : {1, 2}) user().userCarry().addFish(id);
+    UICarryWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    run(1.5);
+    ASSERT_EQ(TutorialManager::instance().runningId(), UICarryWindow::kTutorialStep);
+    const Engine::Vector3 at = cells(w)[0]->transform()->position();
+    Engine::Input::injectTap({at.x, at.y});
+    run(1.0);
+    EXPECT_TRUE(user().userTutorial().isCompleted(UICarryWindow::kTutorialStep));
+    auto* send = window<UISendAquariumWindow>(eWindow::SendAquariumWindow);
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->tableId(), 1);
 }
 
 // Through the pointer path a person uses: a tap on a cell sells it, a drag across the row scrolls it and
