@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Pool/GamePoolManager.h"
 
@@ -206,3 +207,12 @@ void UILayoutGroup::Dispose(bool disposing) {
     }
     Corvex::DisposableBehaviour::Dispose(disposing);
 }
+
+namespace {
+// A plain list (the fish info window's habitat icons); concrete lists declare their own type.
+const Engine::TemplateFields<UILayoutGroup> kTemplateFields =
+    Engine::TemplateFields<UILayoutGroup>("UILayoutGroup")
+        .field("m_scrollRect", &UILayoutGroup::m_scrollRect)
+        .field("m_layoutGroup", &UILayoutGroup::m_layoutGroup)
+        .field("m_itemPrefabs", &UILayoutGroup::m_itemPrefabs);
+}  // namespace

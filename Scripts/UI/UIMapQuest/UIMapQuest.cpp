@@ -14,11 +14,12 @@
 #include "Scripts/Msg/GameMsgManager.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/QuestTables.h"
+#include "Scripts/UI/LayoutGroup/UIFishLayoutGroupItem.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserModules.h"
-#include "Scripts/UI/UIMapQuest/FishInfoWindowCreateData.h"
+#include "Scripts/UI/Window/UIFishInfoWindow/UIFishInfoWindowCreateData.h"
 
 namespace {
 constexpr int kCountString = 10001;
@@ -102,7 +103,14 @@ void UIMapQuest::refresh() {
     HudSupport::setActive(m_objQuestPanel, true);
     HudSupport::setActive(m_objRewardPanel, false);
     const auto* fish = HudSupport::row<FishTable>(eTable::Fish, q.row->questFishId);
-    if (fish) HudSupport::setSprite(m_fishLayoutGroupItem.get(), fish->spriteName);
+    if (UIFishLayoutGroupItem* cell = m_fishLayoutGroupItem.get()) {
+        UIFishLayoutGroupItemCreateData cellData;
+        cellData.tableId = q.row->questFishId;
+        cellData.forceActiveIcon = true;
+        cell->initialize(&cellData);
+        // The panel's own button opens the fish's info window.
+        cell->setCanClick(false);
+    }
     if (m_textQuestName) TextExtension::setText(*m_textQuestName.get(), fittedFishName(*m_textQuestName.get(), fish ? StringHelper::get(fish->nameId) : ""));
     if (m_textQuestCount)
         TextExtension::setText(*m_textQuestCount.get(),

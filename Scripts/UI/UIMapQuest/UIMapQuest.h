@@ -6,6 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
+class UIFishLayoutGroupItem;
 class UIMapQuestRefreshEventArgs;
 
 class UIMapQuest : public Corvex::UIPanel {
@@ -24,12 +25,12 @@ public:
     // The name as `text` shows it: whole when one line of it fits the text's width, else shortFishName.
     static std::string fittedFishName(const Engine::Text& text, const std::string& name);
 
-    // Set by the template. The fish cell shows the quest fish's picture.
+    // Set by the template.
     Engine::Ref<Engine::Object> m_objQuestPanel;
     Engine::Ref<Engine::Object> m_objRewardPanel;
     Engine::Ref<Engine::Text> m_textQuestName;
     Engine::Ref<Engine::Text> m_textQuestCount;
-    Engine::Ref<Engine::Image> m_fishLayoutGroupItem;
+    Engine::Ref<UIFishLayoutGroupItem> m_fishLayoutGroupItem;
     Engine::Ref<Engine::Text> m_textRewardCount;
 
 protected:

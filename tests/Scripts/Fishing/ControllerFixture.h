@@ -174,7 +174,8 @@ protected:
         LocalManager::instance()->loadJson(strings);
 
         FishingTest::loadTemplateFiles({"UI/Window/UIGameWindowFrame", "UI/Common/UIMessageBoxButton",
-                                        "UI/Window/UIToastWindow/UIToastWindow", "UI/Window/UISuccessWindow/UISuccessWindow"});
+                                        "UI/Window/UIToastWindow/UIToastWindow", "UI/LayoutGroup/UIFishLayoutGroupItem",
+                                        "UI/HUD/UIBaitTipBubble", "UI/Window/UISuccessWindow/UISuccessWindow"});
         FishingTest::loadTemplateFiles(fishingHudTemplatePaths());
 
         canvas = Engine::Object::create("Canvas");

@@ -23,6 +23,8 @@
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/LayoutGroup/UIFishLayoutGroupItem.h"
+#include "Scripts/UI/UIBaitTipBubble/UIBaitTipBubble.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBossQuest.h"
@@ -44,10 +46,7 @@ const Engine::TemplateFields<UISuccessWindow> kTemplateFields =
     Engine::TemplateFields<UISuccessWindow>("UISuccessWindow")
         .base<UIGameWindow>()
         .field("m_fishLayoutGroupItem", &UISuccessWindow::m_fishLayoutGroupItem)
-        .field("m_imgFish", &UISuccessWindow::m_imgFish)
-        .field("m_textSize", &UISuccessWindow::m_textSize)
         .field("m_baitTipBubble", &UISuccessWindow::m_baitTipBubble)
-        .field("m_textBaitTip", &UISuccessWindow::m_textBaitTip)
         .field("m_textName", &UISuccessWindow::m_textName)
         .field("m_textPrice", &UISuccessWindow::m_textPrice)
         .field("m_textBonusPrice", &UISuccessWindow::m_textBonusPrice)
@@ -161,17 +160,18 @@ void UISuccessWindow::recordCatch() {
         setText(m_textBonusPrice, "+" + ExtensionHelper::intComma(whole));
     }
 
-    // The fish cell.
-    if (Engine::Image* image = m_imgFish.get(); image && fish) image->setSprite(fish->spriteName);
-    setText(m_textSize, fish ? eStringGrade::get(static_cast<int>(fish->eSizeType)) : std::string());
+    if (UIFishLayoutGroupItem* cell = m_fishLayoutGroupItem.get()) {
+        UIFishLayoutGroupItemCreateData cellData;
+        cellData.tableId = m_fishId;
+        cell->initialize(&cellData);
+    }
 
     // The bait tip shows from the bait-tip tutorial on.
-    ExtensionHelper::setActive(m_baitTipBubble.get(), false);
-    if (FishingFlowHooks::runningStep() == kBaitTipTutorial || completed(kBaitTipTutorial)) {
-        ExtensionHelper::setActive(m_baitTipBubble.get(), true);
-        // A bait of grade g lands fish up to one size above it: the smallest bait for this fish.
-        const int grade = fish ? std::max(1, static_cast<int>(fish->eSizeType) - 1) : 1;
-        setText(m_textBaitTip, "Bait " + eStringGrade::get(grade));
+    UIBaitTipBubble* tip = m_baitTipBubble.get();
+    ExtensionHelper::setActive(tip ? tip->object() : nullptr, false);
+    if (tip && (FishingFlowHooks::runningStep() == kBaitTipTutorial || completed(kBaitTipTutorial))) {
+        ExtensionHelper::setActive(tip->object(), true);
+        tip->initialize(m_fishId);
     }
 
     if (user.userSeasonPass().isPlaying()) {

@@ -5,10 +5,12 @@
 // buttons end it (its opener blocks the back key and the outside touch).
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
+
+class UIBaitTipBubble;
+class UIFishLayoutGroupItem;
 
 class UISuccessWindow : public UIGameWindow {
 public:
@@ -29,12 +31,13 @@ public:
     int fishId() const { return m_fishId; }
     bool isShowSurvivalEvent() const { return m_isShowSurvivalEvent; }
 
-    // Set on the template. The fish cell shows the fish's sprite and size grade.
-    Engine::Ref<Engine::RectTransform> m_fishLayoutGroupItem;
-    Engine::Ref<Engine::Image> m_imgFish;
-    Engine::Ref<Engine::Text> m_textSize;
-    Engine::Ref<Engine::Object> m_baitTipBubble;
-    Engine::Ref<Engine::Text> m_textBaitTip;
+    // The tutorial steps find the two buttons by these tags.
+    static constexpr const char* kCarryButtonTag = "TutorialCarryButton";
+    static constexpr const char* kUseBaitButtonTag = "TutorialUseBaitButton";
+
+    // Set on the template.
+    Engine::Ref<UIFishLayoutGroupItem> m_fishLayoutGroupItem;
+    Engine::Ref<UIBaitTipBubble> m_baitTipBubble;
     Engine::Ref<Engine::Text> m_textName;
     Engine::Ref<Engine::Text> m_textPrice;
     Engine::Ref<Engine::Text> m_textBonusPrice;
