@@ -12,10 +12,16 @@ Engine::Button* ClickTutorial::button() const { return m_button.get(); }
 
 void ClickTutorial::initialize(const TutorialCreateData& createData) {
     Tutorial::initialize(createData);
+    // The button may still be on its way (its window opening); begin() looks again after the open delay.
+    bindTarget();
+}
+
+bool ClickTutorial::bindTarget() {
+    if (m_button.get()) return true;
+    if (!m_tutorialRow) return false;
     Engine::Object* target = Engine::Object::findWithTag(m_tutorialRow->tagName);
     Engine::Button* button = target ? target->getComponent<Engine::Button>() : nullptr;
-    Corvex::Console::check(button != nullptr, "Tutorial {0}: no button tagged {1}", m_tutorialRow->id, m_tutorialRow->tagName);
-    if (!button) return;
+    if (!button) return false;
     m_button = button;
     Engine::Canvas* canvas = target->getComponent<Engine::Canvas>();
     if (canvas) {
@@ -40,15 +46,45 @@ void ClickTutorial::initialize(const TutorialCreateData& createData) {
     m_listenerId = button->onClick().addListener([self] {
         if (ClickTutorial* t = self.get()) t->onClick();
     });
+    return true;
 }
 
 void ClickTutorial::begin() {
+    if (!bindTarget()) {
+        completeWithoutTarget("is not on screen");
+        return;
+    }
     Engine::Button* button = m_button.get();
     Engine::RectTransform* rect = button ? button->object()->getComponent<Engine::RectTransform>() : nullptr;
     Engine::Ref<Engine::Object> block = m_objBlock;
     focusOn(rect, [block] {
         if (Engine::Object* o = block.get()) o->setActive(false);
     });
+    startRoutine(coWatchTarget(Engine::Ref<ClickTutorial>(this)));
+}
+
+Engine::Routine ClickTutorial::coWatchTarget(Engine::Ref<ClickTutorial> self) {
+    while (true) {
+        co_await Engine::nextFrame();
+        ClickTutorial* t = self.get();
+        if (!t || t->isCompleted()) co_return;
+        Engine::Button* button = t->m_button.get();
+        if (!button || !button->object()->activeInHierarchy() || button->object()->isDestroying()) {
+            t->completeWithoutTarget("went away before it was pressed");
+            co_return;
+        }
+    }
+}
+
+void ClickTutorial::completeWithoutTarget(const char* why) {
+    if (isCompleted()) return;
+    const int id = m_tutorialRow ? m_tutorialRow->id : 0;
+    const std::string tag = m_tutorialRow ? m_tutorialRow->tagName : std::string();
+    Corvex::Console::error("Tutorial {0}: the button tagged {1} {2}, the step completes without it", id, tag,
+                           std::string(why));
+    complete();
+    removeListener();
+    close();
 }
 
 void ClickTutorial::onClick() {

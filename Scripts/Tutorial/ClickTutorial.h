@@ -1,7 +1,10 @@
 #pragma once
 // Press the highlighted button: the target (by the row's tag) draws and takes touches above the step, the
-// focus circle settles on it, and its press completes the step (its own action runs as well).
+// focus circle settles on it, and its press completes the step (its own action runs as well). A button that
+// is not on screen when the step begins, or that goes before it is pressed (its window closed or never
+// opened), completes the step with an error line: nothing else could, and the game would wait for ever.
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
 #include "Scripts/Tutorial/Tutorial.h"
 
 namespace Engine {
@@ -28,7 +31,11 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    // Takes the tagged button (once), raises it above the step and listens to it; false when none is on screen.
+    bool bindTarget();
+    void completeWithoutTarget(const char* why);
     void removeListener();
+    static Engine::Routine coWatchTarget(Engine::Ref<ClickTutorial> self);
 
     int m_listenerId = -1;
     bool m_addedCanvas = false;

@@ -188,14 +188,83 @@ TEST_F(TutorialKindsTest, AButtonsOwnCanvasIsKeptAndGetsItsSettingsBack) {
     EXPECT_EQ(own->sortingOrder(), 7);
 }
 
-TEST_F(TutorialKindsTest, AClickStepWithoutItsTargetLogsAndWaits) {
+// A target that is not there would hold the tutorial, and the game under it, for good: the step completes
+// with an error line and the chain goes on.
+TEST_F(TutorialKindsTest, AClickStepWhoseButtonIsNotOnScreenCompletesWithAnErrorLineAndTheChainGoesOn) {
+    struct Case {
+        const char* what;
+        bool inClosedWindow;  // the button exists, in a window that is not open
+    };
+    for (Case c : {Case{"no button at all", false}, Case{"a button in a window that is not open", true}}) {
+        SCOPED_TRACE(c.what);
+        user().userTutorial().initialize();
+        Engine::Object* window = nullptr;
+        if (c.inClosedWindow) {
+            window = Engine::Object::create("ClosedWindow", rootObject());
+            window->setActive(false);
+            Engine::Object* o = Engine::Object::create("Keep", window);
+            o->setTag("TutorialCarryButton");
+            Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+            o->addComponent<Engine::Button>();
+        }
+        Engine::LogCapture capture;
+        auto* step = runAs<ClickTutorial>(kClickCarry);
+        ASSERT_NE(step, nullptr);
+        const TutorialRow row = *step->tutorialRow();
+        seconds(row.openDelayTime - 0.05);
+        EXPECT_FALSE(step->isCompleted());  // the button may still come while the step opens
+        openFully(row);
+        EXPECT_TRUE(step->isCompleted());
+        EXPECT_EQ(completeEvents(kClickCarry), 1);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "Tutorial 300: the button tagged TutorialCarryButton is not on screen"))
+            << c.what;
+        closeFully(row);
+        EXPECT_EQ(runningId(), 301);
+        manager().Dispose();
+        frames(1);
+        if (window) Engine::Object::destroyImmediate(window);
+        m_services.clear();
+    }
+}
+
+TEST_F(TutorialKindsTest, AClickStepWhoseButtonGoesBeforeItIsPressedCompletesWithAnErrorLine) {
+    Engine::Object* window = Engine::Object::create("CatchResult", rootObject());
+    Engine::Object* o = Engine::Object::create("Keep", window);
+    o->setTag("TutorialCarryButton");
+    Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+    o->addComponent<Engine::Button>();
     Engine::LogCapture capture;
     auto* step = runAs<ClickTutorial>(kClickCarry);
     ASSERT_NE(step, nullptr);
-    openFully(*step->tutorialRow());
-    EXPECT_EQ(step->button(), nullptr);
-    EXPECT_FALSE(step->isCompleted());
-    EXPECT_TRUE(capture.contains("TutorialCarryButton"));
+    const TutorialRow row = *step->tutorialRow();
+    openFully(row);
+    seconds(1.0);
+    EXPECT_FALSE(step->isCompleted());  // waiting for the press while the button is there
+    window->setActive(false);           // the window closed another way
+    frames(2);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "went away before it was pressed"));
+    closeFully(row);
+    EXPECT_EQ(runningId(), 301);
+}
+
+TEST_F(TutorialKindsTest, AFocusStepWithoutItsTargetCompletesWithAnErrorLineAndRunsItsTapEvent) {
+    Engine::LogCapture capture;
+    auto* step = runAs<FocusTapTutorial>(kFocusBait);
+    ASSERT_NE(step, nullptr);
+    int taps = 0;
+    step->tapEvent().addListener([&taps] { ++taps; });
+    const TutorialRow row = *step->tutorialRow();
+    openFully(row);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(scaleOf(step).x, 0.0f);  // no circle ringing nothing
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "Tutorial 800: no target tagged TutorialUseBaitButton"));
+    step->onClick();  // a tap during the fade-out changes nothing
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(completeEvents(kFocusBait), 1);
+    closeFully(row);
+    EXPECT_FALSE(manager().isRunning());
 }
 
 TEST_F(TutorialKindsTest, TheReelingStepClosesOnceOnOkOrAfterFiveSecondsOfRealTime) {
