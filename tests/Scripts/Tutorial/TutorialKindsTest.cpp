@@ -10,7 +10,11 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
+#include "Scripts/Table/GuideTables.h"
+#include "Scripts/User/UserModuleSupport.h"
 #include "Scripts/Scheduler/Schedule.h"
 #include "Scripts/Tutorial/ClickTutorial.h"
 #include "Scripts/Tutorial/FocusTapTutorial.h"
@@ -265,6 +269,34 @@ TEST_F(TutorialKindsTest, AFocusStepWithoutItsTargetCompletesWithAnErrorLineAndR
     EXPECT_EQ(completeEvents(kFocusBait), 1);
     closeFully(row);
     EXPECT_FALSE(manager().isRunning());
+}
+
+// A box over the game with nothing in it reads as a broken screen: every step's box carries that step's text
+// from the string table, or the step shows no box.
+TEST_F(TutorialKindsTest, EveryStepShowsItsOwnTextOrNoBox) {
+    const auto* table = UserModuleSupport::table<TutorialTable>(eTable::Tutorial);
+    ASSERT_NE(table, nullptr);
+    int boxes = 0;
+    for (const TutorialRow& row : *table) {
+        SCOPED_TRACE(row.prefabName);
+        Tutorial* step = run(row.id, true);
+        ASSERT_NE(step, nullptr);
+        frames(2);  // the texts are filled when the copy first runs
+        Engine::Object* box = step->object()->findChild("Box");
+        if (box && box->activeInHierarchy()) {
+            ++boxes;
+            Engine::Object* textObject = box->findChild("Text");
+            auto* text = textObject ? textObject->getComponent<Engine::Text>() : nullptr;
+            ASSERT_NE(text, nullptr);
+            ASSERT_GT(row.descId, 0);
+            EXPECT_EQ(text->text(), StringHelper::get(row.descId));
+            EXPECT_FALSE(text->text().empty());
+        }
+        manager().Dispose();
+        frames(1);
+        Engine::Time::setTimeScale(1.0f);
+    }
+    EXPECT_EQ(boxes, table->rowCount());  // every step of the table has its box and text today
 }
 
 TEST_F(TutorialKindsTest, TheReelingStepClosesOnceOnOkOrAfterFiveSecondsOfRealTime) {
