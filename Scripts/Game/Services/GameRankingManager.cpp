@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time/TimeSpan.h"
@@ -62,8 +63,12 @@ void GameRankingManager::initialize() {
     }
     m_refreshTime = Engine::TrustedClock::utcNow() + Engine::TimeSpan::fromMinutes(m_refreshInterval);
     m_isInitialized = true;
+    // The database client lives on its own object for the whole run, as the start-up scenes expect.
+    using Kesh::Ranking::Tidecrest::RankingManager;
+    if (!RankingManager::initialized() && !Engine::Object::findFirstObjectOfType<RankingManager>())
+        Engine::Object::create("RankingManager")->addComponent<RankingManager>();
     Engine::Ref<GameRankingManager> self(this);
-    Kesh::Ranking::Tidecrest::RankingManager::instance()->Init([self](bool ok) {
+    RankingManager::instance()->Init([self](bool ok) {
         if (GameRankingManager* me = self.get(); me && ok) me->fetchResetTime(nullptr);
     });
 }
