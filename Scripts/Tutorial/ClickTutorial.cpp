@@ -1,5 +1,7 @@
 #include "Scripts/Tutorial/ClickTutorial.h"
 
+#include <algorithm>
+
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Resources/TemplateType.h"
@@ -56,6 +58,7 @@ void ClickTutorial::begin() {
     }
     Engine::Button* button = m_button.get();
     Engine::RectTransform* rect = button ? button->object()->getComponent<Engine::RectTransform>() : nullptr;
+    keepTextOffTarget(rect);
     Engine::Ref<Engine::Object> block = m_objBlock;
     focusOn(rect, [block] {
         if (Engine::Object* o = block.get()) o->setActive(false);
@@ -74,6 +77,37 @@ Engine::Routine ClickTutorial::coWatchTarget(Engine::Ref<ClickTutorial> self) {
             co_return;
         }
     }
+}
+
+namespace {
+struct WorldBox {
+    float minX, minY, maxX, maxY;
+};
+WorldBox worldBox(const Engine::RectTransform& rect) {
+    const auto corners = rect.worldCorners();
+    WorldBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+        b.minX = std::min(b.minX, c.x);
+        b.minY = std::min(b.minY, c.y);
+        b.maxX = std::max(b.maxX, c.x);
+        b.maxY = std::max(b.maxY, c.y);
+    }
+    return b;
+}
+bool overlaps(const WorldBox& a, const WorldBox& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+}  // namespace
+
+void ClickTutorial::keepTextOffTarget(Engine::RectTransform* target) {
+    Engine::RectTransform* box = m_textBox.get();
+    if (!box || !target) return;
+    if (!overlaps(worldBox(*box), worldBox(*target))) return;
+    // The button draws above the step: a box under it would hide the text that names it.
+    const Engine::Vector2 at = box->anchoredPosition();
+    box->setAnchoredPosition({at.x, -at.y});
+    if (overlaps(worldBox(*box), worldBox(*target)))
+        Corvex::Console::warning("Tutorial {0}: the text box covers the button on either side", tutorialId());
 }
 
 void ClickTutorial::completeWithoutTarget(const char* why) {
@@ -124,5 +158,6 @@ namespace {
 const Engine::TemplateFields<ClickTutorial> kTemplateFields = Engine::TemplateFields<ClickTutorial>("ClickTutorial")
                                                                   .base<Tutorial>()
                                                                   .field("m_objBlock", &ClickTutorial::m_objBlock)
+                                                                  .field("m_textBox", &ClickTutorial::m_textBox)
                                                                   .method("onClick", &ClickTutorial::onClick);
 }  // namespace

@@ -12,6 +12,7 @@ class Button;
 class Canvas;
 class GraphicRaycaster;
 class Object;
+class RectTransform;
 }  // namespace Engine
 
 class ClickTutorial : public Tutorial {
@@ -26,6 +27,8 @@ public:
     Engine::Ref<Engine::Canvas> m_buttonCanvas;
     Engine::Ref<Engine::GraphicRaycaster> m_buttonRaycaster;
     Engine::Ref<Engine::Object> m_objBlock;
+    // The step's text box (optional): moved to the other side of the screen when it would cover the button.
+    Engine::Ref<Engine::RectTransform> m_textBox;
 
 protected:
     void Dispose(bool disposing) override;
@@ -34,6 +37,7 @@ private:
     // Takes the tagged button (once), raises it above the step and listens to it; false when none is on screen.
     bool bindTarget();
     void completeWithoutTarget(const char* why);
+    void keepTextOffTarget(Engine::RectTransform* target);
     void removeListener();
     static Engine::Routine coWatchTarget(Engine::Ref<ClickTutorial> self);
 

@@ -176,6 +176,31 @@ TEST_F(TutorialKindsTest, PressingTheHighlightedButtonCompletesTheClickStepAndRu
     EXPECT_EQ(rect->object()->getComponent<Engine::GraphicRaycaster>(), nullptr);
 }
 
+TEST_F(TutorialKindsTest, TheClickStepsTextMovesOffTheButtonItNames) {
+    // Step 400's box sits low on the screen; a button there would draw over the text that names it.
+    struct Case {
+        Engine::Vector3 at;
+        bool moved;
+    };
+    for (Case c : {Case{{360, 330, 0}, true}, Case{{360, 1100, 0}, false}}) {
+        SCOPED_TRACE(c.at.y);
+        user().userTutorial().initialize();
+        Engine::RectTransform* rect = target("TutorialRodUpgrade", {240, 90}, c.at);
+        rect->object()->addComponent<Engine::Button>();
+        auto* step = runAs<ClickTutorial>(400);
+        ASSERT_NE(step, nullptr);
+        ASSERT_NE(step->m_textBox.get(), nullptr);
+        const float before = step->m_textBox->anchoredPosition().y;
+        openFully(*step->tutorialRow());
+        EXPECT_EQ(step->m_textBox->anchoredPosition().y, c.moved ? -before : before);
+        const auto corners = step->m_textBox->worldCorners();
+        EXPECT_FALSE(corners[0].y < c.at.y + 45 && c.at.y - 45 < corners[2].y) << "the text still covers the button";
+        manager().Dispose();
+        Engine::Object::destroyImmediate(rect->object());
+        frames(1);
+    }
+}
+
 TEST_F(TutorialKindsTest, AButtonsOwnCanvasIsKeptAndGetsItsSettingsBack) {
     Engine::RectTransform* rect = target("TutorialCarryButton", {200, 80}, {0, 0, 0});
     rect->object()->addComponent<Engine::Button>();
