@@ -4,6 +4,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -52,10 +53,28 @@ bool ClickTutorial::bindTarget() {
 }
 
 void ClickTutorial::begin() {
-    if (!bindTarget()) {
-        completeWithoutTarget("is not on screen");
-        return;
+    if (bindTarget()) beginOnTarget();
+    else startRoutine(coWaitTarget(Engine::Ref<ClickTutorial>(this)));
+}
+
+Engine::Routine ClickTutorial::coWaitTarget(Engine::Ref<ClickTutorial> self) {
+    const double until = Engine::Time::realtimeSinceStartup() + kTargetWait;
+    while (true) {
+        co_await Engine::nextFrame();
+        ClickTutorial* t = self.get();
+        if (!t || t->isCompleted()) co_return;
+        if (t->bindTarget()) {
+            t->beginOnTarget();
+            co_return;
+        }
+        if (Engine::Time::realtimeSinceStartup() >= until) {
+            t->completeWithoutTarget("is not on screen");
+            co_return;
+        }
     }
+}
+
+void ClickTutorial::beginOnTarget() {
     Engine::Button* button = m_button.get();
     Engine::RectTransform* rect = button ? button->object()->getComponent<Engine::RectTransform>() : nullptr;
     keepTextOffTarget(rect);

@@ -17,6 +17,9 @@ class RectTransform;
 
 class ClickTutorial : public Tutorial {
 public:
+    // How long begin() waits, in real time, for a button still on its way (a window fading in its buttons).
+    static constexpr float kTargetWait = 1.0f;
+
     void initialize(const TutorialCreateData& createData) override;
     void begin() override;
     void onClick();
@@ -39,6 +42,8 @@ private:
     void completeWithoutTarget(const char* why);
     void keepTextOffTarget(Engine::RectTransform* target);
     void removeListener();
+    void beginOnTarget();
+    static Engine::Routine coWaitTarget(Engine::Ref<ClickTutorial> self);
     static Engine::Routine coWatchTarget(Engine::Ref<ClickTutorial> self);
 
     int m_listenerId = -1;

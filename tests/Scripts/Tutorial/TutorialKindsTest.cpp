@@ -240,9 +240,9 @@ TEST_F(TutorialKindsTest, AClickStepWhoseButtonIsNotOnScreenCompletesWithAnError
         auto* step = runAs<ClickTutorial>(kClickCarry);
         ASSERT_NE(step, nullptr);
         const TutorialRow row = *step->tutorialRow();
-        seconds(row.openDelayTime - 0.05);
-        EXPECT_FALSE(step->isCompleted());  // the button may still come while the step opens
         openFully(row);
+        EXPECT_FALSE(step->isCompleted());  // the button may still be on its way
+        seconds(ClickTutorial::kTargetWait);
         EXPECT_TRUE(step->isCompleted());
         EXPECT_EQ(completeEvents(kClickCarry), 1);
         EXPECT_TRUE(capture.contains(Engine::LogType::Error, "Tutorial 300: the button tagged TutorialCarryButton is not on screen"))
@@ -254,6 +254,27 @@ TEST_F(TutorialKindsTest, AClickStepWhoseButtonIsNotOnScreenCompletesWithAnError
         if (window) Engine::Object::destroyImmediate(window);
         m_services.clear();
     }
+}
+
+TEST_F(TutorialKindsTest, AClickStepTakesAButtonThatShowsWhileItBegins) {
+    Engine::Object* window = Engine::Object::create("FadingIn", rootObject());
+    window->setActive(false);
+    Engine::Object* o = Engine::Object::create("Keep", window);
+    o->setTag("TutorialCarryButton");
+    Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+    auto* button = o->addComponent<Engine::Button>();
+    auto* step = runAs<ClickTutorial>(kClickCarry);
+    ASSERT_NE(step, nullptr);
+    openFully(*step->tutorialRow());
+    EXPECT_EQ(step->button(), nullptr);
+    seconds(ClickTutorial::kTargetWait * 0.5);
+    window->setActive(true);  // its buttons show once the window has faded in
+    frames(2);
+    EXPECT_EQ(step->button(), button);
+    seconds(ClickTutorial::kTargetWait);
+    EXPECT_FALSE(step->isCompleted());
+    button->press();
+    EXPECT_TRUE(step->isCompleted());
 }
 
 TEST_F(TutorialKindsTest, AClickStepWhoseButtonGoesBeforeItIsPressedCompletesWithAnErrorLine) {
