@@ -18,6 +18,7 @@
 #include "Tools/ArtCheck.h"
 #include "Tools/TemplateCheck.h"
 #include "Tools/ToolCommand.h"
+#include "Tools/TutorialTagCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -139,6 +140,11 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
     problems.insert(problems.end(), check.errors.begin(), check.errors.end());
     // Screens and actors that later work builds: listed, not failed.
     for (const auto& m : check.missing) io.out << "warning: missing template " << m << "\n";
+    // Every step's target: a tag nobody carries locks the tutorial at that step.
+    TutorialTagReport tags = TutorialTagCheck::check(source, templates);
+    for (const auto& c : tags.carried) io.out << "tutorial target " << c << "\n";
+    for (const auto& w : tags.warnings) io.out << "warning: " << w << "\n";
+    problems.insert(problems.end(), tags.errors.begin(), tags.errors.end());
     for (const auto& problem : ArtCheck::missingPictures(source)) problems.push_back(problem);
     if (!problems.empty()) {
         io.err << "tidecrest-data validate: " << problems.size() << " problem(s) in " << source.string() << "\n";
@@ -260,7 +266,8 @@ const ToolCommandRegistration kUnpack{"unpack", "FILE [--keys FILE]   print one 
 const ToolCommandRegistration kValidate{
     "validate",
     "[SRC] [--keys FILE] [--templates DIR]   every table of SRC (Content/Data) reads and its references hold; every "
-    "template loads; template paths named by code and tables without a file are listed",
+    "template loads; template paths named by code and tables without a file are listed; every tutorial target tag "
+    "is carried",
     {"keys", "templates"}, &runValidate};
 
 }  // namespace

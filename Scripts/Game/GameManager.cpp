@@ -9,6 +9,7 @@
 #include "Scripts/Game/Services/ServiceSlot.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
+#include "Scripts/Notification/GameNotifications.h"
 #include "Scripts/Sequence/SessionPopupSequences.h"
 
 namespace {
@@ -78,11 +79,7 @@ void GameManager::syncSchedulerByPause(bool pause) {
 }
 
 void GameManager::sendNotifyByPause(bool pause) {
-    IGameNotifications* notify = s_notifications;
-    if (!notify) {
-        Corvex::Console::trace("sendNotifyByPause, no local notifications");
-        return;
-    }
+    IGameNotifications* notify = notifications();
     notify->cancelAllNotify();
     if (!pause) return;
     IPauseModules& modules = pauseModules();
@@ -99,7 +96,9 @@ void GameManager::sendNotifyByPause(bool pause) {
 }
 
 void GameManager::installNotifications(IGameNotifications* notifications) { s_notifications = notifications; }
-IGameNotifications* GameManager::notifications() { return s_notifications; }
+IGameNotifications* GameManager::notifications() {
+    return s_notifications ? s_notifications : &GameNotifications::shared();
+}
 void GameManager::installPauseModules(IPauseModules* modules) { s_pauseModules = modules; }
 
 IPauseModules& GameManager::pauseModules() {

@@ -75,8 +75,8 @@ public:
     Corvex::Sequence& playerIdlePopupSequence() const { return *m_playerIdlePopupSequence; }
     Corvex::Sequence& eventMapPopupSequence() const { return *m_eventMapPopupSequence; }
 
-    // The platform's local notifications (none: nothing is cancelled or scheduled) and the modules the
-    // pause steps reach (none: the game's own). Both are kept by the caller while installed.
+    // The local notifications and the modules the pause steps reach (none installed: the game's own, the
+    // device's notifications through NotificationHelper). Both are kept by the caller while installed.
     static void installNotifications(IGameNotifications* notifications);
     static IGameNotifications* notifications();
     static void installPauseModules(IPauseModules* modules);

@@ -1,7 +1,6 @@
 #pragma once
-// The local notifications the game flow schedules when the app goes to the background. The platform
-// services implement it (NotificationHelper) and install it in GameManager; until one is installed the
-// game flow schedules nothing.
+// The local notifications the game flow schedules when the app goes to the background. The game's own
+// (GameNotifications, through NotificationHelper) is used unless a test installs another in GameManager.
 #include "Engine/Time/DateTime.h"
 
 class IGameNotifications {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Corvex/Debug/Console.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Local/LocalManager.h"
@@ -104,7 +105,13 @@ void NotificationHelper::sendSeasonPass(Engine::DateTime endTime) {
 
 void NotificationHelper::sendEncourageVisits() {
     if (isBlockedScene()) return;
-    const int seconds = GameTableManager::instance().getCommonIntValue(eCommon::EncourageVisits);
+    GameTableManager& tables = GameTableManager::instance();
+    // The delay is data: without the tables there is no come-back time to give.
+    if (!tables.isLoaded()) {
+        Corvex::Console::error(Corvex::FormatArg("NotificationHelper: no data tables, the come-back reminder is not sent"));
+        return;
+    }
+    const int seconds = tables.getCommonIntValue(eCommon::EncourageVisits);
     send(Engine::TrustedClock::now() + Engine::TimeSpan::fromSeconds(seconds), kEncourageVisitsDesc);
 }
 

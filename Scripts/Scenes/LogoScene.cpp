@@ -11,6 +11,10 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
+#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/eWindow.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/GameBoot.h"
@@ -96,7 +100,10 @@ void LogoScene::startManagers() {
         if (SoundManager::initialized()) SoundManager::instance()->play(soundId, SoundType::SE, 0.0f, 0.0f, false);
     });
     m_startedManagers.push_back("SoundManager");
-    // The match bot and the ranking client come with the match service; the leaderboard has no state.
+    BotManager::instance().initialize();
+    m_startedManagers.push_back("BotManager");
+    GameRankingManager::instance()->initialize();
+    m_startedManagers.push_back("GameRankingManager");
 }
 
 void LogoScene::runVersionCheck() {
@@ -104,8 +111,8 @@ void LogoScene::runVersionCheck() {
     int maxCheckCount = 5;
     if (GameTableManager::instance().isLoaded())
         maxCheckCount = GameTableManager::instance().getCommonIntValue(eCommon::VersionCheckCount);
-    // No answer within the time-out (or no checker at all) is "no update": start-up never waits for ever.
-    startRoutine(coVersionTimeOut(Engine::Ref<LogoScene>(this), kVersionCheckTimeOut));
+    // No answer at all (or no checker) is "no update": start-up never waits for ever on a silent check.
+    startRoutine(coVersionTimeOut(Engine::Ref<LogoScene>(this), kVersionAnswerWait));
     if (!checker) return;
     Engine::Ref<LogoScene> self(this);
     checker->check(maxCheckCount, kVersionCheckTimeOut, [self](bool needUpdate, std::optional<std::string> version) {
@@ -116,14 +123,18 @@ void LogoScene::runVersionCheck() {
 Engine::Routine LogoScene::coVersionTimeOut(Engine::Ref<LogoScene> self, float seconds) {
     co_await Engine::waitForSecondsRealtime(seconds);
     LogoScene* scene = self.get();
-    if (!scene || scene->m_isVersionChecked) co_return;
+    // An answer came: whatever it asked (an update message the player reads) holds start-up, not this.
+    if (!scene || scene->m_isVersionChecked || scene->m_isVersionAnswered) co_return;
     Corvex::Console::trace(Corvex::FormatArg("Version check: no answer in time, going on without an update"));
     scene->proceed();
 }
 
 void LogoScene::onVersionAnswer(bool needUpdate, const std::string& storeVersion) {
     Corvex::Console::trace("playStoreVersion : {0}", storeVersion);
-    if (m_isVersionChecked) return;  // the time-out went on already
+    // One answer counts: a second would open a second update message over the first.
+    if (m_isVersionAnswered) return;
+    m_isVersionAnswered = true;
+    if (m_isVersionChecked) return;  // the stand-in time-out went on already
     if (!needUpdate) {
         proceed();
         return;
@@ -137,24 +148,40 @@ void LogoScene::onVersionAnswer(bool needUpdate, const std::string& storeVersion
         go();
     };
     MsgUpdateMessageWindow(StringHelper::get(kUpdateMessageId), yes, go, go, false, false, 0, 0.0f);
+    // A message that is not on screen can never be answered: start-up would stay on the logo for good.
+    GameUIManager* windows = GameUIManager::initialized() ? GameUIManager::instance() : nullptr;
+    if (!windows || !windows->isOpenedByPath(eWindow::UpdateMessageWindow)) {
+        Corvex::Console::error(Corvex::FormatArg("Logo: the update message did not open, going on without it"));
+        proceed();
+    }
 }
 
 void LogoScene::proceed() {
     if (m_isVersionChecked) return;
     m_isVersionChecked = true;
-    startRoutine(coWaitAds(Engine::Ref<LogoScene>(this)));
+    startWaitAds();
 }
 
 void LogoScene::doneVersionChecked() {
     m_isVersionChecked = true;
+    startWaitAds();
+}
+
+void LogoScene::startWaitAds() {
+    // However the check ended, the single game is loaded once.
+    if (m_isWaitingAds) return;
+    m_isWaitingAds = true;
     startRoutine(coWaitAds(Engine::Ref<LogoScene>(this)));
 }
 
-Engine::Routine LogoScene::coWaitAds(Engine::Ref<LogoScene>) {
+Engine::Routine LogoScene::coWaitAds(Engine::Ref<LogoScene> self) {
     User& user = User::instance();
     GameAdsManager* ads = GameAdsManager::instance();
     ads->initialize(user.isInitialized() && user.userInfo().isNoAds());
     while (!GameAdsManager::instance()->adsInitialized()) co_await Engine::nextFrame();
+    LogoScene* scene = self.get();
+    if (!scene) co_return;
+    ++scene->m_singleGameLoads;
     auto record = std::make_shared<SingleGameLoadSceneData>(eSceneFunnel::FirstOpen, eGameType::Single);
     LoadingHelper::loadSceneAsync(eScene::SingleGame, record, {}, true);
 }

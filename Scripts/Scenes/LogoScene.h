@@ -2,7 +2,9 @@
 // The logo scene brings the game up: the managers in order, the player loaded (written once on a first
 // start), the platform sign-in started without waiting, the store-version check, the ad manager with the
 // stored no-ads flag, and then the single game behind the loading screen (funnel FirstOpen, type Single).
-// A version check that has not answered within its time-out counts as "no update".
+// The checker answers once (its own request time-out answers "no update"); a check that never answers at all
+// counts as "no update" after kVersionAnswerWait. An update message waiting for the player holds everything
+// until it is answered; whichever answer comes, the single game is loaded once.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ class AndroidVersionChecker;
 class LogoScene : public GameScene {
 public:
     static constexpr float kVersionCheckTimeOut = 2.0f;
+    // Past the checker's own time-out: only a checker that never answers reaches it.
+    static constexpr float kVersionAnswerWait = kVersionCheckTimeOut + 1.0f;
     static constexpr int kUpdateMessageId = 2105;
 
     void awake() override;
@@ -28,6 +32,12 @@ public:
     // The managers as they came up, in order (a manager this build does not have is left out).
     const std::vector<std::string>& startedManagers() const { return m_startedManagers; }
     bool isPlayerLoaded() const { return m_playerLoaded; }
+    bool isVersionAnswered() const { return m_isVersionAnswered; }
+    // How many times the single game was asked for (once per start-up).
+    int singleGameLoads() const { return m_singleGameLoads; }
+
+    // The store-version checker's answer.
+    void onVersionAnswer(bool needUpdate, const std::string& storeVersion);
 
     // Set on the scene object.
     Engine::Ref<Corvex::AndroidVersionChecker> m_androidVersionChecker;
@@ -35,12 +45,15 @@ public:
 private:
     void startManagers();
     void runVersionCheck();
-    void onVersionAnswer(bool needUpdate, const std::string& storeVersion);
     void proceed();
+    void startWaitAds();
     static Engine::Routine coVersionTimeOut(Engine::Ref<LogoScene> self, float seconds);
     static Engine::Routine coWaitAds(Engine::Ref<LogoScene> self);
 
     bool m_isVersionChecked = false;
+    bool m_isVersionAnswered = false;
+    bool m_isWaitingAds = false;
+    int m_singleGameLoads = 0;
     bool m_playerLoaded = false;
     std::vector<std::string> m_startedManagers;
 };

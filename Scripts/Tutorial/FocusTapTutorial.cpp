@@ -6,15 +6,20 @@
 #include "Engine/UI/RectTransform.h"
 
 void FocusTapTutorial::begin() {
-    startTapDelay();
     const std::string& tag = m_tutorialRow->tagName;
-    if (tag == kNoTarget) return;
+    if (tag == kNoTarget) {
+        startTapDelay();
+        return;
+    }
     Engine::Object* target = Engine::Object::findWithTag(tag);
     Engine::RectTransform* rect = target ? target->getComponent<Engine::RectTransform>() : nullptr;
     if (!rect) {
-        Corvex::Console::warning("Tutorial {0}: no target tagged {1}", m_tutorialRow->id, tag);
+        Corvex::Console::error("Tutorial {0}: no target tagged {1} on screen, the step completes without it",
+                               m_tutorialRow->id, tag);
+        finish();
         return;
     }
+    startTapDelay();
     focusOn(rect);
 }
 

@@ -64,6 +64,11 @@ void TapTutorial::onClick() {
         Engine::Canvas* root = windows ? windows->getRootCanvas() : nullptr;
         effect->initialize(Corvex::CanvasHelper::mouseToScreenSpacePosition(root), {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
     }
+    finish();
+}
+
+void TapTutorial::finish() {
+    m_isDoneTapDelay = false;
     complete();
     m_tapEvent.invoke();
     close();

@@ -30,6 +30,8 @@ public:
 protected:
     void Dispose(bool disposing) override;
     void startTapDelay();
+    // What a tap does once it counts: stored, the tap event, the fade-out.
+    void finish();
 
     bool m_isDoneTapDelay = false;
 

@@ -28,6 +28,9 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/LogoScene.h"
+#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Engine/Time/TrustedClock.h"
 #include "Scripts/Sound/SoundManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCurrency.h"
@@ -52,12 +55,20 @@ protected:
 TEST_F(GameLaunchTest, AFirstLaunchBringsTheManagersUpInOrderWritesTheDefaultsOnceAndReachesIdle) {
     LogoScene* logo = launchToLogo();
     ASSERT_NE(logo, nullptr);
-    const std::vector<std::string> order = {"LocalManager",  "GameTableManager",     "GamePoolManager", "GameMsgManager",
-                                            "TimeManager",   "GameSchedulerManager", "SoundManager"};
+    const std::vector<std::string> order = {"LocalManager", "GameTableManager",     "GamePoolManager",
+                                            "GameMsgManager", "TimeManager",        "GameSchedulerManager",
+                                            "SoundManager", "BotManager",         "GameRankingManager"};
     EXPECT_EQ(logo->startedManagers(), order);
     EXPECT_EQ(Engine::Preferences::shared().commitCount(), 1);  // every default record in one transaction
     EXPECT_FALSE(GamePoolManager::instance()->gamePools().empty());
     EXPECT_TRUE(SoundManager::instance()->isInitialized());
+    // The ranking came up from the tables and the stored close time (none yet: one millisecond before 1970).
+    GameRankingManager* ranking = GameRankingManager::instance();
+    EXPECT_TRUE(ranking->isInitialized());
+    EXPECT_EQ(ranking->refreshInterval(), GameTableManager::instance().getCommonIntValue(eCommon::RankingRefreshInterval));
+    EXPECT_EQ(ranking->rankingOpenRodLevel(), GameTableManager::instance().getCommonIntValue(eCommon::RankingOpenRodLevel));
+    EXPECT_EQ(ranking->resetTime(), Engine::DateTime::fromUnixMilliseconds(-1));
+    EXPECT_GT(ranking->refreshTime(), Engine::TrustedClock::utcNow());
 
     ASSERT_TRUE(runUntil(atIdle, 1200));
     SingleGame* game = singleGame();
@@ -104,7 +115,7 @@ TEST_F(GameLaunchTest, AVersionCheckThatNeverAnswersCountsAsNoUpdateAfterItsTime
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->isVersionChecked());
     // Still waiting just before the time-out; gone on once it has passed.
-    const int timeOutFrames = static_cast<int>(LogoScene::kVersionCheckTimeOut * 60.0f);
+    const int timeOutFrames = static_cast<int>(LogoScene::kVersionAnswerWait * 60.0f);
     for (int i = 0; i < timeOutFrames - 10; ++i) frame();
     ASSERT_NE(logoScene(), nullptr);
     EXPECT_FALSE(logoScene()->isVersionChecked());

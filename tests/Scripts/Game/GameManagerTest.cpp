@@ -169,10 +169,13 @@ TEST_F(GameManagerTest, StartAndLogoScenesOnlyMoveTheClocksSession) {
     EXPECT_FALSE(m_calls.empty());
 }
 
-TEST_F(GameManagerTest, WithoutNotificationsThePauseStillSaves) {
+TEST_F(GameManagerTest, WithNoneInstalledThePauseGoesToTheGamesOwnNotifications) {
     GameManager::installNotifications(nullptr);
+    EXPECT_NE(GameManager::notifications(), nullptr);
+    EXPECT_NE(GameManager::notifications(), &m_notifications);
     m_manager->onPause(true);
-    EXPECT_EQ(m_calls, (Calls{"saveAll"}));
+    // Saved, and the modules asked for the reminders the device then gets.
+    EXPECT_EQ(m_calls, (Calls{"saveAll", "ask dailyReserve", "ask aquarium", "ask hatchery", "ask seasonPass"}));
 }
 
 TEST_F(GameManagerTest, SetGameInitialisesTheGameAndDisposeGameClearsIt) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Services/LocalNotifications.h"
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/DateTimeText.h"
 #include "Engine/Time/TrustedClock.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Notification/NotificationData.h"
 #include "Scripts/Notification/NotificationHelper.h"
@@ -158,6 +161,66 @@ TEST_F(NotificationHelperTest, APauseSchedulesInOrderAndAlwaysTheComeBackReminde
     EXPECT_EQ(afterPause.back().text, text(2264));
     NotificationHelper::cancelOnResume();
     EXPECT_TRUE(kept().empty());
+}
+
+// The pause modules' answers as a test sets them; the catch-ups and the save are the game's concern elsewhere.
+class SetPauseModules : public IPauseModules {
+public:
+    void saveAll() override { ++saves; }
+    void syncAquariumScheduler() override {}
+    void syncShopFreeGoldScheduler() override {}
+    void syncAdsSellCarryScheduler() override {}
+    std::optional<DateTime> dailyReserveNotifyTime() override { return dailyReserve; }
+    std::optional<DateTime> aquariumNotifyTime() override { return aquarium; }
+    std::optional<DateTime> hatcheryNotifyTime() override { return hatchery; }
+    std::optional<DateTime> seasonPassNotifyTime() override { return seasonPass; }
+
+    int saves = 0;
+    std::optional<DateTime> dailyReserve, aquarium, hatchery, seasonPass;
+};
+
+// The app going to the background in the single game reaches the device's notifications (nothing installed
+// in between): older ones cancelled, the reminders of the modules' times and the come-back reminder kept;
+// coming back cancels them all.
+TEST_F(NotificationHelperTest, PausingTheAppInTheSingleGameSchedulesTheRemindersOnTheDeviceAndResumingCancelsThem) {
+    SetPauseModules modules;
+    GameManager::installNotifications(nullptr);
+    GameManager::installPauseModules(&modules);
+    GameManager::instance();
+    const DateTime now = at(7, 9, 30);
+    setNow(now);
+    struct Case {
+        const char* what;
+        std::optional<DateTime> aquarium, hatchery;
+        std::vector<std::string> texts;  // by fire time
+    };
+    const int comeBack = GameTableManager::instance().getCommonIntValue(eCommon::EncourageVisits);
+    const DateTime visit = NotificationHelper::fireTime(now + TimeSpan::fromSeconds(comeBack));
+    const Case cases[] = {
+        {"nothing pending", std::nullopt, std::nullopt, {text(2264)}},
+        {"aquarium gold and a growing baby", now, now + TimeSpan::fromMinutes(40), {text(40060), text(2180), text(2264)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One left from an earlier pause: the pause starts from a clean slate.
+        NotificationHelper::send(now, 2180);
+        modules.aquarium = c.aquarium;
+        modules.hatchery = c.hatchery;
+        Engine::Application::setPaused(true);
+        const auto all = kept();
+        ASSERT_EQ(all.size(), c.texts.size());
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].text, c.texts[i]) << i;
+            EXPECT_EQ(all[i].channelId, "channel_01");
+            EXPECT_EQ(all[i].title, text(c.texts[i] == text(40060) ? 40059 : 2181));
+        }
+        EXPECT_EQ(all.back().fireTime, visit);
+        Engine::Application::setPaused(false);
+        EXPECT_TRUE(kept().empty());
+    }
+    EXPECT_EQ(modules.saves, 2);
+    GameManager::installPauseModules(nullptr);
+    Engine::Application::reset();
 }
 
 TEST_F(NotificationHelperTest, NothingIsScheduledInTheStartAndLogoScenes) {

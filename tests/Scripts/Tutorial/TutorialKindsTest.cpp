@@ -10,7 +10,11 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Text.h"
+#include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
+#include "Scripts/Table/GuideTables.h"
+#include "Scripts/User/UserModuleSupport.h"
 #include "Scripts/Scheduler/Schedule.h"
 #include "Scripts/Tutorial/ClickTutorial.h"
 #include "Scripts/Tutorial/FocusTapTutorial.h"
@@ -172,6 +176,31 @@ TEST_F(TutorialKindsTest, PressingTheHighlightedButtonCompletesTheClickStepAndRu
     EXPECT_EQ(rect->object()->getComponent<Engine::GraphicRaycaster>(), nullptr);
 }
 
+TEST_F(TutorialKindsTest, TheClickStepsTextMovesOffTheButtonItNames) {
+    // Step 400's box sits low on the screen; a button there would draw over the text that names it.
+    struct Case {
+        Engine::Vector3 at;
+        bool moved;
+    };
+    for (Case c : {Case{{360, 330, 0}, true}, Case{{360, 1100, 0}, false}}) {
+        SCOPED_TRACE(c.at.y);
+        user().userTutorial().initialize();
+        Engine::RectTransform* rect = target("TutorialRodUpgrade", {240, 90}, c.at);
+        rect->object()->addComponent<Engine::Button>();
+        auto* step = runAs<ClickTutorial>(400);
+        ASSERT_NE(step, nullptr);
+        ASSERT_NE(step->m_textBox.get(), nullptr);
+        const float before = step->m_textBox->anchoredPosition().y;
+        openFully(*step->tutorialRow());
+        EXPECT_EQ(step->m_textBox->anchoredPosition().y, c.moved ? -before : before);
+        const auto corners = step->m_textBox->worldCorners();
+        EXPECT_FALSE(corners[0].y < c.at.y + 45 && c.at.y - 45 < corners[2].y) << "the text still covers the button";
+        manager().Dispose();
+        Engine::Object::destroyImmediate(rect->object());
+        frames(1);
+    }
+}
+
 TEST_F(TutorialKindsTest, AButtonsOwnCanvasIsKeptAndGetsItsSettingsBack) {
     Engine::RectTransform* rect = target("TutorialCarryButton", {200, 80}, {0, 0, 0});
     rect->object()->addComponent<Engine::Button>();
@@ -188,14 +217,132 @@ TEST_F(TutorialKindsTest, AButtonsOwnCanvasIsKeptAndGetsItsSettingsBack) {
     EXPECT_EQ(own->sortingOrder(), 7);
 }
 
-TEST_F(TutorialKindsTest, AClickStepWithoutItsTargetLogsAndWaits) {
-    Engine::LogCapture capture;
+// A target that is not there would hold the tutorial, and the game under it, for good: the step completes
+// with an error line and the chain goes on.
+TEST_F(TutorialKindsTest, AClickStepWhoseButtonIsNotOnScreenCompletesWithAnErrorLineAndTheChainGoesOn) {
+    struct Case {
+        const char* what;
+        bool inClosedWindow;  // the button exists, in a window that is not open
+    };
+    for (Case c : {Case{"no button at all", false}, Case{"a button in a window that is not open", true}}) {
+        SCOPED_TRACE(c.what);
+        user().userTutorial().initialize();
+        Engine::Object* window = nullptr;
+        if (c.inClosedWindow) {
+            window = Engine::Object::create("ClosedWindow", rootObject());
+            window->setActive(false);
+            Engine::Object* o = Engine::Object::create("Keep", window);
+            o->setTag("TutorialCarryButton");
+            Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+            o->addComponent<Engine::Button>();
+        }
+        Engine::LogCapture capture;
+        auto* step = runAs<ClickTutorial>(kClickCarry);
+        ASSERT_NE(step, nullptr);
+        const TutorialRow row = *step->tutorialRow();
+        openFully(row);
+        EXPECT_FALSE(step->isCompleted());  // the button may still be on its way
+        seconds(ClickTutorial::kTargetWait);
+        EXPECT_TRUE(step->isCompleted());
+        EXPECT_EQ(completeEvents(kClickCarry), 1);
+        EXPECT_TRUE(capture.contains(Engine::LogType::Error, "Tutorial 300: the button tagged TutorialCarryButton is not on screen"))
+            << c.what;
+        closeFully(row);
+        EXPECT_EQ(runningId(), 301);
+        manager().Dispose();
+        frames(1);
+        if (window) Engine::Object::destroyImmediate(window);
+        m_services.clear();
+    }
+}
+
+TEST_F(TutorialKindsTest, AClickStepTakesAButtonThatShowsWhileItBegins) {
+    Engine::Object* window = Engine::Object::create("FadingIn", rootObject());
+    window->setActive(false);
+    Engine::Object* o = Engine::Object::create("Keep", window);
+    o->setTag("TutorialCarryButton");
+    Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+    auto* button = o->addComponent<Engine::Button>();
     auto* step = runAs<ClickTutorial>(kClickCarry);
     ASSERT_NE(step, nullptr);
     openFully(*step->tutorialRow());
     EXPECT_EQ(step->button(), nullptr);
+    seconds(ClickTutorial::kTargetWait * 0.5);
+    window->setActive(true);  // its buttons show once the window has faded in
+    frames(2);
+    EXPECT_EQ(step->button(), button);
+    seconds(ClickTutorial::kTargetWait);
     EXPECT_FALSE(step->isCompleted());
-    EXPECT_TRUE(capture.contains("TutorialCarryButton"));
+    button->press();
+    EXPECT_TRUE(step->isCompleted());
+}
+
+TEST_F(TutorialKindsTest, AClickStepWhoseButtonGoesBeforeItIsPressedCompletesWithAnErrorLine) {
+    Engine::Object* window = Engine::Object::create("CatchResult", rootObject());
+    Engine::Object* o = Engine::Object::create("Keep", window);
+    o->setTag("TutorialCarryButton");
+    Engine::RectTransform::ensure(o)->setSizeDelta({200, 80});
+    o->addComponent<Engine::Button>();
+    Engine::LogCapture capture;
+    auto* step = runAs<ClickTutorial>(kClickCarry);
+    ASSERT_NE(step, nullptr);
+    const TutorialRow row = *step->tutorialRow();
+    openFully(row);
+    seconds(1.0);
+    EXPECT_FALSE(step->isCompleted());  // waiting for the press while the button is there
+    window->setActive(false);           // the window closed another way
+    frames(2);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "went away before it was pressed"));
+    closeFully(row);
+    EXPECT_EQ(runningId(), 301);
+}
+
+TEST_F(TutorialKindsTest, AFocusStepWithoutItsTargetCompletesWithAnErrorLineAndRunsItsTapEvent) {
+    Engine::LogCapture capture;
+    auto* step = runAs<FocusTapTutorial>(kFocusBait);
+    ASSERT_NE(step, nullptr);
+    int taps = 0;
+    step->tapEvent().addListener([&taps] { ++taps; });
+    const TutorialRow row = *step->tutorialRow();
+    openFully(row);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(scaleOf(step).x, 0.0f);  // no circle ringing nothing
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "Tutorial 800: no target tagged TutorialUseBaitButton"));
+    step->onClick();  // a tap during the fade-out changes nothing
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(completeEvents(kFocusBait), 1);
+    closeFully(row);
+    EXPECT_FALSE(manager().isRunning());
+}
+
+// A box over the game with nothing in it reads as a broken screen: every step's box carries that step's text
+// from the string table, or the step shows no box.
+TEST_F(TutorialKindsTest, EveryStepShowsItsOwnTextOrNoBox) {
+    const auto* table = UserModuleSupport::table<TutorialTable>(eTable::Tutorial);
+    ASSERT_NE(table, nullptr);
+    int boxes = 0;
+    for (const TutorialRow& row : *table) {
+        SCOPED_TRACE(row.prefabName);
+        Tutorial* step = run(row.id, true);
+        ASSERT_NE(step, nullptr);
+        frames(2);  // the texts are filled when the copy first runs
+        Engine::Object* box = step->object()->findChild("Box");
+        if (box && box->activeInHierarchy()) {
+            ++boxes;
+            Engine::Object* textObject = box->findChild("Text");
+            auto* text = textObject ? textObject->getComponent<Engine::Text>() : nullptr;
+            ASSERT_NE(text, nullptr);
+            ASSERT_GT(row.descId, 0);
+            EXPECT_EQ(text->text(), StringHelper::get(row.descId));
+            EXPECT_FALSE(text->text().empty());
+        }
+        manager().Dispose();
+        frames(1);
+        Engine::Time::setTimeScale(1.0f);
+    }
+    EXPECT_EQ(boxes, table->rowCount());  // every step of the table has its box and text today
 }
 
 TEST_F(TutorialKindsTest, TheReelingStepClosesOnceOnOkOrAfterFiveSecondsOfRealTime) {

@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Tutorial/FocusTapTutorial.h"
+#include "Scripts/Tutorial/ReelingTutorial.h"
 #include "tests/Scripts/Tutorial/TutorialFixture.h"
 
 namespace {
@@ -47,6 +50,28 @@ TEST_F(TutorialShotTest, TheFocusStepDimsTheScreenRingsItsTargetAndShowsItsText)
         (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/tutorial_focus_step.png";
     ASSERT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(TutorialShotTest, TheReelingStepShowsItsTextAboveItsOkButton) {
+    block("Sky", {0, 320}, {720, 640}, {0.55f, 0.78f, 0.93f, 1});
+    block("Sea", {0, -320}, {720, 640}, {0.08f, 0.32f, 0.55f, 1});
+    auto* step = runAs<ReelingTutorial>(200);
+    ASSERT_NE(step, nullptr);
+    openFully(*step->tutorialRow());
+    frames(2);
+    Engine::Object* text = step->object()->findChild("Box/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<Engine::Text>()->text(), StringHelper::get(step->tutorialRow()->descId));
+    // The text's box and the OK button do not cover each other.
+    const auto box = step->object()->findChild("Box")->getComponent<Engine::RectTransform>()->worldCorners();
+    const auto ok = step->m_btnOk->object()->getComponent<Engine::RectTransform>()->worldCorners();
+    EXPECT_GT(box[0].y, ok[2].y);
+
+    Engine::SoftwareRenderer::renderFrame();
+    const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+    const std::string path =
+        (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/tutorial_reeling_step.png";
+    ASSERT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path));
 }
 
 }  // namespace
