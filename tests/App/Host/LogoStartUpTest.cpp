@@ -144,7 +144,8 @@ TEST_F(LogoStartUpTest, AnUpdateMessageHoldsStartUpUntilAnsweredAndEachAnswerLoa
 }
 
 TEST_F(LogoStartUpTest, AnUpdateMessageThatCannotOpenDoesNotHoldTheLogo) {
-    silenceTheChecker();  // and no update window is built
+    silenceTheChecker();
+    Engine::Templates::unregisterTemplate(eWindow::UpdateMessageWindow);  // the window cannot be built
     ASSERT_NE(launchToLogo(), nullptr);
     Engine::LogCapture capture;
     logoScene()->onVersionAnswer(true, "9.9.9");
