@@ -20,6 +20,7 @@
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
@@ -121,7 +122,8 @@ bool parsePositive(const std::string& text, int& out) {
 }  // namespace
 
 std::string GameHost::usage() {
-    return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--input FILE] [--help]\n"
+    return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--input FILE] [--seed N]\n"
+           "                 [--help]\n"
            "  --headless         run without a window (also when there is no display)\n"
            "  --frames N         run N frames, then quit\n"
            "  --data-dir DIR     the player's data folder (default $TIDECREST_HOME, else $XDG_DATA_HOME/tidecrest)\n"
@@ -156,6 +158,16 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.input = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a whole number");
+            if (!v) return std::nullopt;
+            uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc() || end != v->data() + v->size()) {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else if (a == "--frames") {
             const std::string* v = value("a frame count");
             if (!v) return std::nullopt;
@@ -275,6 +287,8 @@ int GameHost::run(const GameOptions& options) {
     }
     if (!options.dataDir.empty()) Engine::Paths::setDataDir(options.dataDir);
     openLogFile();
+    if (options.seed) Engine::Random::seed(*options.seed);
+    else if (script) Engine::Random::seed(kScriptSeed);
 
     QuitSignals::install();
     Engine::GameWindow window;
@@ -377,6 +391,7 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
     while (true) {
         actOnQuitSignal();
         if (Engine::Application::quitRequested() || (options.frames && g_framesRun >= *options.frames)) break;
+        if (input && !options.frames && g_framesRun > input->script().lastFrame() + kInputSettleFrames) break;
         if (nextClick < options.clicks.size() &&
             g_framesRun == kFirstClickFrame + static_cast<int>(nextClick) * kClickSpacing) {
             window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);
@@ -392,8 +407,9 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
         uint64_t now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
-        // The first frame, and the fixed-step tests, take the design's frame time.
-        if (g_framesRun == 0 || !(delta > 0.0f)) delta = options.frameDelta;
+        // The first frame, and a scripted run (its frames are its clock, so it plays the same as headless),
+        // take the design's frame time.
+        if (g_framesRun == 0 || input || !(delta > 0.0f)) delta = options.frameDelta;
         Engine::Driver::step(std::min(delta, kMaxWindowDelta));
         if (input && !input->writeShots(g_framesRun)) exitCode = 1;
         ++g_framesRun;

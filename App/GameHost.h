@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and the main loop of the game executable: reads the command line, registers the content, loads
 // the start scene and runs frames on the engine's driver until done.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@ struct GameOptions {
     // Timed touches played through the mouse's path (see InputScript); headless without --frames the run
     // ends a short settle after the last step.
     std::string input;
+    // The random generator's start. A scripted run starts from kScriptSeed unless one is given, so the same
+    // touches meet the same fish; an unscripted run is seeded from the clock.
+    std::optional<uint64_t> seed;
     bool help = false;  // print the usage and stop
     float frameDelta = 1.0f / 60.0f;
 };
@@ -35,6 +39,7 @@ public:
     static constexpr int kMaxHeadlessFrames = 60 * 60 * 5;
     // Frames a headless run with an input script goes on after its last step, for what the step set off.
     static constexpr int kInputSettleFrames = 30;
+    static constexpr uint64_t kScriptSeed = 20261229;
 
     // The options, or none with `error` set.
     static std::optional<GameOptions> parseArgs(const std::vector<std::string>& args, std::string& error);

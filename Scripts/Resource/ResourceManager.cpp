@@ -1,6 +1,8 @@
 #include "Scripts/Resource/ResourceManager.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/Resources.h"
 #include "Scripts/Table/GameTableManager.h"
 
@@ -20,6 +22,8 @@ std::shared_ptr<Engine::Sprite> ResourceManager::getSprite(const std::string& re
     const auto slash = resPath.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? resPath : resPath.substr(slash + 1);
     if (auto sprite = getSpriteInAtlas(name)) return sprite;
+    // The pictures the art tool generated are atlases of the engine, found by the sprite's name.
+    if (auto sprite = Engine::SpriteAtlasLoader::find(name)) return sprite;
     return getResource<Engine::Sprite>(resPath);
 }
 

@@ -12,7 +12,7 @@ bool UIWindowSpriteHelper::setSprite(Engine::Image* image, const std::string& sp
     std::shared_ptr<Engine::Sprite> sprite;
     if (!spriteName.empty()) {
         if (ResourceManager::initialized()) sprite = ResourceManager::instance()->getSprite(spriteName);
-        if (!sprite) sprite = Engine::SpriteAtlasLoader::find(spriteName);
+        else sprite = Engine::SpriteAtlasLoader::find(spriteName);
     }
     const bool found = sprite != nullptr;
     image->setSprite(std::move(sprite));

@@ -166,6 +166,25 @@ TEST_F(WindowRunTest, AnInputScriptPlaysThroughTheWindowsEventQueue) {
     EXPECT_EQ(picture->height(), 1280);
 }
 
+// The shipped first session in the window: every touch through SDL's event queue, every frame on the design's
+// frame time, so it leaves the records its headless run leaves.
+TEST_F(WindowRunTest, TheFirstSessionPlaysInTheWindowAsItDoesHeadless) {
+    const std::string route = TestSupport::sourceDir() + "/tests/Input/first-session.txt";
+    auto run = runGame({"--input", route});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("GameWindow: 720x1280"), std::string::npos) << run.err;
+    const std::string data = TestSupport::binaryDir() + "/tidecrest-data";
+    auto tutorial = TestSupport::runTool(data, {"saves", "--data-dir", m_dir, "--key", "Tutorial"}, m_dir);
+    ASSERT_EQ(tutorial.status, 0) << tutorial.err;
+    for (int id : {1, 2, 3, 4, 5, 200, 201, 300, 301, 302, 700, 701})
+        EXPECT_NE(tutorial.out.find("\"tableId\":" + std::to_string(id) + ",\"isClear\":true"), std::string::npos)
+            << "step " << id << ": " << tutorial.out;
+    auto carry = TestSupport::runTool(data, {"saves", "--data-dir", m_dir, "--key", "Carry"}, m_dir);
+    EXPECT_NE(carry.out.find("{\"carryDatas\":[]}"), std::string::npos) << carry.out;
+    auto catalogue = TestSupport::runTool(data, {"saves", "--data-dir", m_dir, "--key", "Catalog"}, m_dir);
+    EXPECT_EQ(catalogue.out.find("\"fishIds\":[]"), std::string::npos) << catalogue.out;
+}
+
 TEST_F(WindowRunTest, TheWindowTestSwitchesAreRefusedWhenMalformed) {
     auto run = runGame({"--frames", "5", "--click", "12;40"});
     EXPECT_EQ(run.status, 2);
