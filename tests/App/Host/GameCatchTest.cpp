@@ -51,15 +51,14 @@
 #include "Scripts/UI/UISingleGame/UISingleGameTop.h"
 #include "Scripts/UI/FishingButton/UIFishingButton.h"
 #include "Scripts/Game/UISingleGame.h"
-#include "tests/App/Host/LaunchFixture.h"
+#include "tests/App/Host/CatchLaunchFixture.h"
 
 namespace {
 
-using State = PlayerControllerBase::eState;
 
-class GameCatchTest : public TestSupport::LaunchFixture {
+class GameCatchTest : public TestSupport::CatchLaunchFixture {
 protected:
-    GameCatchTest() : LaunchFixture("catch") {}
+    GameCatchTest() : CatchLaunchFixture("catch") {}
 
     void SetUp() override {
         // A launch in a fresh process: nothing of an earlier launch in this one (the current map, the player).
@@ -89,43 +88,6 @@ protected:
         User::instance().userInfo().setIsShowCartoon(true);
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return controller() && controller()->getCurStateCase() == static_cast<int>(State::Idle); }, 60));
-    }
-    static SinglePlayerController* controller() {
-        SingleGame* game = singleGame();
-        return game ? dynamic_cast<SinglePlayerController*>(game->playerControllerComponent()) : nullptr;
-    }
-    static bool inState(State s) { return controller() && controller()->getCurStateCase() == static_cast<int>(s); }
-    static void input(eUIButtonInputEvent key, ePointer pointer, float held) {
-        using namespace Corvex::Events;
-        EventManagerEx::Invoke(EventManager::Allocate<UIButtonInputEventArgs>()->Config(key, pointer, held));
-    }
-    // Held for `frames` frames, one held event a frame, then released.
-    static void hold(eUIButtonInputEvent key, int frames, State until = State::None) {
-        input(key, ePointer::PointerDown, 0.0f);
-        for (int i = 1; i <= frames; ++i) {
-            input(key, ePointer::PointerHeld, static_cast<float>(i) / 60.0f);
-            frame();
-            if (until != State::None && inState(until)) break;
-        }
-        input(key, ePointer::PointerUp, static_cast<float>(frames) / 60.0f);
-    }
-    // The nearest fish of the field that this rod and bait land for sure.
-    static Fish* landableFish(float nearX) {
-        SingleGame* game = singleGame();
-        MapManager* maps = game ? game->mapMgr().get() : nullptr;
-        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
-        if (!field) return nullptr;
-        const PlayerStatus& status = controller()->status();
-        const eSizeType bait = status.curBaitSize != eSizeType::None ? status.curBaitSize : status.defaultBaitSize;
-        Fish* best = nullptr;
-        for (const auto& [uid, ref] : field->fishes()) {
-            Fish* fish = ref.get();
-            if (!fish || fish->isSummonFish()) continue;
-            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::Success) continue;
-            if (!best || std::fabs(fish->transform()->position().x - nearX) < std::fabs(best->transform()->position().x - nearX))
-                best = fish;
-        }
-        return best;
     }
     static std::string fieldDescription() {
         SingleGame* game = singleGame();

@@ -44,15 +44,14 @@
 #include "Scripts/User/UserTutorial.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Corvex/UI/UIPanel.h"
-#include "tests/App/Host/LaunchFixture.h"
+#include "tests/App/Host/CatchLaunchFixture.h"
 
 namespace {
 
-using State = PlayerControllerBase::eState;
 
-class TutorialScreenLaunchTest : public TestSupport::LaunchFixture {
+class TutorialScreenLaunchTest : public TestSupport::CatchLaunchFixture {
 protected:
-    TutorialScreenLaunchTest() : LaunchFixture("tutorialscreen") {}
+    TutorialScreenLaunchTest() : CatchLaunchFixture("tutorialscreen") {}
 
     static TutorialManager& tutorials() { return TutorialManager::instance(); }
     static int running() { return tutorials().runningId(); }
@@ -76,42 +75,6 @@ protected:
     static Engine::Vector2 screenPoint(Engine::Object* o) {
         const Engine::Vector3 p = o->transform()->position();
         return {p.x, p.y};
-    }
-    static SinglePlayerController* controller() {
-        SingleGame* game = singleGame();
-        return game ? dynamic_cast<SinglePlayerController*>(game->playerControllerComponent()) : nullptr;
-    }
-    static bool inState(State st) { return controller() && controller()->getCurStateCase() == static_cast<int>(st); }
-    static void input(eUIButtonInputEvent key, ePointer pointer, float held) {
-        using namespace Corvex::Events;
-        EventManagerEx::Invoke(EventManager::Allocate<UIButtonInputEventArgs>()->Config(key, pointer, held));
-    }
-    static void hold(eUIButtonInputEvent key, int frames, State until = State::None) {
-        input(key, ePointer::PointerDown, 0.0f);
-        for (int i = 1; i <= frames; ++i) {
-            input(key, ePointer::PointerHeld, static_cast<float>(i) / 60.0f);
-            frame();
-            if (until != State::None && inState(until)) break;
-        }
-        input(key, ePointer::PointerUp, static_cast<float>(frames) / 60.0f);
-    }
-    // The nearest fish of the field that this rod and bait land for sure.
-    static Fish* landableFish(float nearX) {
-        SingleGame* game = singleGame();
-        MapManager* maps = game ? game->mapMgr().get() : nullptr;
-        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
-        if (!field) return nullptr;
-        const PlayerStatus& status = controller()->status();
-        const eSizeType bait = status.curBaitSize != eSizeType::None ? status.curBaitSize : status.defaultBaitSize;
-        Fish* best = nullptr;
-        for (const auto& [uid, ref] : field->fishes()) {
-            Fish* fish = ref.get();
-            if (!fish || fish->isSummonFish()) continue;
-            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::Success) continue;
-            if (!best || std::fabs(fish->transform()->position().x - nearX) < std::fabs(best->transform()->position().x - nearX))
-                best = fish;
-        }
-        return best;
     }
     static UISuccessWindow* successWindow() {
         return GameUIManager::instance()->getWindowByPath<UISuccessWindow>(eWindow::SuccessWindow);

@@ -21,6 +21,7 @@
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindow.h"
+#include "tests/support/WindowFrame.h"
 #include "tests/support/EngineFixture.h"
 
 namespace UIWindowTest {
@@ -64,31 +65,12 @@ using RecordingToast = Recording<UIToastWindow>;
 
 // The game's window frame: screen block, panel with its canvas group, outside block and a text line.
 inline Engine::Object* makeWindow(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    Engine::Object* root = Engine::Object::create(path.substr(slash + 1));
-    Engine::RectTransform::ensure(root);
-    Engine::Object* screenBlock = Engine::Object::create("ScreenBlock", root);
-    Engine::RectTransform::ensure(screenBlock);
-    Engine::Object* outside = Engine::Object::create("Block", root);
-    Engine::RectTransform::ensure(outside);
-    Engine::Object* panel = Engine::Object::create("Panel", root);
-    Engine::RectTransform* panelRect = Engine::RectTransform::ensure(panel);
-    panel->addComponent<Engine::CanvasGroup>();
-    Engine::Object* desc = Engine::Object::create("Desc", panel);
-    Engine::RectTransform::ensure(desc);
-    auto* text = desc->addComponent<Engine::Text>();
-    UIGameWindow* window = nullptr;
     if (path.find("Toast") != std::string::npos) {
-        auto* toast = root->addComponent<RecordingToast>();
-        toast->m_desc = text;
-        window = toast;
-    } else {
-        window = root->addComponent<RecordingWindow>();
+        auto frame = TestSupport::makeWindowFrame<RecordingToast>(path);
+        frame.window->m_desc = frame.desc;
+        return frame.root;
     }
-    window->m_screenBlock = screenBlock;
-    window->m_windowBlock = outside->addComponent<UIWindowBlock>();
-    window->m_windowTransform = panelRect;
-    return root;
+    return TestSupport::makeWindowFrame<RecordingWindow>(path).root;
 }
 
 class Fixture : public TestSupport::EngineFixture {

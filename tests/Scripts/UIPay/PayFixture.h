@@ -48,6 +48,7 @@
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
 #include "Scripts/UI/eWindow.h"
 #include "tests/support/UserModuleFixture.h"
+#include "tests/support/WindowFrame.h"
 
 namespace PayTest {
 
@@ -73,30 +74,12 @@ public:
 };
 
 inline Engine::Object* makeWindow(const std::string& path, bool toast) {
-    Engine::Object* root = Engine::Object::create(GameUIManager::windowNameOf(path));
-    Engine::RectTransform::ensure(root);
-    Engine::Object* screenBlock = Engine::Object::create("ScreenBlock", root);
-    Engine::RectTransform::ensure(screenBlock);
-    Engine::Object* block = Engine::Object::create("Block", root);
-    Engine::RectTransform::ensure(block);
-    Engine::Object* panel = Engine::Object::create("Panel", root);
-    Engine::RectTransform* panelRect = Engine::RectTransform::ensure(panel);
-    panel->addComponent<Engine::CanvasGroup>();
-    Engine::Object* desc = Engine::Object::create("Desc", panel);
-    Engine::RectTransform::ensure(desc);
-    auto* text = desc->addComponent<Engine::Text>();
-    UIGameWindow* window = nullptr;
     if (toast) {
-        auto* t = root->addComponent<UIToastWindow>();
-        t->m_desc = text;
-        window = t;
-    } else {
-        window = root->addComponent<LaterWindow>();
+        auto frame = TestSupport::makeWindowFrame<UIToastWindow>(path);
+        frame.window->m_desc = frame.desc;
+        return frame.root;
     }
-    window->m_screenBlock = screenBlock;
-    window->m_windowBlock = block->addComponent<UIWindowBlock>();
-    window->m_windowTransform = panelRect;
-    return root;
+    return TestSupport::makeWindowFrame<LaterWindow>(path).root;
 }
 
 inline std::string readFile(const std::filesystem::path& path) {
