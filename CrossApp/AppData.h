@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace CrossApp {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Codec/Json.h"
 #include "Engine/Codec/Png.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"

@@ -1,10 +1,13 @@
 #pragma once
 // A read-only data table: rows of T keyed by id, kept in source order. Filled by one load of a JSON array
 // (optionally AES text) whose members must all be fields of T; a broken text leaves the table empty with one
-// error line, a duplicate id throws DuplicateKeyError and skips loadDone.
+// error line, a duplicate id throws DuplicateKeyError and skips loadDone. The reading of rows lives in
+// Corvex/Table/TableRead.h, which one .cpp includes to instantiate the tables (`template class Table<Row>;`),
+// so row headers stay free of the JSON library.
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -18,7 +21,6 @@
 #include "Corvex/Table/TableRow.h"
 #include "Corvex/Table/TableRowAsset.h"
 #include "Corvex/Table/TableSource.h"
-#include "Engine/Codec/Json.h"
 #include "Engine/Core/Random.h"
 
 namespace Corvex {
@@ -211,43 +213,11 @@ private:
         else return dynamic_cast<const R*>(static_cast<const TableRow*>(&row));
     }
 
-    std::vector<T> parseRows(const std::string& text) const {
-        std::vector<T> parsed;
-        // Empty text is what the cipher gives for a damaged resource or a wrong key pair.
-        if (text.empty()) {
-            Console::error("JsonReadError: {0} has no rows to read (empty or undecryptable text)", tableTypeName());
-            return parsed;
-        }
-        Engine::Json::Value json;
-        auto result = Engine::Json::parse(text, json);
-        if (result && !json.is_array()) result = {false, "the text is not a JSON array of rows"};
-        if (result) result = Engine::Json::fromValue(json, parsed, Engine::Json::Mode::Strict);
-        if (!result) {
-            Console::error("JsonReadError: " + tableTypeName() + ": " + result.error);
-            parsed.clear();
-        }
-        return parsed;
-    }
-
+    // Reading rows needs the JSON library; Corvex/Table/TableRead.h defines these two.
+    std::vector<T> parseRows(const std::string& text) const;
     // False (after the assertion) when the asset is not there or is not an asset of R.
     template <class R, class V>
-    bool loadAsset(const std::optional<std::string>& text, const std::string& filePath) {
-        R asset{};
-        bool found = text.has_value() && Engine::Json::readLenient(*text, asset).ok;
-        Console::check(found, "Failed load table, not found {0}", filePath);
-        if (!found) {
-            m_loadFailed = true;
-            return false;
-        }
-        for (const V& v : asset.rows) {
-            T row{};
-            static_cast<TableRow&>(row).initialize(static_cast<const TableRowAsset&>(v));
-            row.id = v.id;
-            addRow(std::move(row));
-        }
-        loadDone();
-        return true;
-    }
+    bool loadAsset(const std::optional<std::string>& text, const std::string& filePath);
 
     void addRow(T&& row) {
         int id = row.id;

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every data-table row: the integer id that keys it in its table.
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 
 namespace Corvex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 
 namespace Corvex {
 

@@ -1,14 +1,6 @@
 #pragma once
-// JSON for plain records. A record lists its fields in declaration order with their JSON names:
-//
-//     struct BoatData {
-//         int tableId = 0;
-//         std::vector<int> crewIds;
-//         TIDECREST_JSON_FIELDS(BoatData, tableId, crewIds)
-//     };
-//
-// (or by hand: `static constexpr auto fields() { return std::make_tuple(Engine::Json::field("tableId",
-// &BoatData::tableId)); }`). Json::write gives compact text with the members in that order.
+// JSON for plain records, whose field lists Engine/Codec/JsonFields.h declares. Json::write gives compact
+// text with the members in field order.
 // Json::readLenient keeps the defaults of members the text lacks and ignores members the record lacks;
 // Json::readStrict also fails on a member the record lacks. On failure the target is left unchanged and
 // the result carries the reason with the member's path.
@@ -34,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Codec/JsonFields.h"
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Quaternion.h"
@@ -46,26 +39,6 @@ namespace Engine::Json {
 using Value = nlohmann::ordered_json;
 
 enum class Mode { Lenient, Strict };
-
-struct ReadResult {
-    bool ok = true;
-    std::string error;
-    explicit operator bool() const { return ok; }
-};
-
-template <class C, class M>
-struct Field {
-    std::string_view name;
-    M C::*member;
-};
-
-template <class C, class M>
-constexpr Field<C, M> field(std::string_view name, M C::*member) {
-    return {name, member};
-}
-
-template <class T>
-concept Record = requires { T::fields(); };
 
 // Carries the mode, the path of the member being read and the first error.
 class Reader {
@@ -517,28 +490,3 @@ ReadResult members(std::string_view text, std::vector<Member>& out);
 std::string valueText(const Value& json);
 
 }  // namespace Engine::Json
-
-// Field lists by name: TIDECREST_JSON_FIELDS(Class, a, b, c) lists Class::a, Class::b, Class::c under the
-// JSON names "a", "b", "c". TIDECREST_JSON_FIELDS_WITH_BASE(Class, Base, ...) puts Base's fields first.
-#define TIDECREST_JSON_PARENS ()
-#define TIDECREST_JSON_EXPAND(...) \
-    TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(TIDECREST_JSON_EXPAND3(__VA_ARGS__))))
-#define TIDECREST_JSON_EXPAND3(...) \
-    TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(TIDECREST_JSON_EXPAND2(__VA_ARGS__))))
-#define TIDECREST_JSON_EXPAND2(...) \
-    TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(TIDECREST_JSON_EXPAND1(__VA_ARGS__))))
-#define TIDECREST_JSON_EXPAND1(...) __VA_ARGS__
-#define TIDECREST_JSON_FOR_EACH(Class, ...) \
-    __VA_OPT__(TIDECREST_JSON_EXPAND(TIDECREST_JSON_FOR_EACH_STEP(Class, __VA_ARGS__)))
-#define TIDECREST_JSON_FOR_EACH_STEP(Class, name, ...) \
-    ::Engine::Json::field(#name, &Class::name)      \
-        __VA_OPT__(, TIDECREST_JSON_FOR_EACH_AGAIN TIDECREST_JSON_PARENS(Class, __VA_ARGS__))
-#define TIDECREST_JSON_FOR_EACH_AGAIN() TIDECREST_JSON_FOR_EACH_STEP
-
-#define TIDECREST_JSON_FIELDS(Class, ...) \
-    static constexpr auto fields() { return std::make_tuple(TIDECREST_JSON_FOR_EACH(Class, __VA_ARGS__)); }
-#define TIDECREST_JSON_FIELDS_WITH_BASE(Class, Base, ...)                 \
-    static constexpr auto fields() {                                      \
-        return std::tuple_cat(Base::fields(),                             \
-                              std::make_tuple(TIDECREST_JSON_FOR_EACH(Class, __VA_ARGS__))); \
-    }

@@ -1,14 +1,13 @@
 #include "Engine/Net/CloudDatabase.h"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <random>
-#include <system_error>
 #include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Paths.h"
+#include "Engine/Net/CloudDatabaseWorker.h"
 #include "Engine/Net/CloudDbReference.h"
 #include "Engine/Net/CloudDbTree.h"
 #include "Engine/Net/RedisCloudDbBackend.h"
@@ -17,10 +16,6 @@
 namespace Engine {
 
 namespace {
-
-// Answers of every database wait here for the main thread.
-std::mutex g_finishedMutex;
-std::vector<CloudDbOperationRef> g_finished;
 
 std::mutex g_sharedMutex;
 std::shared_ptr<CloudDatabase> g_shared;
@@ -42,12 +37,13 @@ std::string randomUserId() {
 }  // namespace
 
 CloudDatabase::CloudDatabase(CloudDatabaseSettings settings) : m_settings(std::move(settings)) {
+    std::unique_ptr<CloudDbBackend> backend;
     if (m_settings.isRedis())
-        m_backend = std::make_unique<RedisCloudDbBackend>(m_settings.m_backend, m_settings.m_keyPrefix, m_settings.m_timeoutSeconds);
+        backend = std::make_unique<RedisCloudDbBackend>(m_settings.m_backend, m_settings.m_keyPrefix, m_settings.m_timeoutSeconds);
     else
-        m_backend = std::make_unique<SqliteCloudDbBackend>(inDataFolder(m_settings.m_sqliteFile), m_settings.m_timeoutSeconds);
-    m_cachePath = inDataFolder(m_settings.m_cacheFile);
-    m_worker = std::thread([this] { workerLoop(); });
+        backend = std::make_unique<SqliteCloudDbBackend>(inDataFolder(m_settings.m_sqliteFile), m_settings.m_timeoutSeconds);
+    m_worker = std::make_unique<CloudDatabaseWorker>(std::move(backend), inDataFolder(m_settings.m_cacheFile),
+                                                     m_settings.m_rules);
 }
 
 CloudDatabase::~CloudDatabase() { shutdown(); }
@@ -63,41 +59,14 @@ void CloudDatabase::setShared(std::shared_ptr<CloudDatabase> database) {
     g_shared = std::move(database);
 }
 
-void CloudDatabase::shutdown() {
-    std::deque<Job> dropped;
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_stopping && !m_worker.joinable()) return;
-        m_stopping = true;
-        dropped.swap(m_queue);
-    }
-    m_wake.notify_all();
-    for (auto& job : dropped) finish(job.op, CloudDbResult::cancelled());
-    if (m_worker.joinable()) m_worker.join();
-    m_idle.notify_all();
-}
+void CloudDatabase::shutdown() { m_worker->shutdown(); }
 
-bool CloudDatabase::setPersistenceEnabled(bool enabled) {
-    if (m_started.load()) {
-        Log::error("cloud database: persistence can only be switched before the first request");
-        return false;
-    }
-    m_persistence = enabled;
-    return true;
-}
+bool CloudDatabase::setPersistenceEnabled(bool enabled) { return m_worker->setPersistenceEnabled(enabled); }
 
-void CloudDatabase::finish(CloudDbOperationRef op, CloudDbResult result) {
-    op->m_result = std::move(result);
-    std::lock_guard lock(g_finishedMutex);
-    g_finished.push_back(std::move(op));
-}
+bool CloudDatabase::persistenceEnabled() const { return m_worker->persistenceEnabled(); }
 
 int CloudDatabase::dispatchCompletions() {
-    std::vector<CloudDbOperationRef> ready;
-    {
-        std::lock_guard lock(g_finishedMutex);
-        ready.swap(g_finished);
-    }
+    std::vector<CloudDbOperationRef> ready = CloudDatabaseWorker::takeFinished();
     for (const auto& op : ready) {
         op->m_done = true;
         // Taken out and dropped here, on the main thread: the worker may still hold the operation, and if its
@@ -115,137 +84,28 @@ int CloudDatabase::dispatchCompletions() {
     return static_cast<int>(ready.size());
 }
 
-bool CloudDatabase::waitIdle(double timeoutSeconds) {
-    std::unique_lock lock(m_mutex);
-    return m_idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                           [this] { return (m_queue.empty() && !m_running) || m_stopping; });
-}
+bool CloudDatabase::waitIdle(double timeoutSeconds) { return m_worker->waitIdle(timeoutSeconds); }
 
 CloudDbOperationRef CloudDatabase::failedRequest(CloudDbCompletion completion, std::string why) {
     auto op = std::make_shared<CloudDbOperation>();
     op->m_completion = std::move(completion);
-    finish(op, CloudDbResult::failed(std::move(why)));
+    CloudDatabaseWorker::finish(op, CloudDbResult::failed(std::move(why)));
     return op;
-}
-
-CloudDbOperationRef CloudDatabase::enqueue(CloudDbCompletion completion, Work work) {
-    m_started = true;
-    auto op = std::make_shared<CloudDbOperation>();
-    op->m_completion = std::move(completion);
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_stopping) {
-            m_queue.push_back({op, std::move(work)});
-            m_wake.notify_one();
-            return op;
-        }
-    }
-    finish(op, CloudDbResult::cancelled());
-    return op;
-}
-
-void CloudDatabase::workerLoop() {
-    while (true) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping) break;
-            job = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_running = true;
-        }
-        CloudDbResult result;
-        if (job.op->m_cancel.load()) {
-            result = CloudDbResult::cancelled();
-        } else {
-            try {
-                result = job.work(*job.op);
-            } catch (const std::exception& e) {
-                result = CloudDbResult::failed(std::string("cloud database: ") + e.what());
-            }
-            if (job.op->m_cancel.load() && result.status != eCloudDbStatus::Ok) result = CloudDbResult::cancelled();
-        }
-        // The worker lets go of the job before handing it over: an answer may hold the last reference to this
-        // database, and the database must never be destroyed (and join itself) on its own worker.
-        job.work = nullptr;
-        finish(std::move(job.op), std::move(result));
-        {
-            std::lock_guard lock(m_mutex);
-            m_running = false;
-        }
-        m_idle.notify_all();
-    }
-}
-
-bool CloudDatabase::openStore(std::string& error) {
-    if (!m_backend->open(error)) return false;
-    if (!m_rulesInstalled && !m_settings.m_rules.empty()) {
-        if (!m_backend->installRules(m_settings.m_rules, error)) return false;
-        m_rulesInstalled = true;
-    }
-    return true;
-}
-
-void CloudDatabase::loadCache() {
-    if (m_cacheLoaded) return;
-    m_cacheLoaded = true;
-    std::ifstream in(m_cachePath);
-    if (!in) return;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        Log::error("cloud database: the local copy " + m_cachePath + " is damaged and is set aside");
-        std::error_code ec;
-        std::filesystem::rename(m_cachePath, m_cachePath + ".damaged", ec);
-        return;
-    }
-    for (auto& [path, value] : json.items()) m_cache[path] = value;
-}
-
-void CloudDatabase::remember(const std::string& path, const nlohmann::json& value) {
-    if (!m_persistence.load()) return;
-    loadCache();
-    m_cache[path] = value;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [p, v] : m_cache) json[p] = v;
-    std::error_code ec;
-    const auto parent = std::filesystem::path(m_cachePath).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const std::string temp = m_cachePath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << json.dump();
-        if (!out) {
-            Log::warning("cloud database: cannot write the local copy " + temp);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, m_cachePath, ec);
-    if (ec) Log::warning("cloud database: cannot replace the local copy " + m_cachePath + ": " + ec.message());
-}
-
-bool CloudDatabase::recall(const std::string& path, nlohmann::json& out) {
-    if (!m_persistence.load()) return false;
-    loadCache();
-    auto it = m_cache.find(path);
-    if (it == m_cache.end()) return false;
-    out = it->second;
-    return true;
 }
 
 CloudDbOperationRef CloudDatabase::checkDependencies(CloudDbCompletion completion) {
-    return enqueue(std::move(completion), [this](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get()](CloudDbOperation&) {
         std::string error;
-        if (!openStore(error)) return CloudDbResult::failed(error);
+        if (!worker->openStore(error)) return CloudDbResult::failed(error);
         return CloudDbResult{eCloudDbStatus::Ok, "available", {}, false};
     });
 }
 
 CloudDbOperationRef CloudDatabase::signInAnonymously(CloudDbCompletion completion) {
-    return enqueue(std::move(completion), [this](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get()](CloudDbOperation&) {
         std::string error;
-        if (!openStore(error)) return CloudDbResult::failed(error);
-        CloudDbResult time = m_backend->serverTime();  // the store answers, so the session is live
+        if (!worker->openStore(error)) return CloudDbResult::failed(error);
+        CloudDbResult time = worker->backend().serverTime();  // the store answers, so the session is live
         if (!time.ok()) return time;
         return CloudDbResult{eCloudDbStatus::Ok, randomUserId(), {}, false};
     });
@@ -254,12 +114,12 @@ CloudDbOperationRef CloudDatabase::signInAnonymously(CloudDbCompletion completio
 CloudDbOperationRef CloudDatabase::getValue(const std::string& path, CloudDbCompletion completion) {
     std::string normalized, error;
     if (!CloudDbTree::normalizePath(path, normalized, error)) return failedRequest(std::move(completion), error);
-    return enqueue(std::move(completion), [this, normalized](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get(), normalized](CloudDbOperation&) {
         std::string why;
-        CloudDbResult result = openStore(why) ? m_backend->read(normalized) : CloudDbResult::failed(why);
+        CloudDbResult result = worker->openStore(why) ? worker->backend().read(normalized) : CloudDbResult::failed(why);
         if (result.ok()) {
-            remember(normalized, result.value);
-        } else if (nlohmann::json copy; recall(normalized, copy)) {
+            worker->remember(normalized, result.value);
+        } else if (nlohmann::json copy; worker->recall(normalized, copy)) {
             Log::warning("cloud database: " + result.error + "; " + normalized + " is answered from the local copy");
             result = {eCloudDbStatus::Ok, std::move(copy), {}, true};
         }
@@ -274,11 +134,11 @@ CloudDbOperationRef CloudDatabase::setValue(const std::string& path, nlohmann::j
     if (normalized.empty()) return failedRequest(std::move(completion), "the root cannot be written as a whole");
     CloudDbLeaves check;
     if (!CloudDbTree::flatten(value, check, error)) return failedRequest(std::move(completion), error);
-    return enqueue(std::move(completion), [this, normalized, value = std::move(value), writer = std::move(writer)](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get(), normalized, value = std::move(value), writer = std::move(writer)](CloudDbOperation&) {
         std::string why;
-        if (!openStore(why)) return CloudDbResult::failed(why);
-        CloudDbResult result = m_backend->write(normalized, value, writer);
-        if (result.ok()) remember(normalized, result.value);
+        if (!worker->openStore(why)) return CloudDbResult::failed(why);
+        CloudDbResult result = worker->backend().write(normalized, value, writer);
+        if (result.ok()) worker->remember(normalized, result.value);
         return result;
     });
 }
@@ -289,12 +149,12 @@ CloudDbOperationRef CloudDatabase::runTransaction(const std::string& path, Cloud
     if (!CloudDbTree::normalizePath(path, normalized, error)) return failedRequest(std::move(completion), error);
     if (normalized.empty()) return failedRequest(std::move(completion), "the root cannot be written as a whole");
     if (!function) return failedRequest(std::move(completion), "a transaction needs a function");
-    return enqueue(std::move(completion),
-                   [this, normalized, function = std::move(function), writer = std::move(writer)](CloudDbOperation& op) {
+    return m_worker->enqueue(std::move(completion),
+                   [worker = m_worker.get(), normalized, function = std::move(function), writer = std::move(writer)](CloudDbOperation& op) {
                        std::string why;
-                       if (!openStore(why)) return CloudDbResult::failed(why);
-                       CloudDbResult result = m_backend->transaction(normalized, function, writer, op.m_cancel);
-                       if (result.ok()) remember(normalized, result.value);
+                       if (!worker->openStore(why)) return CloudDbResult::failed(why);
+                       CloudDbResult result = worker->backend().transaction(normalized, function, writer, op.m_cancel);
+                       if (result.ok()) worker->remember(normalized, result.value);
                        return result;
                    });
 }
@@ -305,9 +165,9 @@ CloudDbOperationRef CloudDatabase::queryEqual(const std::string& path, const std
     if (!CloudDbTree::normalizePath(path, normalized, error) || !CloudDbTree::normalizePath(childKey, key, error))
         return failedRequest(std::move(completion), error);
     if (key.empty()) return failedRequest(std::move(completion), "a query needs a child key");
-    return enqueue(std::move(completion), [this, normalized, key, value = std::move(value)](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get(), normalized, key, value = std::move(value)](CloudDbOperation&) {
         std::string why;
-        CloudDbResult result = openStore(why) ? m_backend->read(normalized) : CloudDbResult::failed(why);
+        CloudDbResult result = worker->openStore(why) ? worker->backend().read(normalized) : CloudDbResult::failed(why);
         if (!result.ok()) return result;
         nlohmann::json matches = nlohmann::json::object();
         auto consider = [&](const std::string& childName, const nlohmann::json& child) {
@@ -332,9 +192,9 @@ CloudDbOperationRef CloudDatabase::queryEqual(const std::string& path, const std
 }
 
 CloudDbOperationRef CloudDatabase::getServerTime(CloudDbCompletion completion) {
-    return enqueue(std::move(completion), [this](CloudDbOperation&) {
+    return m_worker->enqueue(std::move(completion), [worker = m_worker.get()](CloudDbOperation&) {
         std::string why;
-        return openStore(why) ? m_backend->serverTime() : CloudDbResult::failed(why);
+        return worker->openStore(why) ? worker->backend().serverTime() : CloudDbResult::failed(why);
     });
 }
 

@@ -7,18 +7,17 @@
 //   auto db = CloudDatabase::shared();
 //   db->getValue("v1/arena/close", [](const CloudDbResult& r) { if (r.ok()) use(r.value); });
 //   db->runTransaction("usedcoupons/live", [](nlohmann::json& v) { ...; return eCloudDbTransaction::Commit; }, done);
-#include <condition_variable>
-#include <deque>
-#include <map>
+#include <atomic>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <string>
 
 #include "Engine/Net/CloudDatabaseSettings.h"
 #include "Engine/Net/CloudDbBackend.h"
 
 namespace Engine {
 
+class CloudDatabaseWorker;
 class CloudDbReference;
 
 using CloudDbCompletion = std::function<void(const CloudDbResult&)>;
@@ -33,6 +32,7 @@ public:
 
 private:
     friend class CloudDatabase;
+    friend class CloudDatabaseWorker;
     CloudDbResult m_result;
     CloudDbCompletion m_completion;
     std::atomic<bool> m_done{false};
@@ -61,7 +61,7 @@ public:
     // Keeping a local copy of what was read and written, which answers reads while the store cannot be
     // reached. On by default; can be switched only before the first request (false and logged after).
     bool setPersistenceEnabled(bool enabled);
-    bool persistenceEnabled() const { return m_persistence.load(); }
+    bool persistenceEnabled() const;
     const CloudDatabaseSettings& settings() const { return m_settings; }
 
     // Opens the store and installs the settings' rules.
@@ -95,35 +95,9 @@ public:
     void shutdown();
 
 private:
-    using Work = std::function<CloudDbResult(CloudDbOperation&)>;
-    struct Job {
-        CloudDbOperationRef op;
-        Work work;
-    };
-    CloudDbOperationRef enqueue(CloudDbCompletion completion, Work work);
-    static void finish(CloudDbOperationRef op, CloudDbResult result);
-    void workerLoop();
-    bool openStore(std::string& error);
-    void loadCache();
-    void remember(const std::string& path, const nlohmann::json& value);
-    bool recall(const std::string& path, nlohmann::json& out);
-
     CloudDatabaseSettings m_settings;
-    std::unique_ptr<CloudDbBackend> m_backend;
-    std::string m_cachePath;
-    std::atomic<bool> m_persistence{true};
-    std::atomic<bool> m_started{false};
-    bool m_rulesInstalled = false;  // worker only
-    bool m_cacheLoaded = false;     // worker only
-    std::map<std::string, nlohmann::json> m_cache;  // worker only
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Job> m_queue;
-    bool m_running = false;
-    bool m_stopping = false;
-    std::thread m_worker;
+    // The store, the local copy and the request queue with its thread (CloudDatabaseWorker.h).
+    std::unique_ptr<CloudDatabaseWorker> m_worker;
 };
 
 }  // namespace Engine

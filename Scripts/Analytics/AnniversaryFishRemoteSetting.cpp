@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Codec/Json.h"
 
 std::optional<AnniversaryFishRemoteSetting> AnniversaryFishRemoteSetting::parse(std::string_view text) {
     AnniversaryFishRemoteSetting setting;

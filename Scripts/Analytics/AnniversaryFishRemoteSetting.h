@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 
 class AnniversaryFishRemoteSetting {
 public:

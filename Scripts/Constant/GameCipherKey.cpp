@@ -7,6 +7,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Codec/Base64.h"
+#include "Engine/Codec/Json.h"
 #include "Engine/Core/Paths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 
 struct CipherKeyPair {
     std::string key;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Corvex/Serialize/SerializeData.h"
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 
 class DataSerializerData {
 public:
@@ -26,28 +26,12 @@ protected:
     std::shared_ptr<Corvex::SerializeData> m_data;
 };
 
-// The holders' shared code; Self::Data is the record kind.
+// The holders' shared code; Self::Data is the record kind. The JSON bodies live in
+// DataSerializerRecords.cpp, which instantiates them for every holder, so that record headers stay free of
+// the JSON library.
 template <class Self>
 class DataSerializerDataOf : public DataSerializerData {
 public:
-    std::string toJson() const override {
-        using D = typename Self::Data;
-        const auto* data = dynamic_cast<const D*>(m_data.get());
-        return data ? Engine::Json::write(*data) : std::string("null");
-    }
-
-    Engine::Json::ReadResult parse(std::string_view json, std::shared_ptr<Corvex::SerializeData>& out) const override {
-        using D = typename Self::Data;
-        Engine::Json::Value value;
-        if (auto parsed = Engine::Json::parse(json, value); !parsed) return parsed;
-        if (value.is_null()) {
-            out.reset();
-            return {};
-        }
-        if (!value.is_object()) return {false, "a record must be a JSON object"};
-        auto data = std::make_shared<D>();
-        if (auto read = Engine::Json::fromValue(value, *data); !read) return read;
-        out = std::move(data);
-        return {};
-    }
+    std::string toJson() const override;
+    Engine::Json::ReadResult parse(std::string_view json, std::shared_ptr<Corvex::SerializeData>& out) const override;
 };

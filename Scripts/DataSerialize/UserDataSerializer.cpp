@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Corvex/AES/AES.h"
+#include "Engine/Codec/Json.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace {

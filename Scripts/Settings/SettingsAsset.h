@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Corvex/Debug/Console.h"
-#include "Engine/Codec/Json.h"
-#include "Engine/Resources/Resources.h"
-#include "Scripts/Settings/SettingsJson.h"
+#include "Engine/Codec/JsonFields.h"
 
 template <class T>
 class SettingsAsset {
@@ -22,18 +19,9 @@ public:
     // Replaces the cached object (tests, tools).
     static void setInstance(const T& value) { s_instance = std::make_unique<T>(value); }
 
-    // The asset at the path over the code defaults.
-    static T load(const std::string& path) {
-        T value{};
-        if (!Engine::Resources::exists(path)) return value;
-        auto text = Engine::Resources::loadText(path);
-        if (!text) return value;
-        if (auto read = Engine::Json::readLenient(*text, value); !read) {
-            Corvex::Console::error("Settings {0} are damaged, code defaults used: {1}", path, read.error);
-            return T{};
-        }
-        return value;
-    }
+    // The asset at the path over the code defaults. Reading needs the JSON library:
+    // Scripts/Settings/SettingsAssetLoad.h defines it and SettingsAssets.cpp instantiates every settings kind.
+    static T load(const std::string& path);
 
 private:
     static inline std::unique_ptr<T> s_instance;

@@ -1,5 +1,6 @@
 #pragma once
 // Fish quests of the two quest slots, map quest chains and boss quests.
+#include <map>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
 #include "Scripts/DataSerialize/DataSerializerData.h"
 
 class UserCouponV2Data : public DataSerializerDataOf<UserCouponV2Data> {

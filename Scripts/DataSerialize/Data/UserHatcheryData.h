@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Codec/Json.h"
+#include "Engine/Codec/JsonFields.h"
+#include "Engine/Time/DateTime.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/DataSerialize/DataSerializerData.h"
 

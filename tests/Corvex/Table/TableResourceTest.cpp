@@ -7,6 +7,7 @@
 #include "Corvex/Serialize/Deserializer.h"
 #include "Corvex/Serialize/Serializer.h"
 #include "Corvex/Table/Table.h"
+#include "Corvex/Table/TableRead.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Paths.h"
 #include "tests/support/EngineFixture.h"

@@ -6,6 +6,7 @@
 #include "Corvex/AES/AES.h"
 #include "Corvex/Table/Table.h"
 #include "Corvex/Table/TableManager.h"
+#include "Corvex/Table/TableRead.h"
 #include "Corvex/Table/TableSource.h"
 #include "Engine/Core/Log.h"
 

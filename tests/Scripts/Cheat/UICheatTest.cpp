@@ -15,6 +15,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/ServiceDispatcher.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Corvex/AES/AES.h"
+#include "Engine/Codec/Json.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/DataSerialize/Data/UserBuffData.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"

@@ -17,6 +17,7 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/TrustedClock.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Resources/Resources.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/MapTable.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/Resources.h"
 #include "Scripts/Helper/UISingleGameSceneHelper.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
 

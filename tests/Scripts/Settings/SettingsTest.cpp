@@ -9,6 +9,7 @@
 #include "Engine/Core/Paths.h"
 #include "Scripts/Settings/DebugSettings.h"
 #include "Scripts/Settings/GameSettings.h"
+#include "Scripts/Settings/SettingsJson.h"
 #include "Scripts/Settings/TossDebugSettings.h"
 #include "Scripts/Settings/TossSettings.h"
 #include "tests/support/TestSupport.h"
