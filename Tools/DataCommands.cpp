@@ -133,7 +133,10 @@ int runValidate(const ToolArgs& args, ToolIo& io) {
     LoadReport report = loadSource(source, manager);
     problems.insert(problems.end(), report.problems.begin(), report.problems.end());
     if (report.complete)
-        for (const auto& problem : TableValidator::validate(manager)) problems.push_back(problem.toString());
+        for (const auto& problem : TableValidator::validate(manager, [&source](const std::string& path) {
+                 return readFile(source / (path + ".json"));
+             }))
+            problems.push_back(problem.toString());
     fs::path templates = templatesFolder(source, args.option("templates"));
     TemplateCheck check = checkTemplates(source, templates);
     if (args.option("templates") && !check.found) problems.push_back(templates.string() + ": no templates folder");

@@ -254,7 +254,7 @@ void SinglePlayerController::openSuccessWindow() {
     const eFishingResult result = m_fishingResult.result;
     if (result == eFishingResult::Success) {
         GameServices::logEvent("EventFishing", "FishingSuccess", "Success");
-        User::instance().userInfo().addCaughtFishCount();
+        // The caught count is written with the catch's other records, when the result window records it.
         if (m) {
             ++m->fishingSuccessCount;
             m->fishingFailedCountByPower = 0;

@@ -10,6 +10,7 @@
 #include "Corvex/VersionCheck/AndroidVersionChecker.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Bot/BotManager.h"
 #include "Scripts/Game/Services/GameRankingManager.h"
@@ -162,10 +163,7 @@ void LogoScene::proceed() {
     startWaitAds();
 }
 
-void LogoScene::doneVersionChecked() {
-    m_isVersionChecked = true;
-    startWaitAds();
-}
+void LogoScene::doneVersionChecked() { proceed(); }
 
 void LogoScene::startWaitAds() {
     // However the check ended, the single game is loaded once.
@@ -178,7 +176,14 @@ Engine::Routine LogoScene::coWaitAds(Engine::Ref<LogoScene> self) {
     User& user = User::instance();
     GameAdsManager* ads = GameAdsManager::instance();
     ads->initialize(user.isInitialized() && user.userInfo().isNoAds());
-    while (!GameAdsManager::instance()->adsInitialized()) co_await Engine::nextFrame();
+    const double started = Engine::Time::realtimeSinceStartup();
+    while (!GameAdsManager::instance()->adsInitialized()) {
+        if (Engine::Time::realtimeSinceStartup() - started >= kAdsAnswerWait) {
+            Corvex::Console::error(Corvex::FormatArg("Logo: the ad service did not answer in time, going on without ads"));
+            break;
+        }
+        co_await Engine::nextFrame();
+    }
     LogoScene* scene = self.get();
     if (!scene) co_return;
     ++scene->m_singleGameLoads;

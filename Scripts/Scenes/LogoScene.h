@@ -4,7 +4,8 @@
 // stored no-ads flag, and then the single game behind the loading screen (funnel FirstOpen, type Single).
 // The checker answers once (its own request time-out answers "no update"); a check that never answers at all
 // counts as "no update" after kVersionAnswerWait. An update message waiting for the player holds everything
-// until it is answered; whichever answer comes, the single game is loaded once.
+// until it is answered; whichever answer comes, the single game is loaded once. An ad service that does not
+// answer its start within kAdsAnswerWait is logged and start-up goes on without ads.
 #include <string>
 #include <vector>
 
@@ -22,11 +23,14 @@ public:
     // Past the checker's own time-out: only a checker that never answers reaches it.
     static constexpr float kVersionAnswerWait = kVersionCheckTimeOut + 1.0f;
     static constexpr int kUpdateMessageId = 2105;
+    // The ad network answers its start within a frame or two, a slow network within seconds; one that never
+    // answers must not keep the player on the logo, so past this (real time) the game goes on without ads.
+    static constexpr double kAdsAnswerWait = 10.0;
 
     void awake() override;
     void initialize() override;
 
-    // Marks the check done and starts the wait for the ad manager.
+    // Marks the check done and starts the wait for the ad manager, once however often it is called.
     void doneVersionChecked();
     bool isVersionChecked() const { return m_isVersionChecked; }
     // The managers as they came up, in order (a manager this build does not have is left out).

@@ -2,6 +2,8 @@
 // Draws one named sprite with cairo: fish from their table rows (shape by size class, colours and pattern per
 // fish), boats, crews, costumes, chests, items and icons, the UI kit (panels and buttons with rounded corners
 // and shadows) and the world pieces (sea, sky and the day cycle). Same name and look, same pixels.
+// Each family of sprites keeps one table in Tools/Art/Sprites/ (atlas, size, painter and the names always made,
+// by name or by how names start); a name takes its own row, else the row of the longest start it has.
 #include <string>
 #include <vector>
 

@@ -154,9 +154,14 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     shot("game_reeling.png");
 
     // Reel in through the input events until the line is in; the result window a second later.
+    const int64_t caughtBefore = User::instance().userInfo().caughtFishCount();
     hold(eUIButtonInputEvent::Reeeling, 1800, State::ReelingFinish);
     ASSERT_TRUE(inState(State::ReelingFinish) || inState(State::Idle)) << "state " << c->getCurStateCase();
+    // From the line in to the result window the catch goes to the store once, every record in one commit.
+    const int64_t commits = Engine::Preferences::shared().commitCount();
     ASSERT_TRUE(runUntil([] { return successWindow() != nullptr; }, 180));
+    EXPECT_EQ(Engine::Preferences::shared().commitCount(), commits + 1);
+    EXPECT_EQ(User::instance().userInfo().caughtFishCount(), caughtBefore + 1);
     UISuccessWindow* window = successWindow();
     EXPECT_EQ(window->fishId(), caught);
     EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
@@ -184,6 +189,7 @@ TEST_F(GameCatchTest, AScriptedCatchFromLaunchEndsInTheResultWindowAndTheKeptFis
     ASSERT_EQ(User::instance().userCarry().count(), carriedBefore + 1);
     EXPECT_EQ(User::instance().userCarry().getEnumerator().back()->fishTableId, caught);
     EXPECT_TRUE(User::instance().userCatalog().containFish(caught));
+    EXPECT_EQ(User::instance().userInfo().caughtFishCount(), caughtBefore + 1);
     EXPECT_TRUE(runUntil(atIdle, 1500));
 }
 

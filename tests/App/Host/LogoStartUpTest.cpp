@@ -13,7 +13,9 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Services/AndroidBridge.h"
+#include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/UI/RectTransform.h"
+#include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -161,6 +163,32 @@ TEST_F(LogoStartUpTest, NoUpdateGoesOnAtOnce) {
     EXPECT_TRUE(logoScene()->isVersionChecked());
     EXPECT_EQ(RecordedUpdateWindow::opened, 0);
     ASSERT_TRUE(runUntil([] { return !logoScene() || logoScene()->singleGameLoads() > 0; }, 30));
+    ASSERT_TRUE(runUntil(atIdle, 1500));
+}
+
+TEST_F(LogoStartUpTest, AnAdServiceThatNeverAnswersHoldsTheLogoOnlyUntilItsLimit) {
+    silenceTheChecker();
+    ASSERT_NE(launchToLogo(), nullptr);
+    Engine::LogCapture capture;
+    logoScene()->onVersionAnswer(false, "");
+    // The wait has asked the ad service to start; its answer is dropped, as from a service that never answers.
+    ASSERT_GT(Engine::ServiceDispatcher::pendingCount(), 0);
+    Engine::ServiceDispatcher::clear();
+    // A repeated done-check starts no second wait.
+    logoScene()->doneVersionChecked();
+
+    const int limitFrames = static_cast<int>(LogoScene::kAdsAnswerWait * 60.0);
+    for (int i = 0; i < limitFrames - 30; ++i) frame();
+    ASSERT_NE(logoScene(), nullptr);
+    EXPECT_EQ(logoScene()->singleGameLoads(), 0) << "the game went on before the ad service's limit";
+    EXPECT_FALSE(capture.contains(Engine::LogType::Error, "the ad service did not answer in time"));
+
+    ASSERT_TRUE(runUntil([] { return !logoScene() || logoScene()->singleGameLoads() > 0; }, 90));
+    if (logoScene()) {
+        EXPECT_EQ(logoScene()->singleGameLoads(), 1);
+    }
+    EXPECT_TRUE(capture.contains(Engine::LogType::Error, "the ad service did not answer in time"));
+    EXPECT_FALSE(GameAdsManager::instance()->adsInitialized());
     ASSERT_TRUE(runUntil(atIdle, 1500));
 }
 

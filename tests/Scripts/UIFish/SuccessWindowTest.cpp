@@ -2,9 +2,16 @@
 // layout (keep centred, no bait button), the fish cell it fills, and keeping the fish.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "Engine/Core/Object.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/GraphicRaycaster.h"
+#include "Scripts/DataSerialize/eUserDataKey.h"
+#include "Scripts/Table/GameTableManager.h"
+#include "Scripts/Table/QuestTables.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/UIBaitTipBubble/UIBaitTipBubble.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
@@ -99,6 +106,59 @@ TEST_F(SuccessWindowTest, TheKeepStepOfTheFirstSessionTakesAPressOnTheKeepButton
     EXPECT_TRUE(user().userTutorial().isCompleted(UISuccessWindow::kMainTutorial));
     EXPECT_EQ(window<UISuccessWindow>(eWindow::SuccessWindow), nullptr);
     EXPECT_EQ(user().userCarry().count(), 1);
+}
+
+// A catch is one commit: the records it writes (catalogue, boss quest, summon, map quest, caught count) are
+// committed together when the window opens, so a crash keeps all of them or none; each is on the disk.
+TEST_F(SuccessWindowTest, EachCatchIsOneCommitWithAllItsRecordsOnTheDisk) {
+    user().userTutorial().complete(UISuccessWindow::kMainTutorial);
+    const auto* bosses = GameTableManager::instance().getTable<BossQuestTable>(eTable::BossQuest);
+    ASSERT_TRUE(bosses && !bosses->rows().empty());
+    ASSERT_FALSE(user().userSummon().getEnumerator().empty());
+    const auto* mapQuests = GameTableManager::instance().getTable<MapQuestTable>(eTable::MapQuest);
+    const UserMapQuest::Quest* quest = user().userMapQuest().getQuest(user().userMap().curMapId());
+    ASSERT_TRUE(mapQuests && quest);
+    const MapQuestRow* questRow = mapQuests->getRow(quest->questId);
+    ASSERT_NE(questRow, nullptr);
+
+    struct Case {
+        const char* what;
+        int fishId;
+        eUserDataKey record;  // besides the caught count, which every catch writes
+    };
+    const Case cases[] = {
+        {"a new fish", 2, eUserDataKey::Catalog},
+        {"the boss of a quest", bosses->rows().front().fishId, eUserDataKey::BossQuest},
+        {"a summon's condition fish", user().userSummon().getEnumerator().front().second.conditionFishId, eUserDataKey::Summon},
+        {"the map quest's fish", questRow->questFishId, eUserDataKey::MapQuest},
+    };
+    Engine::Preferences& prefs = Engine::Preferences::shared();
+    auto stored = [&prefs](eUserDataKey key) { return prefs.getString(UserDataKeys::name(key)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.fishId, 0);
+        const std::string recordBefore = stored(c.record);
+        const std::string infoBefore = stored(eUserDataKey::Info);
+        const int64_t caughtBefore = user().userInfo().caughtFishCount();
+        const int64_t commits = prefs.commitCount();
+
+        UISuccessWindow* w = open(c.fishId);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(prefs.commitCount(), commits + 1);
+        EXPECT_FALSE(prefs.hasPendingChanges());
+        EXPECT_NE(stored(c.record), recordBefore) << "the catch did not write its record";
+        EXPECT_NE(stored(eUserDataKey::Info), infoBefore);
+        EXPECT_EQ(user().userInfo().caughtFishCount(), caughtBefore + 1);
+        {
+            // What a relaunch reads: the file itself, opened beside the game's store.
+            Engine::Preferences disk(prefs.path(), Engine::Preferences::Mode::Inspect);
+            for (eUserDataKey key : {c.record, eUserDataKey::Info, eUserDataKey::Catalog})
+                EXPECT_EQ(disk.getString(UserDataKeys::name(key)), stored(key)) << UserDataKeys::name(key);
+        }
+        press(w->m_rectCarryButton->object()->getComponent<Engine::Button>());
+        run(0.6);
+        ASSERT_EQ(window<UISuccessWindow>(eWindow::SuccessWindow), nullptr);
+    }
 }
 
 }  // namespace

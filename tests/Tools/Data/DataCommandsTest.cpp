@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -159,6 +160,82 @@ TEST_F(DataToolTest, ValidatePassesOnTheSampleDataAndNamesTheBrokenRows) {
     EXPECT_NE(bad.err.find("RodTable row " + std::to_string(brokenRod) + ": nextId 9999 is not a Rod row"),
               std::string::npos)
         << bad.err;
+}
+
+// The rules beyond single references, each broken once in a copy of the sample data: the members of a row
+// against its class, enumeration values, chains, where quest fish live, dates, constants, boss quest ids.
+TEST_F(DataToolTest, ValidateNamesRowsThatBreakTheGamesRules) {
+    fs::path sample = sampleData();
+    if (!fs::exists(sample / "Table" / "FishTable.json")) TIDECREST_PREREQUISITE_MISSING("no sample data at " << sample);
+    fs::path copy = fs::path(m_dir) / "rules";
+    fs::copy(sample, copy, fs::copy_options::recursive);
+    auto edit = [&](const std::string& table, const std::function<std::string(Engine::Json::Value&)>& change) {
+        Engine::Json::Value rows;
+        EXPECT_TRUE(Engine::Json::parse(slurp(copy / "Table" / (table + "Table.json")), rows)) << table;
+        std::string expected = change(rows);
+        spit(copy / "Table" / (table + "Table.json"), rows.dump());
+        return expected;
+    };
+    auto id = [](const Engine::Json::Value& row) { return std::to_string(row["id"].get<int>()); };
+    std::vector<std::string> expected;
+    expected.push_back(edit("Fish", [&](Engine::Json::Value& rows) {
+        rows[0].erase("power");
+        return "FishTable row " + id(rows[0]) + ": missing members power";
+    }));
+    expected.push_back(edit("Fish", [&](Engine::Json::Value& rows) {
+        rows[1]["eSizeType"] = 9;
+        return "FishTable row " + id(rows[1]) + ": eSizeType 9 is not a member of eSizeType";
+    }));
+    expected.push_back(edit("Resource", [&](Engine::Json::Value& rows) {
+        Engine::Json::Value swapped = Engine::Json::Value::object();
+        swapped["id"] = rows[1]["id"];
+        swapped["fileName"] = rows[1]["fileName"];
+        swapped["path"] = rows[1]["path"];
+        rows[1] = swapped;
+        rows[2]["fileName"] = nullptr;
+        return "ResourceTable row " + id(rows[1]) + ": members out of order";
+    }));
+    expected.push_back("fileName = null is not of its member's kind");
+    expected.push_back(edit("Rod", [&](Engine::Json::Value& rows) {
+        for (auto& row : rows)
+            if (row["nextId"].get<int>() == 0) row["nextId"] = 1;
+        return "RodTable: nextId chain loops at 1";
+    }));
+    Engine::Json::Value fish;
+    ASSERT_TRUE(Engine::Json::parse(slurp(sample / "Table" / "FishTable.json"), fish));
+    expected.push_back(edit("MapQuest", [&](Engine::Json::Value& rows) {
+        const int map = rows[0]["mapId"].get<int>();
+        for (const auto& f : fish) {
+            bool here = false;
+            for (const auto& m : f["habitatMapIds"]) here = here || m.get<int>() == map;
+            if (!here && !f["habitatMapIds"].empty()) {
+                rows[0]["questFishId"] = f["id"];
+                break;
+            }
+        }
+        return "MapQuestTable row " + id(rows[0]) + ": its quest fish does not live on the map";
+    }));
+    expected.push_back(edit("Coupon", [&](Engine::Json::Value& rows) {
+        rows[0]["startDate"] = "2026-13-01";
+        return "CouponTable row " + id(rows[0]) + ": the date 2026-13-01 is not yyyy-MM-dd";
+    }));
+    expected.push_back(edit("Common", [&](Engine::Json::Value& rows) {
+        for (auto& row : rows)
+            if (row["id"].get<int>() == 5) row["value"] = "five";
+        return "CommonTable row 5: \"five\" does not read as a whole number";
+    }));
+    expected.push_back(edit("DailyReserve", [&](Engine::Json::Value& rows) {
+        rows.back()["nextId"] = 0;
+        return "DailyReserveTable row " + id(rows.back()) + ": ends the chain";
+    }));
+    expected.push_back(edit("BossQuest", [&](Engine::Json::Value& rows) {
+        rows[0]["id"] = 9;
+        return "BossQuestTable row 9: the id differs from its mapId";
+    }));
+
+    ToolRun bad = run({"validate", copy.string(), "--keys", m_keys});
+    EXPECT_EQ(bad.status, 1);
+    for (const std::string& text : expected) EXPECT_NE(bad.err.find(text), std::string::npos) << text << "\n" << bad.err;
 }
 
 TEST_F(DataToolTest, ValidateListsEmptyTablesAndMissingNamedRows) {

@@ -6,6 +6,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Resources/TemplateType.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/Constant/eStringGrade.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/EventBus/SurvivalEventArgs.h"
@@ -100,6 +101,8 @@ void UISuccessWindow::awake() {
 
 void UISuccessWindow::initialize(Corvex::UIWindowCreateData& createData) {
     UIGameWindow::initialize(createData);
+    // Everything one catch writes goes to the store in one commit: a crash keeps the whole catch or none of it.
+    Engine::Preferences::Batch batch(Engine::Preferences::shared());
     User& user = User::instance();
     user.userInfo().setFishingSuccessCount(user.userInfo().fishingSuccessCount() + 1);
 
@@ -136,6 +139,7 @@ void UISuccessWindow::recordCatch() {
 
     const FishingFlowHooks& hooks = FishingFlowHooks::get();
     if (hooks.setAchievementCaughtFish) hooks.setAchievementCaughtFish(m_fishId);
+    user.userInfo().addCaughtFishCount();
     user.userCatalog().addFish(m_fishId);
     user.userBossQuest().setHuntedByFish(m_fishId);
     user.userSummon().increaseConditionCount(m_fishId);
@@ -174,6 +178,13 @@ void UISuccessWindow::recordCatch() {
         tip->initialize(m_fishId);
     }
 
+    // The survival star is the catch's too; whether the fly-in shows is decided before it is counted.
+    UserSurvival& survival = user.userSurvival();
+    if (survival.status() == UserSurvival::eStatus::Playing) {
+        if (!survival.isClearRound()) m_isShowSurvivalEvent = true;
+        survival.acquireStar(m_fishId);
+    }
+
     if (user.userSeasonPass().isPlaying()) {
         user.userSeasonPass().acquireKeyBuffer(m_fishId);
         EventManager::Invoke(EventManager::Allocate<UINotifiMarkerEventArgs>()->Config(
@@ -184,12 +195,6 @@ void UISuccessWindow::recordCatch() {
 void UISuccessWindow::onDoneOpenEvent() {
     const FishingFlowHooks& hooks = FishingFlowHooks::get();
     if (hooks.setAchievementCaughtFishCount) hooks.setAchievementCaughtFishCount();
-    if (m_fishId <= 0) return;
-    UserSurvival& survival = User::instance().userSurvival();
-    if (survival.status() == UserSurvival::eStatus::Playing) {
-        if (!survival.isClearRound()) m_isShowSurvivalEvent = true;
-        survival.acquireStar(m_fishId);
-    }
 }
 
 void UISuccessWindow::onCarray() {

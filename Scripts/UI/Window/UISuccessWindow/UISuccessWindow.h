@@ -1,6 +1,7 @@
 #pragma once
 // The window that closes every catch of the single game: it records the catch in the player model
-// (catalogue, boss quest, summon conditions, map quests, season pass, survival stars), shows the fish with
+// (caught count, catalogue, boss quest, summon conditions, map quests, season pass, survival stars) in one
+// committed store transaction as it opens, shows the fish with
 // its name, price and crew bonus, and offers to keep the fish in the boat or to use it as bait. Only its two
 // buttons end it (its opener blocks the back key and the outside touch).
 #include "Engine/Core/Object.h"
