@@ -136,7 +136,9 @@ TEST_F(LogoStartUpTest, AnUpdateMessageHoldsStartUpUntilAnsweredAndEachAnswerLoa
 
         c.press(RecordedUpdateWindow::message);
         ASSERT_TRUE(runUntil([] { return !logoScene() || logoScene()->singleGameLoads() > 0; }, 60));
-        if (logoScene()) EXPECT_EQ(logoScene()->singleGameLoads(), 1);
+        if (logoScene()) {
+            EXPECT_EQ(logoScene()->singleGameLoads(), 1);
+        }
         bool store = false;
         for (const auto& opened : Engine::AndroidBridge::openedUrls())
             store = store || opened.url.rfind("market://details?id=", 0) == 0;
