@@ -5,44 +5,54 @@
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/User/UserModules.h"
 
+User::User() { makeModules(); }
+
 // Modules are made in property order.
-User::User()
-    : m_userInfo(std::make_unique<UserInfo>()),
-      m_userCurrency(std::make_unique<UserCurrency>()),
-      m_userOptionItem(std::make_unique<UserOptionItem>()),
-      m_userStatus(std::make_unique<UserStatus>()),
-      m_userChest(std::make_unique<UserChest>()),
-      m_userCrew(std::make_unique<UserCrew>()),
-      m_userBoat(std::make_unique<UserBoat>()),
-      m_userCarry(std::make_unique<UserCarry>()),
-      m_userQuest(std::make_unique<UserQuest>()),
-      m_userRod(std::make_unique<UserRod>()),
-      m_userReel(std::make_unique<UserReel>()),
-      m_userFishLine(std::make_unique<UserFishLine>()),
-      m_userAquarium(std::make_unique<UserAquarium>()),
-      m_userCatalog(std::make_unique<UserCatalog>()),
-      m_userMap(std::make_unique<UserMap>()),
-      m_userDailyReserve(std::make_unique<UserDailyReserve>()),
-      m_userTutorial(std::make_unique<UserTutorial>()),
-      m_userShopFreeGold(std::make_unique<UserShopFreeGold>()),
-      m_userCoupon(std::make_unique<UserCoupon>()),
-      m_userSummon(std::make_unique<UserSummon>()),
-      m_userContinuousLoginBait(std::make_unique<UserContinuousLoginBait>()),
-      m_userEventMap(std::make_unique<UserEventMap>()),
-      m_userFriendSummon(std::make_unique<UserFriendSummon>()),
-      m_userBossQuest(std::make_unique<UserBossQuest>()),
-      m_userMapQuest(std::make_unique<UserMapQuest>()),
-      m_userTicket(std::make_unique<UserTicket>()),
-      m_userProfile(std::make_unique<UserProfile>()),
-      m_userPVPSettings(std::make_unique<UserPVPSettings>()),
-      m_userCostume(std::make_unique<UserCostume>()),
-      m_userBuff(std::make_unique<UserBuff>()),
-      m_userHatchery(std::make_unique<UserHatchery>()),
-      m_userUpdateReward(std::make_unique<UserUpdateReward>()),
-      m_userCouponV2(std::make_unique<UserCouponV2>()),
-      m_userInfoV2(std::make_unique<UserInfoV2>()),
-      m_userSurvival(std::make_unique<UserSurvival>()),
-      m_userSeasonPass(std::make_unique<UserSeasonPass>()) {}
+void User::makeModules() {
+    m_userInfo = std::make_unique<UserInfo>();
+    m_userCurrency = std::make_unique<UserCurrency>();
+    m_userOptionItem = std::make_unique<UserOptionItem>();
+    m_userStatus = std::make_unique<UserStatus>();
+    m_userChest = std::make_unique<UserChest>();
+    m_userCrew = std::make_unique<UserCrew>();
+    m_userBoat = std::make_unique<UserBoat>();
+    m_userCarry = std::make_unique<UserCarry>();
+    m_userQuest = std::make_unique<UserQuest>();
+    m_userRod = std::make_unique<UserRod>();
+    m_userReel = std::make_unique<UserReel>();
+    m_userFishLine = std::make_unique<UserFishLine>();
+    m_userAquarium = std::make_unique<UserAquarium>();
+    m_userCatalog = std::make_unique<UserCatalog>();
+    m_userMap = std::make_unique<UserMap>();
+    m_userDailyReserve = std::make_unique<UserDailyReserve>();
+    m_userTutorial = std::make_unique<UserTutorial>();
+    m_userShopFreeGold = std::make_unique<UserShopFreeGold>();
+    m_userCoupon = std::make_unique<UserCoupon>();
+    m_userSummon = std::make_unique<UserSummon>();
+    m_userContinuousLoginBait = std::make_unique<UserContinuousLoginBait>();
+    m_userEventMap = std::make_unique<UserEventMap>();
+    m_userFriendSummon = std::make_unique<UserFriendSummon>();
+    m_userBossQuest = std::make_unique<UserBossQuest>();
+    m_userMapQuest = std::make_unique<UserMapQuest>();
+    m_userTicket = std::make_unique<UserTicket>();
+    m_userProfile = std::make_unique<UserProfile>();
+    m_userPVPSettings = std::make_unique<UserPVPSettings>();
+    m_userCostume = std::make_unique<UserCostume>();
+    m_userBuff = std::make_unique<UserBuff>();
+    m_userHatchery = std::make_unique<UserHatchery>();
+    m_userUpdateReward = std::make_unique<UserUpdateReward>();
+    m_userCouponV2 = std::make_unique<UserCouponV2>();
+    m_userInfoV2 = std::make_unique<UserInfoV2>();
+    m_userSurvival = std::make_unique<UserSurvival>();
+    m_userSeasonPass = std::make_unique<UserSeasonPass>();
+}
+
+void User::resetInitialized() {
+    // Every module anew: the next boot starts from the defaults, never from what the last run left in memory
+    // (a module's initialize sets up its tables, not every value it holds).
+    makeModules();
+    m_isInitialized = false;
+}
 
 User::~User() = default;
 

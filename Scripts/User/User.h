@@ -96,9 +96,10 @@ public:
     UserSeasonPass& userSeasonPass() const { return *m_userSeasonPass; }
 
     bool isInitialized() const { return m_isInitialized; }
-    // Back to before initialize (the game's process-state reset): the next boot brings every module to its
-    // defaults again and restarts their routines, which the engine reset has stopped.
-    void resetInitialized() { m_isInitialized = false; }
+    // Back to before initialize (the game's process-state reset): every module is made anew, so the next boot
+    // brings each to its defaults again and restarts their routines, which the engine reset has stopped.
+    // References to the old modules end here.
+    void resetInitialized();
 
     // Defaults of the 34 stored modules (userCoupon and userFriendSummon stay uninitialised).
     void initialize();
@@ -123,6 +124,8 @@ public:
     std::vector<Feed> deserializeOrder() const;
 
 private:
+    void makeModules();
+
     std::unique_ptr<UserInfo> m_userInfo;
     std::unique_ptr<UserCurrency> m_userCurrency;
     std::unique_ptr<UserOptionItem> m_userOptionItem;

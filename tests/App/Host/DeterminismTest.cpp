@@ -1,6 +1,7 @@
 // The same frames from the same seed and clocks give the same state: a scene of our own with updates that
 // draw random numbers, routines on game time, tweens and physics, and the started game beside it, run twice
-// in one process with the whole process state reset between, end with the same hash.
+// in one process with the whole process state reset between, end with the same hash. And a new player's launch
+// to the single game's idle frame, from a fixed seed, places the fish where it always did.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,7 +24,15 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Time/ClockSource.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Services/ServiceDispatcher.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Scripts/Fishing/Fish.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "tests/support/TestSupport.h"
 
@@ -78,6 +87,7 @@ std::uint64_t runFrames(bool withGame, int frames) {
     const std::string dir = TestSupport::makeTempDir("determinism");
     Engine::Paths::setDataDir(dir);
     Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+    Engine::Preferences::resetShared();
     Engine::Clocks::setSource(std::make_shared<Engine::ManualClockSource>(
         *Engine::DateTime::fromParts(2025, 3, 7, 9, 0, 0, 0, Engine::DateTimeKind::Utc)));
     Engine::Random::seed(20250307);
@@ -117,6 +127,74 @@ std::uint64_t runFrames(bool withGame, int frames) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return hash.h;
+}
+
+SingleGame* singleGame() {
+    if (!GameManager::initialized()) return nullptr;
+    SingleGame* game = nullptr;
+    return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+}
+
+// A new player's launch to the single game's first idle frame: the frame it came at, every fish of the field
+// (id, kind, place) and the generator's next draw. Zero when the game never got there.
+std::uint64_t launchToIdle() {
+    resetGameProcessState();
+    const std::string dir = TestSupport::makeTempDir("determinism-idle");
+    Engine::Paths::setDataDir(dir);
+    Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+    // The store of this data folder, not the one the reset reopened on the last folder.
+    Engine::Preferences::resetShared();
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+    Engine::Clocks::setSource(std::make_shared<Engine::ManualClockSource>(
+        *Engine::DateTime::fromParts(2025, 3, 7, 9, 0, 0, 0, Engine::DateTimeKind::Utc)));
+    Engine::Random::seed(20250307);
+    GameHost::registerContent();
+    std::uint64_t result = 0;
+    if (Engine::Scenes::loadScene(kStartSceneName)) {
+        double realtime = 0.0;
+        for (int i = 0; i < 1500; ++i) {
+            SingleGame* game = singleGame();
+            if (game && game->getCurStateCase() == static_cast<int>(SingleGameStateMachine::eCase::Idle)) break;
+            Engine::ServiceDispatcher::drain();
+            Engine::HttpClient::instance().dispatchCompletions();
+            realtime += 1.0 / 60.0;
+            Engine::Driver::stepAt(1.0f / 60.0f, realtime);
+        }
+        SingleGame* game = singleGame();
+        MapManager* maps = game ? game->mapMgr().get() : nullptr;
+        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
+        if (field && !field->fishes().empty()) {
+            StateHash hash;
+            const long long frameCount = Engine::Time::frameCount();
+            hash.bytes(&frameCount, sizeof frameCount);
+            for (const auto& [uid, ref] : field->fishes()) {
+                const Fish* fish = ref.get();
+                if (!fish) continue;
+                const int ids[] = {uid, fish->tableId()};
+                hash.bytes(ids, sizeof ids);
+                hash.vec(fish->transform()->position());
+            }
+            const std::uint64_t next = Engine::Random::nextBits();
+            hash.bytes(&next, sizeof next);
+            result = hash.h;
+        }
+    }
+    resetGameProcessState();
+    Engine::Network::clearOverride();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return result;
+}
+
+// What a new player's launch from seed 20250307 comes to. It changes only with what the launch does: the
+// scenes, the first map's fish, the order of the random draws on the way. A change made on purpose updates it.
+constexpr std::uint64_t kIdleHash = 0xe8473a52dff0a248ull;
+
+TEST(DeterminismTest, ALaunchFromAFixedSeedComesToIdleWithTheFishWhereTheyAlwaysWere) {
+    const std::uint64_t first = launchToIdle();
+    ASSERT_NE(first, 0u) << "the launch did not come to the single game's idle frame with its fish";
+    EXPECT_EQ(launchToIdle(), first);
+    EXPECT_EQ(first, kIdleHash) << "the launch to idle now hashes to 0x" << std::hex << first;
 }
 
 TEST(DeterminismTest, TheSameFramesFromTheSameSeedAndClocksGiveTheSameState) {
