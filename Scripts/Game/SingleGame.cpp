@@ -18,7 +18,7 @@
 #include "Scripts/Dialog/DialogSystem.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerRigController.h"
-#include "Scripts/Game/Services/IFishingPlay.h"
+#include "Scripts/Services/IFishingPlay.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/PortAreaTrigger.h"
 #include "Scripts/Game/SingleGameParts.h"

@@ -13,7 +13,7 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/IGamePlayer.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Game/SingleGameStateMachine.h"
 
 class DayController;

@@ -6,7 +6,7 @@
 
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Fishing/PlayerInitData.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 
 class SingleGame;
 namespace Engine {

@@ -22,7 +22,7 @@
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Game/UISingleGame.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Resource/ResourceManager.h"

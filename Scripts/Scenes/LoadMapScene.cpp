@@ -5,7 +5,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Scenes/GameLoadSceneData.h"

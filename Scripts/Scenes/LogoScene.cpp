@@ -12,7 +12,7 @@
 #include "Engine/Core/Object.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Bot/BotManager.h"
-#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/Constant/StringKeys.h"

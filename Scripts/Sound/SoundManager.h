@@ -12,9 +12,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Sound/SoundPackage.h"
-#include "Scripts/Sound/SoundType.h"
+#include "Scripts/Services/SoundType.h"
 #include "Scripts/Sound/Speaker.h"
 
 enum class eResource : int;

@@ -11,7 +11,7 @@
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/SummonServices.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"

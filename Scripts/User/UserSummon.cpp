@@ -4,7 +4,7 @@
 
 #include "Scripts/DataSerialize/Data/UserSummonData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/SummonServices.h"
 #include "Scripts/Table/SummonTables.h"
 #include "Scripts/User/UserTimeSupport.h"
 

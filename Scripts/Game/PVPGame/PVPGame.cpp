@@ -16,7 +16,7 @@
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPGameController.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Loading/LoadingHelper.h"

@@ -9,7 +9,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Map/AquariumFieldMap.h"

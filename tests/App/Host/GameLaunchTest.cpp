@@ -28,7 +28,7 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/GameSceneManager.h"
 #include "Scripts/Scenes/LogoScene.h"
-#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Sound/SoundManager.h"

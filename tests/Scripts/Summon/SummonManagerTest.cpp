@@ -5,7 +5,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/EventBus/GameEventKeys.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/SummonServices.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "tests/Scripts/Fishing/FishFieldFixture.h"

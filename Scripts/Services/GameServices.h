@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Scripts/Game/Services/PlatformServiceInterfaces.h"
-#include "Scripts/Game/Services/ServiceSlot.h"
+#include "Scripts/Services/PlatformServiceInterfaces.h"
+#include "Scripts/Services/ServiceSlot.h"
 
 class IGameFlow;
 class IGameUIManager;

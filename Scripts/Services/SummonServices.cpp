@@ -1,4 +1,4 @@
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/SummonServices.h"
 
 namespace {
 SummonServices::CurSummonedId& source() {

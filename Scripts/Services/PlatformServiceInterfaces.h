@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/Sound/SoundType.h"
+#include "Scripts/Services/SoundType.h"
 
 // SoundManager.play, with the callers' defaults for an effect.
 struct SoundPlay {
