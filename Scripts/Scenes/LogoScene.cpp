@@ -25,7 +25,7 @@
 #include "Scripts/Msg/GameMsgManager.h"
 #include "Scripts/Msg/WindowMsg.h"
 #include "Scripts/Pool/GamePoolManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Sound/SoundManager.h"
 #include "Scripts/Table/GameTableManager.h"

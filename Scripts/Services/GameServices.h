@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Scripts/Services/PlatformServiceInterfaces.h"
-#include "Scripts/Services/ServiceSlot.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 
 class IGameFlow;
 class IGameUIManager;

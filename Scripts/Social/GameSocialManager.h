@@ -6,7 +6,7 @@
 
 #include "Corvex/Social/SocialManager.h"
 #include "Scripts/Services/PlatformServiceInterfaces.h"
-#include "Scripts/Services/ServiceSlot.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 
 class GameSocialManager : public Corvex::SocialManager<GameSocialManager>, public ILeaderboardService {
 public:

@@ -7,7 +7,7 @@
 
 #include "Corvex/UI/UIManager.h"
 #include "Scripts/Services/MessageWindowCreateData.h"
-#include "Scripts/Services/ServiceSlot.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindow.h"

@@ -15,7 +15,7 @@
 #include "Scripts/Map/AquariumFieldMap.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Scenes/AquariumScene.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/UI/GameUIManager.h"

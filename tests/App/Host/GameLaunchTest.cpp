@@ -26,7 +26,7 @@
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Pool/GamePoolManager.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/Table/GameTableManager.h"

@@ -22,7 +22,7 @@
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Scenes/PVPGameScene.h"
 #include "tests/App/Host/LaunchFixture.h"
 

@@ -15,7 +15,7 @@
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameBase.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/IGameNotifications.h"
+#include "Scripts/Services/IGameNotifications.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/UIGameBase.h"
