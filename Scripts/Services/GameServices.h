@@ -12,6 +12,7 @@
 
 class IGameFlow;
 class IGameUIManager;
+class ISummonService;
 
 class GameServices {
 public:
@@ -22,6 +23,7 @@ public:
     static ILeaderboardService* leaderboard() { return ServiceSlot<ILeaderboardService>::current(); }
     static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
+    static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

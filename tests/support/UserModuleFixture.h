@@ -23,7 +23,7 @@
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Services/GameServices.h"
-#include "Scripts/Services/SummonServices.h"
+#include "Scripts/Services/ISummonService.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
 #include "Scripts/Table/GameTableManager.h"

@@ -43,7 +43,7 @@
 #include "Scripts/Services/IFishingPlay.h"
 #include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Game/UIFishingGameBase.h"
-#include "Scripts/Helper/UISingleGameSceneHelper.h"
+#include "Scripts/Game/UISingleGameSceneHelper.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Msg/GameMsgManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Time.h"
-#include "Scripts/Helper/UISingleGameSceneHelper.h"
+#include "Scripts/Game/UISingleGameSceneHelper.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
 
 namespace {
