@@ -11,7 +11,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Object.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/eWindow.h"

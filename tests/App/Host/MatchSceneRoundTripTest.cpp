@@ -13,7 +13,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
 #include "Scripts/Fishing/PVPOwnPlayerController.h"
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"

@@ -44,7 +44,7 @@ const std::vector<std::string> kGameOrder = {
     "Scripts/Advertisement", "Scripts/Sound", "Scripts/Notification", "Scripts/Social",
     "Scripts/RewardsPlatform", "Scripts/Dialog", "Scripts/Loading",
     "Scripts/Summon", "Scripts/Fishing", "Scripts/Map", "Scripts/UI", "Scripts/Game",
-    "Scripts/Bot", "Scripts/Tutorial", "Scripts/Sequence", "Scripts/Cheat", "Scripts/Scenes",
+    "Scripts/Tutorial", "Scripts/Sequence", "Scripts/Cheat", "Scripts/Scenes",
     "Scripts/Network", "Scripts/Coupon", "Scripts/SafeArea", "Scripts/TitleFish",
     "Content",
 };
@@ -90,7 +90,6 @@ const std::vector<std::pair<std::string, std::string>> kGamePending = {
     {"Scripts/Fishing/SinglePlayerController.cpp", "Scripts/UI/Window/UIGameWindowCreateData.h"},
     {"Scripts/Fishing/SinglePlayerController.cpp", "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"},
     {"Scripts/Fishing/SinglePlayerController.cpp", "Scripts/UI/WaterDepth/UIWaterDepth.h"},
-    {"Scripts/Game/PVPGame/PVPPlayerData.cpp", "Scripts/Bot/BotManager.h"},
     {"Scripts/Game/GameManager.cpp", "Scripts/Sequence/SessionPopupSequences.h"},
     {"Scripts/Loading/LoadingHelper.cpp", "Scripts/Fishing/Player.h"},
     {"Scripts/Loading/LoadingHelper.cpp", "Scripts/Game/GameManager.h"},
