@@ -44,8 +44,8 @@ public:
     void pause(eResource resId);
     void pause(SoundType type);
     void unPause(SoundType type);
-    void pauseAll();
-    void unPauseAll();
+    void pauseAll() override;
+    void unPauseAll() override;
     void setActiveBgm(bool active) override;
     void setActiveSE(bool active) override;
     void setActiveAll(bool active);

@@ -52,7 +52,6 @@ const std::vector<std::string> kGameOrder = {
 // Includes that still run against kGameOrder, each to be taken out by moving what it needs down or by
 // reaching it through a service interface. The list only shrinks: an entry that no longer occurs fails.
 const std::vector<std::pair<std::string, std::string>> kGamePending = {
-    {"Scripts/Advertisement/GameAdsManager.cpp", "Scripts/Sound/SoundManager.h"},
     {"Scripts/Dialog/InHouseAdDialog.cpp", "Scripts/Game/SingleGame.h"},
     {"Scripts/Dialog/InHouseAdDialog.cpp", "Scripts/Game/GameManager.h"},
     {"Scripts/Fishing/PVPOpponentPlayerController.cpp", "Scripts/Game/UIGameBase.h"},
