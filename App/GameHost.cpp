@@ -34,7 +34,7 @@
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Storage/Preferences.h"
-#include "Scripts/Game/Services/PlatformServices.h"
+#include "Scripts/Game/PlatformServices.h"
 #include "Scripts/Network/CloudServicesManager.h"
 #include "Scripts/Social/GameSocialManager.h"
 

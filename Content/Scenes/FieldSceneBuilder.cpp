@@ -13,7 +13,7 @@
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Scenes/AquariumScene.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/HatcheryScene.h"
 #include "Scripts/Scenes/LoadMapScene.h"
 #include "Scripts/UI/GameUIManager.h"

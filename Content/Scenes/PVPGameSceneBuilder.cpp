@@ -21,7 +21,7 @@
 #include "Scripts/Game/PVPGame/PVPGameController.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/PVPGameScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIGameScene.h"

@@ -15,7 +15,7 @@
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
 namespace SceneKit {

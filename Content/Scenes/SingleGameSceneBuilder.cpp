@@ -20,7 +20,7 @@
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/UISingleGame.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/SingleGameScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIGameScene.h"

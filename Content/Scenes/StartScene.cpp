@@ -12,7 +12,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Scenes/AppTrackerScene.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/LoadDataScene.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/Scenes/MapEditorScene.h"

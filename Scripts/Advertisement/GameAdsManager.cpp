@@ -8,7 +8,6 @@
 #include "Scripts/Advertisement/DisplayAdNative.h"
 #include "Scripts/Advertisement/MediationAd.h"
 #include "Scripts/Local/LocalManager.h"
-#include "Scripts/Sound/SoundManager.h"
 #include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/User/User.h"
@@ -127,7 +126,7 @@ void GameAdsManager::showAds(const std::map<int, int>& pkgIds, int unitIndex, bo
     }
     m_isShowing = true;
     if (auto* screens = GameServices::screens()) screens->showLoadingDefault(false);
-    if (SoundManager::initialized()) SoundManager::instance()->pauseAll();
+    if (auto* sound = GameServices::sound()) sound->pauseAll();
     Engine::Ref<GameAdsManager> self(this);
     show(pkgId, [self, isReward, callback](eAdsShowResult showResult, eAdsPlayResult play) {
         if (auto* manager = self.get()) manager->onShowResult(isReward, callback, showResult, play);
@@ -139,7 +138,7 @@ void GameAdsManager::onShowResult(bool isReward, const ShowCallback& callback, e
                                   eAdsPlayResult play) {
     Console::trace("Run Ads Callback");
     if (auto* screens = GameServices::screens()) screens->stopLoadingDefault(false);
-    if (SoundManager::initialized()) SoundManager::instance()->unPauseAll();
+    if (auto* sound = GameServices::sound()) sound->unPauseAll();
     bool answer = false;
     int toast = 0;
     if (show == eAdsShowResult::Show && play == eAdsPlayResult::Done) answer = true;

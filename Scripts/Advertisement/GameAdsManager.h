@@ -14,7 +14,7 @@
 #include "Scripts/Advertisement/GameAdsSystem.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 class AdsIdTable;
 class DisplayAdNative;

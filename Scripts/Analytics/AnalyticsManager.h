@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 class AnalyticsManager {
 public:

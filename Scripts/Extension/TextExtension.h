@@ -7,7 +7,7 @@
 
 #include "Scripts/Font/FontManager.h"
 #include "Scripts/Font/eFont.h"
-#include "Scripts/Local/eLanguage.h"
+#include "Scripts/Constant/eLanguage.h"
 
 class TextExtension {
 public:

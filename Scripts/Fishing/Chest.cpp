@@ -13,7 +13,7 @@
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Fishing/FishingAssets.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Map/FieldMap.h"
 #include "Scripts/Map/FishingFieldMap.h"

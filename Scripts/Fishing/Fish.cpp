@@ -18,10 +18,11 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/FishTarget.h"
 #include "Scripts/Fishing/FishingAssets.h"
-#include "Scripts/Game/GameManager.h"
 #include "Scripts/Map/FieldMap.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -54,7 +55,10 @@ const SummonRow* summonRow(int summonId) {
     }
 }
 
-eGameType currentGameType() { return GameManager::initialized() ? GameManager::instance()->gameType() : eGameType::None; }
+eGameType currentGameType() {
+    const IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->gameType() : eGameType::None;
+}
 
 }  // namespace
 

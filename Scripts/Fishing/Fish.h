@@ -17,7 +17,7 @@
 #include "Scripts/Fishing/FishCreateData.h"
 #include "Scripts/Fishing/HookedFish.h"
 #include "Scripts/Fishing/eFishingResult.h"
-#include "Scripts/Game/Services/IFishingPlay.h"
+#include "Scripts/Services/IFishingPlay.h"
 #include "Scripts/Pool/GameBasePool.h"
 
 namespace Engine {

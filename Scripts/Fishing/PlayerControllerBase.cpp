@@ -18,7 +18,7 @@
 #include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Helper/StringHelper.h"

@@ -25,7 +25,7 @@
 #include "Scripts/Fishing/PlayerControllerInitData.h"
 #include "Scripts/Fishing/PlayerRigController.h"
 #include "Scripts/Fishing/PlayerStatus.h"
-#include "Scripts/Game/Services/IFishingPlay.h"
+#include "Scripts/Services/IFishingPlay.h"
 
 class Player;
 class PlayerHook;

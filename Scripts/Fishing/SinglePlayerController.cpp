@@ -21,7 +21,7 @@
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Sequence/SessionPopupSequences.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"

@@ -3,7 +3,7 @@
 // set on its scene object; GameManager makes it current with setGame, which calls initialize.
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Engine/Core/Ref.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 
 class UIGameBase;
 

@@ -2,7 +2,7 @@
 // The player model's way into the game flow (IGameFlow): the current game and its HUD through GameManager,
 // the pools through GamePoolManager. GameManager installs one in GameServices when it is created and takes
 // it out when it goes.
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 
 class GameFlowBridge final : public IGameFlow {
 public:

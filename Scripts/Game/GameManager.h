@@ -15,7 +15,7 @@
 #include "Corvex/Sequence/Sequence.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Game/GameBase.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 #include "Scripts/Game/UIGameBase.h"
 
 class IGameNotifications;

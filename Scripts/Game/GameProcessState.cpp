@@ -6,8 +6,7 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIAppTrackerScene.h"
@@ -19,7 +18,6 @@ void resetGameProcessState() {
     GameRemoteConfig::clear();
     AnalyticsManager::reset();
     FishingAssets::reset();
-    SummonServices::install({});
     GameManager::installNotifications(nullptr);
     GameManager::installPauseModules(nullptr);
     GameUIManager::setHooks({});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -16,9 +17,12 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Dialog/DialogSystem.h"
+#include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/Player.h"
+#include "Scripts/Fishing/PlayerControllerBase.h"
+#include "Scripts/Fishing/PlayerInitData.h"
 #include "Scripts/Fishing/PlayerRigController.h"
-#include "Scripts/Game/Services/IFishingPlay.h"
+#include "Scripts/Services/IFishingPlay.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/PortAreaTrigger.h"
 #include "Scripts/Game/SingleGameParts.h"
@@ -45,10 +49,7 @@ constexpr const char* kPauseWindow = "UI/Window/UIPauseWindow/UIPauseWindow";
 constexpr const char* kOptionWindow = "UI/Window/UIOptionWindow/UIOptionWindow";
 constexpr const char* kMoreGameWindow = "UI/Window/UIMoreGameWindow/UIMoreGameWindow";
 
-bool tutorialRunning() {
-    const auto& running = SingleGameParts::current().isTutorialRunning;
-    return running && running();
-}
+SingleGameParts* parts() { return ServiceSlot<SingleGameParts>::current(); }
 
 // The day resource and starting evaluate of the current map; false when the row is missing.
 bool dayOfMap(eGameType type, int& dayResId, float& evaluate) {
@@ -91,7 +92,11 @@ UISingleGame* SingleGame::uiSingleGame() const { return dynamic_cast<UISingleGam
 
 IMainPanelUI* SingleGame::ui() { return uiSingleGame(); }
 
-IPlayerController* SingleGame::getPlayerController() { return dynamic_cast<IPlayerController*>(m_playerController.get()); }
+IPlayerController* SingleGame::getPlayerController() { return m_playerController.get(); }
+
+Engine::Component* SingleGame::playerControllerComponent() const { return m_playerController.get(); }
+
+Engine::Component* SingleGame::playerController() { return m_playerController.get(); }
 
 bool SingleGame::setSingleGameState(int state, const std::vector<std::any>& args) {
     setStateCase(static_cast<SingleGameStateMachine::eCase>(state), Corvex::StateArgs(args));
@@ -112,7 +117,7 @@ void SingleGame::initialize(eGameType gameType) {
 
     createPlayers();
 
-    if (const auto& setMap = SingleGameParts::current().setMap) setMap(*this, gameType);
+    if (SingleGameParts* bound = parts()) bound->setMap(*this, gameType);
 
     if (DayController* day = m_daycontroller.get()) {
         day->initialize();
@@ -134,9 +139,8 @@ void SingleGame::initialize(eGameType gameType) {
 }
 
 void SingleGame::createPlayers() {
-    const SingleGameParts& parts = SingleGameParts::current();
-    if (parts.createController) {
-        if (Engine::Component* controller = parts.createController(*this)) {
+    if (SingleGameParts* bound = parts()) {
+        if (PlayerControllerBase* controller = bound->createController(*this)) {
             m_playerController = controller;
             setControllerState(static_cast<int>(eSingleControllerState::None));
         }
@@ -147,8 +151,10 @@ void SingleGame::createPlayers() {
         return;
     }
     PlayerInitData init;
-    if (parts.rigData && m_playerController.get()) {
-        init = parts.rigData(m_playerController.get());
+    if (const PlayerControllerBase* controller = m_playerController.get()) {
+        init.boatId = controller->status().boatId;
+        init.crewId = controller->status().crewId;
+        init.costumeId = controller->status().costumeId;
     } else {
         // No controller: the equipped boat, crew and costume of the player.
         User& user = User::instance();
@@ -163,7 +169,7 @@ void SingleGame::createPlayers() {
             tracker->setTarget(rig->tipWordBubbleDummy());
     }
     m_player = rig;
-    if (Engine::Component* controller = m_playerController.get()) rig->attachController(controller);
+    if (PlayerControllerBase* controller = m_playerController.get()) rig->attachController(controller);
 }
 
 Player* SingleGame::createPlayer() { return instantiateRig(); }
@@ -171,20 +177,17 @@ Player* SingleGame::createPlayer() { return instantiateRig(); }
 Engine::Object* SingleGame::instantiatePlayerController(const std::string& path) { return instantiateAtOrigin(path); }
 
 int SingleGame::controllerState() const {
-    const auto& state = SingleGameParts::current().controllerState;
-    const Engine::Component* controller = m_playerController.get();
-    return controller && state ? state(controller) : static_cast<int>(eSingleControllerState::None);
+    const PlayerControllerBase* controller = m_playerController.get();
+    return controller ? controller->getCurStateCase() : static_cast<int>(eSingleControllerState::None);
 }
 
 void SingleGame::setControllerState(int state) {
-    const auto& set = SingleGameParts::current().setControllerState;
-    if (Engine::Component* controller = m_playerController.get(); controller && set) set(controller, state);
+    if (PlayerControllerBase* controller = m_playerController.get()) controller->setStateCase(state, {});
 }
 
 int SingleGame::resultFishId() const {
-    const auto& fish = SingleGameParts::current().resultFishId;
-    const Engine::Component* controller = m_playerController.get();
-    return controller && fish ? fish(controller) : 0;
+    const PlayerControllerBase* controller = m_playerController.get();
+    return controller ? controller->fishingResult().fishId : 0;
 }
 
 void SingleGame::setStateCase(SingleGameStateMachine::eCase state, const Corvex::StateArgs& args) {
@@ -193,17 +196,14 @@ void SingleGame::setStateCase(SingleGameStateMachine::eCase state, const Corvex:
 
 void SingleGame::update() {
     m_stateMachine->update();
-    const SingleGameParts& parts = SingleGameParts::current();
-    if (Engine::Component* controller = m_playerController.get(); controller && parts.updateController)
-        parts.updateController(controller);
     if (Player* rig = m_player.get()) rig->frameUpdate();
-    if (parts.mapUpdate) parts.mapUpdate(*this);
+    if (SingleGameParts* bound = parts()) bound->mapUpdate(*this);
     checkBackKey();
 }
 
 void SingleGame::lateUpdate() {
     if (CameraController* camera = m_cameraController.get()) camera->frameLateUpdate();
-    if (const auto& late = SingleGameParts::current().mapLateUpdate) late(*this);
+    if (SingleGameParts* bound = parts()) bound->mapLateUpdate(*this);
 }
 
 void SingleGame::fixedUpdate() {
@@ -213,7 +213,7 @@ void SingleGame::fixedUpdate() {
 void SingleGame::checkBackKey() {
     if (!Engine::Input::backKeyReleased()) return;
     if (GameUILoadingManager::initialized() && GameUILoadingManager::instance()->loadingCount() > 0) return;
-    if (tutorialRunning()) return;
+    if (FishingFlowHooks::tutorialRunning()) return;
     if (DialogSystem::initialized() && DialogSystem::instance()->isPlaying) return;
     if (GameUIManager::instance()->getLastWindow() != nullptr) return;
     if (getCurStateCase() != static_cast<int>(SingleGameStateMachine::eCase::Idle)) return;
@@ -225,7 +225,7 @@ void SingleGame::checkBackKey() {
 
 void SingleGame::onApplicationPause(bool pause) {
     if (!pause) return;
-    if (tutorialRunning()) return;
+    if (FishingFlowHooks::tutorialRunning()) return;
     const int state = controllerState();
     if (state != static_cast<int>(eSingleControllerState::Casting) && state != static_cast<int>(eSingleControllerState::Reeling))
         return;
@@ -267,10 +267,7 @@ void SingleGame::Dispose(bool disposing) {
     if (disposing) {
         if (Player* rig = m_player.get()) rig->Dispose();
         m_player.reset();
-        if (Engine::Component* controller = m_playerController.get()) {
-            if (const auto& dispose = SingleGameParts::current().disposeController) dispose(controller);
-            else if (auto* behaviour = dynamic_cast<Corvex::DisposableBehaviour*>(controller)) behaviour->Dispose();
-        }
+        if (PlayerControllerBase* controller = m_playerController.get()) controller->Dispose();
         m_playerController.reset();
     }
     FishingGameBase::Dispose(disposing);

@@ -13,11 +13,12 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/IGamePlayer.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Game/SingleGameStateMachine.h"
 
 class DayController;
 class Player;
+class PlayerControllerBase;
 class PortAreaTrigger;
 class UISingleGame;
 namespace Engine {
@@ -52,7 +53,7 @@ public:
     Engine::Transform* titleCameraDummy() const;
     PortAreaTrigger* portAreaTrigger() const;
     Player* player() const;
-    Engine::Component* playerControllerComponent() const { return m_playerController.get(); }
+    Engine::Component* playerControllerComponent() const;
     UISingleGame* uiSingleGame() const;
     // The controller's state (its own numbering); None (0) without a controller.
     int controllerState() const;
@@ -78,7 +79,7 @@ public:
 
 protected:
     void Dispose(bool disposing) override;
-    Engine::Component* playerController() override { return m_playerController.get(); }
+    Engine::Component* playerController() override;
     Engine::Object* instantiatePlayerController(const std::string& path) override;
 
 private:
@@ -87,5 +88,5 @@ private:
 
     std::unique_ptr<SingleGameStateMachine> m_stateMachine;
     Engine::Ref<Player> m_player;
-    Engine::Ref<Engine::Component> m_playerController;
+    Engine::Ref<PlayerControllerBase> m_playerController;
 };

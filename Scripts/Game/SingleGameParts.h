@@ -1,48 +1,30 @@
 #pragma once
-// What the single game needs of its fishing controller and of the map manager, reached through one set of
-// calls the game installs at start-up (Content/Scenes binds the real ones). Without a controller the rig is
-// built from the player's equipped boat, crew and costume; without a map the scene shows its day only.
+// What the single game needs of the parts bound around it: its fishing controller, the scene's map manager,
+// the summon timer and the opening comic. Content/Scenes installs the real ones in the service registry
+// (ServiceSlot<SingleGameParts>) at start-up. Without them the single game goes on alone: no controller (the
+// rig is built from the player's equipped boat, crew and costume) and only the day on screen.
 #include <functional>
 
-#include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Fishing/PlayerInitData.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 
+class PlayerControllerBase;
 class SingleGame;
-namespace Engine {
-class Component;
-}
 
-struct SingleGameParts {
-    // The controller: made from its template and initialised for the local player; none without one.
-    std::function<Engine::Component*(SingleGame& game)> createController;
-    std::function<void(Engine::Component* controller)> updateController;
-    std::function<int(const Engine::Component* controller)> controllerState;
-    std::function<void(Engine::Component* controller, int state)> setControllerState;
-    std::function<void(Engine::Component* controller, eAbilityType type)> updateEquipItemEffect;
-    // The boat, crew and costume the controller's status names.
-    std::function<PlayerInitData(const Engine::Component* controller)> rigData;
-    // The fish of the controller's current fishing result (0: none).
-    std::function<int(const Engine::Component* controller)> resultFishId;
-    std::function<void(Engine::Component* controller)> disposeController;
-
-    // The scene's map manager: the map of the game type, and its two frame steps.
-    std::function<void(SingleGame& game, eGameType gameType)> setMap;
-    std::function<void(SingleGame& game)> mapUpdate;
-    std::function<void(SingleGame& game)> mapLateUpdate;
+class SingleGameParts {
+public:
+    virtual ~SingleGameParts() = default;
+    // Made from its template and initialised for the local player; none when it cannot be made.
+    virtual PlayerControllerBase* createController(SingleGame& game) = 0;
+    // The map of the game type, and the map's two frame steps.
+    virtual void setMap(SingleGame& game, eGameType gameType) = 0;
+    virtual void mapUpdate(SingleGame& game) = 0;
+    virtual void mapLateUpdate(SingleGame& game) = 0;
     // The summon timer's resume on a return from the aquarium or hatchery.
-    std::function<void()> resumeSummonTime;
-    // The opening comic: calls onDone when the player has seen it (none: at once).
-    std::function<void(SingleGame& game, std::function<void()> onDone)> playCartoon;
-    // Whether a tutorial step runs; runs tutorial step 1 (not forced).
-    std::function<bool()> isTutorialRunning;
-    std::function<void()> runFirstTutorial;
-
+    virtual void resumeSummonTime() = 0;
+    // The opening comic: calls onDone when the player has seen it.
+    virtual void playCartoon(SingleGame& game, std::function<void()> onDone) = 0;
     // Told each time the single game reaches Idle.
-    std::function<void(SingleGame& game)> onIdle;
-
-    static void install(SingleGameParts parts);
-    static const SingleGameParts& current();
+    virtual void onIdle(SingleGame& game) = 0;
 };
 
 // The controller states the single game reads (the controller's own numbering).

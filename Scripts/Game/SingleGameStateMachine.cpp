@@ -6,6 +6,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
+#include "Scripts/Fishing/FishingFlowHooks.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/GameManager.h"
@@ -22,12 +24,13 @@
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Game/UISingleGame.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Resource/ResourceManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/IFishingPlay.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -95,11 +98,9 @@ void SingleGameStateMachineInit::begin(const Corvex::StateArgs&) {
     Corvex::Console::trace(Corvex::FormatArg("SingleGameState : Init"));
     SingleGame& game = *m_singleGame;
     MsgUISetActiveMainPanel(false, false);
-    if (const auto& refresh = SingleGameParts::current().updateEquipItemEffect) {
-        if (Engine::Component* controller = game.playerControllerComponent()) {
-            for (eAbilityType type : {eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::Fish, eAbilityType::Sinker})
-                refresh(controller, type);
-        }
+    if (IPlayerController* controller = game.getPlayerController()) {
+        for (eAbilityType type : {eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::Fish, eAbilityType::Sinker})
+            controller->updateEquipItemEffect(type);
     }
 
     auto record = GameSceneManager::instance()->loadDataAs<SingleGameLoadSceneData>();
@@ -115,7 +116,7 @@ void SingleGameStateMachineInit::begin(const Corvex::StateArgs&) {
         case eSceneFunnel::Hatchery:
             restorePlace(game);
             game.checkThenShowAdsByExitAquarium();
-            if (const auto& resume = SingleGameParts::current().resumeSummonTime) resume();
+            if (SingleGameParts* parts = ServiceSlot<SingleGameParts>::current()) parts->resumeSummonTime();
             break;
         case eSceneFunnel::PVP: restorePlace(game); break;
     }
@@ -149,7 +150,7 @@ void SingleGameStateMachineCartoon::begin(const Corvex::StateArgs&) {
     auto done = [self] {
         if (SingleGame* g = self.get()) g->setStateCase(eCase::Intro);
     };
-    if (const auto& cartoon = SingleGameParts::current().playCartoon) cartoon(game, done);
+    if (SingleGameParts* parts = ServiceSlot<SingleGameParts>::current()) parts->playCartoon(game, done);
     else done();
 }
 
@@ -230,13 +231,11 @@ void SingleGameStateMachineIdle::begin(const Corvex::StateArgs&) {
         if (PortAreaTrigger* port = game.portAreaTrigger()) port->object()->setActive(true);
         raiseArea(eAreaType::Port);
     }
-    const SingleGameParts& parts = SingleGameParts::current();
-    if (parts.runFirstTutorial) parts.runFirstTutorial();
+    FishingFlowHooks::tutorial(static_cast<int>(eTutorial::First));
     game.setControllerState(static_cast<int>(eSingleControllerState::Idle));
-    const bool tutorial = parts.isTutorialRunning && parts.isTutorialRunning();
-    if (!tutorial && User::instance().userUpdateReward().isRewardToBeReceived())
+    if (!FishingFlowHooks::tutorialRunning() && User::instance().userUpdateReward().isRewardToBeReceived())
         GameUIManager::instance()->openUpdateRewardWindow();
-    if (parts.onIdle) parts.onIdle(game);
+    if (SingleGameParts* parts = ServiceSlot<SingleGameParts>::current()) parts->onIdle(game);
 }
 
 void SingleGameStateMachineMoveScene::begin(const Corvex::StateArgs&) {

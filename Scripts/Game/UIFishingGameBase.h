@@ -6,7 +6,7 @@
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Game/UIGameBase.h"
 
 class UIFishingGameBase : public UIGameBase, public IMainPanelUI {

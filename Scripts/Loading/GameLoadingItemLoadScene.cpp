@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
 void GameLoadingItemLoadScene::run(const ProgressCallback& callback) {

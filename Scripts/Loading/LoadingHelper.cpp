@@ -17,7 +17,7 @@
 #include "Scripts/Loading/UILoadingScene.h"
 #include "Scripts/Loading/UILoadingSceneCreateData.h"
 #include "Scripts/Msg/WindowMsg.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/eScheduler.h"
 #include "Scripts/Table/GameTableManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Corvex/Pattern/MonoSingleton.h"
-#include "Scripts/Local/eLanguage.h"
+#include "Scripts/Constant/eLanguage.h"
 
 class LocalManager : public Corvex::MonoSingleton<LocalManager> {
 public:

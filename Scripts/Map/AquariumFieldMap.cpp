@@ -15,7 +15,7 @@
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/Fish.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Map/AquariumMoveTool.h"
 #include "Scripts/Map/FieldPools.h"

@@ -2,7 +2,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Resources/Resources.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 
 namespace {
 SeasonalFishSwitch::TextSource& source() {

@@ -1,8 +1,8 @@
 #include "Scripts/Msg/WindowMsg.h"
 
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/MessageWindowCreateData.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
 
 using eType = UIMessageWindowCreateData::eType;
 

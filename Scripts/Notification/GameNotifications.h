@@ -1,7 +1,7 @@
 #pragma once
 // The game manager's pause and resume reach the device's notifications through this: each call goes to the
 // reminder rules of NotificationHelper and from there to the notification manager.
-#include "Scripts/Game/IGameNotifications.h"
+#include "Scripts/Services/IGameNotifications.h"
 
 class GameNotifications : public IGameNotifications {
 public:

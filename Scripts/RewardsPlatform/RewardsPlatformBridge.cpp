@@ -3,7 +3,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Engine/Services/RewardsPlatform.h"
 #include "Engine/Time/TextFormat.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Local/eString.h"
 #include "Scripts/Table/GameTableManager.h"

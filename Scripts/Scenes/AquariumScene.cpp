@@ -7,8 +7,8 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 
 void AquariumScene::awake() {

@@ -6,7 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 #include "Scripts/Scenes/GameScene.h"
 
 class CameraController;

@@ -4,8 +4,8 @@
 
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Time.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 
 void GameScene::initialize() {
     Corvex::Scene::initialize();

@@ -6,8 +6,8 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 
 void HatcheryScene::initialize() {
     FieldScene::initialize();

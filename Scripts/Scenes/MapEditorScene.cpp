@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 
 void MapEditorScene::initialize() {
     GameScene::initialize();

@@ -3,8 +3,8 @@
 #include "Corvex/Debug/Console.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/SingleGame.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameSceneManager.h"
 
 void SingleGameScene::initialize() {
     GameScene::initialize();

@@ -2,7 +2,7 @@
 
 #include "Scripts/Analytics/RemoteKeys.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserInfo.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Sequence/NewbiePackagePopupSequenceItem.h"
 
 #include "Scripts/Analytics/RemoteKeys.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"

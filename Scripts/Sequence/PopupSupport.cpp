@@ -2,7 +2,7 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 namespace PopupSupport {
 

@@ -1,7 +1,7 @@
 #include "Scripts/Settings/GameSettings.h"
 
 #include "Engine/Time/TextFormat.h"
-#include "Scripts/Local/LanguageHelper.h"
+#include "Scripts/Settings/LanguageHelper.h"
 #include "Scripts/Settings/DebugSettings.h"
 
 Engine::Color GameSettings::Fishing::BaitGradeColor::getColor(eSizeType sizeType) const {

@@ -9,7 +9,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Local/eLanguage.h"
+#include "Scripts/Constant/eLanguage.h"
 #include "Scripts/Settings/SettingsAsset.h"
 
 class GameSettings : public SettingsAsset<GameSettings> {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Corvex/Social/SocialManager.h"
-#include "Scripts/Game/Services/PlatformServiceInterfaces.h"
-#include "Scripts/Game/Services/ServiceSlot.h"
+#include "Scripts/Services/PlatformServiceInterfaces.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 
 class GameSocialManager : public Corvex::SocialManager<GameSocialManager>, public ILeaderboardService {
 public:

@@ -7,7 +7,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/Table/ProfileTables.h"

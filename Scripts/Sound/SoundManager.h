@@ -12,9 +12,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Sound/SoundPackage.h"
-#include "Scripts/Sound/SoundType.h"
+#include "Scripts/Services/SoundType.h"
 #include "Scripts/Sound/Speaker.h"
 
 enum class eResource : int;
@@ -44,8 +44,8 @@ public:
     void pause(eResource resId);
     void pause(SoundType type);
     void unPause(SoundType type);
-    void pauseAll();
-    void unPauseAll();
+    void pauseAll() override;
+    void unPauseAll() override;
     void setActiveBgm(bool active) override;
     void setActiveSE(bool active) override;
     void setActiveAll(bool active);

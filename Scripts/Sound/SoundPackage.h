@@ -2,7 +2,7 @@
 // The clip loaded for one sound id (possibly none) and the channel of its first play.
 #include <memory>
 
-#include "Scripts/Sound/SoundType.h"
+#include "Scripts/Services/SoundType.h"
 
 namespace Engine {
 class AudioClip;

@@ -11,7 +11,7 @@
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/ISummonService.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
@@ -21,12 +21,12 @@
 void SummonManager::onCreated() {
     MonoSingleton::onCreated();
     if (instance() != this) return;
-    SummonServices::install([] { return SummonManager::initialized() ? SummonManager::instance()->curSummonedId() : 0; });
+    m_installed.install(this);
 }
 
 void SummonManager::onDestroyed() {
     MonoSingleton::onDestroyed();
-    SummonServices::install({});
+    m_installed.uninstall();
 }
 
 ScheduleWork* SummonManager::summonWork() const {

@@ -4,10 +4,12 @@
 // When it expires in the single game the summon's fish fade away (all but one on the hook) and the summon
 // ends. The id lives as long as the process; the work belongs to the game scheduler.
 #include "Corvex/Pattern/MonoSingleton.h"
+#include "Corvex/Pattern/ServiceSlot.h"
+#include "Scripts/Services/ISummonService.h"
 
 class ScheduleWork;
 
-class SummonManager : public Corvex::MonoSingleton<SummonManager> {
+class SummonManager : public Corvex::MonoSingleton<SummonManager>, public ISummonService {
 public:
     static constexpr int kDisappearSound = 11013;
 
@@ -21,7 +23,7 @@ public:
     void resumeSummonTime();
     void updateSummonTime();
 
-    int curSummonedId() const { return m_curSummonedId; }
+    int curSummonedId() const override { return m_curSummonedId; }
     bool isSummoning() const { return m_curSummonedId > 0; }
     bool forcePause() const { return m_forcePause; }
     // The running summon's work, or none.
@@ -32,5 +34,6 @@ private:
     static void raiseRefresh();
 
     int m_curSummonedId = 0;
+    ScopedService<ISummonService> m_installed;
     bool m_forcePause = false;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Table/GameTableManager.h"
 
 #include "Corvex/Debug/Console.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/ChestTables.h"
 #include "Scripts/Table/CollectionTables.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Table/EventTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GuideTables.h"
+#include "Scripts/Table/MatchTables.h"
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/Table/QuestTables.h"
@@ -17,6 +19,11 @@
 #include "Scripts/Table/SummonTables.h"
 
 namespace {
+// The match's view of the tables, installed for the whole run from here because every game that has
+// tables links this file.
+MatchTables kMatchTables;
+const ScopedService<Kesh::Network::Tidecrest::IMatchTables> kMatchTablesInstalled{&kMatchTables};
+
 GameTableManager::RodLevelSource& rodLevelSource() {
     static GameTableManager::RodLevelSource source;
     return source;

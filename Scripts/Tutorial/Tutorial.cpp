@@ -12,7 +12,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Game/UISingleGame.h"
 #include "Scripts/Helper/StringHelper.h"

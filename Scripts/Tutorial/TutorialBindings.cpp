@@ -3,7 +3,6 @@
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Fishing/FishingFlowHooks.h"
-#include "Scripts/Game/SingleGameParts.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
@@ -18,11 +17,6 @@ void installTutorialBindings() {
     flow.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
     flow.runTutorial = run;
     FishingFlowHooks::install(std::move(flow));
-
-    SingleGameParts parts = SingleGameParts::current();
-    parts.isTutorialRunning = running;
-    parts.runFirstTutorial = [] { run(static_cast<int>(eTutorial::First)); };
-    SingleGameParts::install(std::move(parts));
 
     ChestHooks::install(ChestHooks::RunTutorial([](eTutorial step) { run(static_cast<int>(step)); }));
 

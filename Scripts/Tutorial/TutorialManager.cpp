@@ -9,7 +9,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/Table/GameTableManager.h"

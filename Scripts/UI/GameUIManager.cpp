@@ -8,7 +8,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserTutorial.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Corvex/UI/UIManager.h"
-#include "Scripts/Game/Services/MessageWindowCreateData.h"
-#include "Scripts/Game/Services/ServiceSlot.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindow.h"

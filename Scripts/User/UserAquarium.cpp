@@ -7,7 +7,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Scripts/DataSerialize/Data/UserAquariumData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/CollectionTables.h"
 #include "Scripts/Table/FishTable.h"

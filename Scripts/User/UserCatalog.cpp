@@ -5,7 +5,7 @@
 
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/User/UserModuleSupport.h"
 

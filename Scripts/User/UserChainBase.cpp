@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCurrency.h"
 

@@ -6,8 +6,8 @@
 #include "Corvex/Debug/Console.h"
 #include "Scripts/DataSerialize/Data/UserChestData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Table/GameTableManager.h"
 
 using Corvex::Console;

@@ -9,7 +9,7 @@
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 using Corvex::Events::EventManager;
 using Corvex::Events::EventManagerEx;

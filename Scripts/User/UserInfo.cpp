@@ -4,7 +4,7 @@
 
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 void UserInfo::initialize() {
     UserBase::initialize();

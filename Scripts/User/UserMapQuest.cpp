@@ -2,8 +2,8 @@
 
 #include "Scripts/DataSerialize/Data/UserMapQuestData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/Table/QuestTables.h"
 #include "Scripts/User/User.h"

@@ -3,7 +3,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Scripts/DataSerialize/Data/UserProfileData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/Helper/UserGradeHelper.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/User/UserTimeSupport.h"

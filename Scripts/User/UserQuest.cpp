@@ -6,7 +6,7 @@
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/QuestTables.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserMap.h"

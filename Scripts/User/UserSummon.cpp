@@ -4,7 +4,8 @@
 
 #include "Scripts/DataSerialize/Data/UserSummonData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/ISummonService.h"
 #include "Scripts/Table/SummonTables.h"
 #include "Scripts/User/UserTimeSupport.h"
 
@@ -37,8 +38,16 @@ const UserSummon::Summon* UserSummon::find(int id) const {
     return nullptr;
 }
 
+namespace {
+// The summon running on the field now; none without a summon manager.
+int runningSummonId() {
+    const ISummonService* summon = GameServices::summon();
+    return summon ? summon->curSummonedId() : 0;
+}
+}  // namespace
+
 void UserSummon::increaseConditionCount(int conditionFishId) {
-    const int running = SummonServices::curSummonedId();
+    const int running = runningSummonId();
     for (auto& [id, summon] : m_summons) {
         // Catches made during a summon do not count toward that same summon.
         if (running > 0 && summon.summonId == running) continue;
@@ -50,7 +59,7 @@ void UserSummon::increaseConditionCount(int conditionFishId) {
 }
 
 void UserSummon::setConditionCount(int conditionFishId, int count) {
-    const int running = SummonServices::curSummonedId();
+    const int running = runningSummonId();
     for (auto& [id, summon] : m_summons) {
         if (running > 0 && summon.summonId == running) continue;
         if (summon.conditionFishId != conditionFishId || summon.conditionCount >= summon.maxConditionCount) continue;

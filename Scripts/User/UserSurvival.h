@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scripts/User/UserBase.h"
-#include "Scripts/User/UserSurvivalStatus.h"
+#include "Scripts/DataSerialize/Data/UserSurvivalStatus.h"
 
 class UserSurvival : public UserBase {
 public:

@@ -4,7 +4,7 @@
 
 #include "Scripts/DataSerialize/Data/UserTutorialData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/GuideTables.h"
 #include "Scripts/User/UserModuleSupport.h"
 

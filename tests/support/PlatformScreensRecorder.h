@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 namespace TestSupport {
 

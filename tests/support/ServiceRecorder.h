@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 namespace TestSupport {
 
@@ -35,6 +35,7 @@ public:
         std::vector<SoundPlay> sounds;
         std::vector<bool> bgm;
         std::vector<bool> se;
+        std::vector<bool> pausedAll;  // true: pauseAll, false: unPauseAll
         std::vector<bool> noAds;
     };
 
@@ -46,6 +47,8 @@ public:
     void play(const SoundPlay& play) override { m_record.sounds.push_back(play); }
     void setActiveBgm(bool active) override { m_record.bgm.push_back(active); }
     void setActiveSE(bool active) override { m_record.se.push_back(active); }
+    void pauseAll() override { m_record.pausedAll.push_back(true); }
+    void unPauseAll() override { m_record.pausedAll.push_back(false); }
     void logEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) override;
     void setUserPropertyGold(int64_t gold) override { m_record.goldProperties.push_back(gold); }
     void setUserPropertyCaughtFish(int64_t count) override { m_record.caughtFishProperties.push_back(count); }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IFishingPlay.h"
-#include "Scripts/Game/Services/IGameFlow.h"
-#include "Scripts/Game/Services/MessageWindowCreateData.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IFishingPlay.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
 
 namespace StandIns {
 

@@ -1,9 +1,9 @@
 #include "Kesh/Network/Tidecrest/MatchPeerValidator.h"
 
-#include <exception>
-
 #include "Corvex/Debug/Console.h"
-#include "Scripts/Table/GameTableManager.h"
+#include "Corvex/Pattern/ServiceSlot.h"
+#include "Kesh/Network/Tidecrest/IMatchTables.h"
+#include "Scripts/Constant/GameEnums.h"
 
 namespace Kesh::Network::Tidecrest {
 
@@ -11,19 +11,18 @@ using Corvex::Console;
 
 namespace {
 
-bool known(eTable table, int id) {
+bool known(eMatchTable table, int id) {
     if (id <= 0) return false;
-    try {
-        const auto& tables = GameTableManager::instance();
-        return tables.existRow(table, id);
-    } catch (const std::exception& e) {
-        Console::error("match: cannot check an id from the other player ({0})", e.what());
+    const IMatchTables* tables = ServiceSlot<IMatchTables>::current();
+    if (!tables) {
+        Console::error("match: no tables to check an id from the other player against");
         return false;
     }
+    return tables->existRow(table, id);
 }
 
 // A profile id of the other player that no table row bears is dropped.
-void checkId(int& id, eTable table, const char* what) {
+void checkId(int& id, eMatchTable table, const char* what) {
     if (id == 0 || known(table, id)) return;
     Console::warning("match: unknown {0} id {1} from the other player; ignored", what, id);
     id = 0;
@@ -33,15 +32,15 @@ void checkId(int& id, eTable table, const char* what) {
 
 MatchingData MatchPeerValidator::checkMatching(const MatchingData& data) {
     MatchingData d = data;
-    checkId(d.iconId, eTable::UserIcon, "icon");
-    checkId(d.frameId, eTable::UserFrame, "frame");
-    checkId(d.avatarId, eTable::Crew, "crew");
-    checkId(d.costumeId, eTable::Costume, "costume");
-    checkId(d.boatId, eTable::Boat, "boat");
-    checkId(d.rodId, eTable::Rod, "rod");
-    checkId(d.reelId, eTable::Reel, "reel");
-    checkId(d.fishLineId, eTable::FishLine, "fish line");
-    checkId(d.userGradeId, eTable::UserGrade, "grade");
+    checkId(d.iconId, eMatchTable::UserIcon, "icon");
+    checkId(d.frameId, eMatchTable::UserFrame, "frame");
+    checkId(d.avatarId, eMatchTable::Crew, "crew");
+    checkId(d.costumeId, eMatchTable::Costume, "costume");
+    checkId(d.boatId, eMatchTable::Boat, "boat");
+    checkId(d.rodId, eMatchTable::Rod, "rod");
+    checkId(d.reelId, eMatchTable::Reel, "reel");
+    checkId(d.fishLineId, eMatchTable::FishLine, "fish line");
+    checkId(d.userGradeId, eMatchTable::UserGrade, "grade");
     if (d.defaultBaitId < 0 || d.defaultBaitId > static_cast<int>(eSizeType::BigHuge)) {
         Console::warning("match: unknown bait size {0} from the other player; ignored", d.defaultBaitId);
         d.defaultBaitId = 0;
@@ -61,7 +60,7 @@ EquipItemData MatchPeerValidator::checkEquipment(const EquipItemData& data) {
         const bool categoryOk = category >= static_cast<int>(eAbilityType::BaitGuard) &&
                                 category <= static_cast<int>(eAbilityType::Sinker);
         // 0 is a slot whose last item was used up: the other side must see it emptied.
-        if (!categoryOk || (itemId != 0 && !known(eTable::OptionItem, itemId))) {
+        if (!categoryOk || (itemId != 0 && !known(eMatchTable::OptionItem, itemId))) {
             Console::warning("match: unknown equipment {0}:{1} from the other player; ignored", category, itemId);
             continue;
         }
@@ -72,7 +71,7 @@ EquipItemData MatchPeerValidator::checkEquipment(const EquipItemData& data) {
 
 std::optional<ScoreData> MatchPeerValidator::checkScore(const ScoreData& data) {
     if (data.fishId == 0 && data.fishScore == 0 && data.totalScore == 0) return data;  // nothing caught yet
-    if (!known(eTable::Fish, data.fishId)) {
+    if (!known(eMatchTable::Fish, data.fishId)) {
         Console::warning("match: unknown fish id {0} from the other player; ignored", data.fishId);
         return std::nullopt;
     }
@@ -85,7 +84,7 @@ std::optional<ScoreData> MatchPeerValidator::checkScore(const ScoreData& data) {
 }
 
 bool MatchPeerValidator::checkEmoticon(int emoId) {
-    if (known(eTable::Emoticon, emoId)) return true;
+    if (known(eMatchTable::Emoticon, emoId)) return true;
     Console::warning("match: unknown emoticon id {0} from the other player; ignored", emoId);
     return false;
 }

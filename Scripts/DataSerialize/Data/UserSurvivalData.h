@@ -7,7 +7,7 @@
 
 #include "Engine/Codec/JsonFields.h"
 #include "Scripts/DataSerialize/DataSerializerData.h"
-#include "Scripts/User/UserSurvivalStatus.h"
+#include "Scripts/DataSerialize/Data/UserSurvivalStatus.h"
 
 class UserSurvivalData : public DataSerializerDataOf<UserSurvivalData> {
 public:

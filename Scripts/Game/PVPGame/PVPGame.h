@@ -13,7 +13,7 @@
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/IGamePlayer.h"
 #include "Scripts/Game/INetworkGamePlayer.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 
 class BotPVPGameController;
 class DayController;

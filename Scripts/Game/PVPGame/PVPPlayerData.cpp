@@ -1,7 +1,7 @@
 #include "Scripts/Game/PVPGame/PVPPlayerData.h"
 
 #include "Engine/Core/TypeInfo.h"
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserCostume.h"

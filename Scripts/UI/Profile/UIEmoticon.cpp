@@ -10,7 +10,7 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/UI/Profile/ProfileRows.h"

@@ -16,7 +16,7 @@
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/IGamePlayer.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/TimeHelper.h"
 #include "Scripts/Map/FishingFieldMap.h"

@@ -7,7 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/Extension/TextExtension.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Msg/GameMsg.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Local/eLanguage.h"
+#include "Scripts/Constant/eLanguage.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/User.h"

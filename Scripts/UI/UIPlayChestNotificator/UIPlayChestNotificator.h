@@ -2,7 +2,7 @@
 // The HUD's row of chests the player holds, one item per chest, in the player's order.
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/UI/LayoutGroup/UILayoutGroup.h"
 
 class UIPlayChestNotificatorItem;

@@ -4,8 +4,8 @@
 
 #include "Engine/Time/TextFormat.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/User/User.h"

@@ -10,7 +10,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/User/UserModuleSupport.h"
 

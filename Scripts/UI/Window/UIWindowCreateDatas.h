@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/MessageWindowCreateData.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindowCreateData.h"
 

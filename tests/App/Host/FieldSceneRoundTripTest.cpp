@@ -25,7 +25,7 @@
 #include "Scripts/Map/HatcheryFieldMap.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Scenes/AquariumScene.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/HatcheryScene.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserMap.h"

@@ -17,7 +17,7 @@
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Game/SingleGame.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace TestSupport {

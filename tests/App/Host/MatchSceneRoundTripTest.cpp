@@ -13,7 +13,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
 #include "Scripts/Fishing/PVPOwnPlayerController.h"
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
@@ -22,7 +22,7 @@
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/GameLoadSceneData.h"
+#include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Scenes/PVPGameScene.h"
 #include "tests/App/Host/LaunchFixture.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Advertisement/MediationAd.h"
 #include "Scripts/Local/LocalManager.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/User/User.h"
@@ -31,6 +33,17 @@ namespace {
 using Result = GameAdsManager::eAdsLoadResult;
 const char* kReward = "tidecrest-android-reward-0";
 const char* kInterstitial = "tidecrest-android-interstitial-0";
+
+// The sound service as the ad manager sees it: only whether everything holds.
+class PausedSound : public ISoundService {
+public:
+    void play(const SoundPlay&) override {}
+    void setActiveBgm(bool) override {}
+    void setActiveSE(bool) override {}
+    void pauseAll() override { log.push_back(true); }
+    void unPauseAll() override { log.push_back(false); }
+    std::vector<bool> log;  // true: paused, false: going on
+};
 
 class GameAdsManagerTest : public TestSupport::SaveStoreFixture {
 protected:
@@ -97,10 +110,14 @@ protected:
 
 TEST_F(GameAdsManagerTest, ARewardedAdGrantsOnlyWhenWatchedToItsEnd) {
     start();
+    PausedSound sound;
+    ScopedService<ISoundService> soundInstalled(&sound);
     m_ads->showAds(eAdsSystem::AquariumFeed, answer());
     EXPECT_TRUE(m_ads->isShowing());
+    EXPECT_EQ(sound.log, std::vector<bool>{true});  // the sound holds while the ad is up
     frames(2);
     EXPECT_EQ(m_answers, std::vector<bool>{true});
+    EXPECT_EQ(sound.log, (std::vector<bool>{true, false}));
     EXPECT_EQ(m_screens.log, (std::vector<std::string>{"loading", "loading end"}));
     EXPECT_FALSE(m_ads->isShowing());
     EXPECT_TRUE(m_ads->isClosed());

@@ -25,7 +25,7 @@
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Analytics/AnniversaryFishRemoteSetting.h"
 #include "Scripts/Analytics/RemoteKeys.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/Chest.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "tests/support/ServiceRecorder.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"

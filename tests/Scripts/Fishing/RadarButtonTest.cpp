@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/Resources.h"
-#include "Scripts/Helper/UISingleGameSceneHelper.h"
+#include "Scripts/Game/UISingleGameSceneHelper.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Scripts/Analytics/AnalyticsManager.h"
-#include "Scripts/Game/Services/GameServices.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "tests/support/ServiceRecorder.h"
 
 // The replaced allocator pairs malloc with free, which the compiler cannot see through.

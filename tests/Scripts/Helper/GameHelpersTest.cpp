@@ -15,7 +15,7 @@
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
-#include "Scripts/Helper/UISingleGameSceneHelper.h"
+#include "Scripts/Game/UISingleGameSceneHelper.h"
 #include "Scripts/Helper/QueryStringHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Helper/UtilGen.h"

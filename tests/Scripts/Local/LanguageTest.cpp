@@ -7,7 +7,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Font/FontManager.h"
-#include "Scripts/Local/LanguageHelper.h"
+#include "Scripts/Settings/LanguageHelper.h"
 #include "Scripts/Settings/GameSettings.h"
 
 namespace {

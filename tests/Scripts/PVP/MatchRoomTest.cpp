@@ -5,7 +5,7 @@
 #include "Engine/Net/MatchRunner.h"
 #include "Kesh/Network/Tidecrest/NetManager.h"
 #include "Kesh/Network/Tidecrest/NetResults.h"
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPPlayerData.h"
 #include "tests/support/EngineFixture.h"

@@ -20,7 +20,7 @@
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/Fishing/FishingFlowHooks.h"
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/UI/eWindow.h"

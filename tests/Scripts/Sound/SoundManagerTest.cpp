@@ -16,7 +16,7 @@
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Audio/AudioSettings.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserEventMap.h"
 #include "Scripts/Sound/SoundManager.h"

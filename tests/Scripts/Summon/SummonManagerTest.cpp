@@ -5,7 +5,8 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Time.h"
 #include "Scripts/EventBus/GameEventKeys.h"
-#include "Scripts/Game/Services/SummonServices.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/ISummonService.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "tests/Scripts/Fishing/FishFieldFixture.h"
@@ -38,7 +39,8 @@ TEST_F(SummonManagerTest, ASummonRunsItsDurationPausingWhileTimeIsFrozenOrWhileH
     summons().summon(3);  // 90 s
     EXPECT_TRUE(summons().isSummoning());
     EXPECT_EQ(summons().curSummonedId(), 3);
-    EXPECT_EQ(SummonServices::curSummonedId(), 3);
+    ASSERT_NE(GameServices::summon(), nullptr);
+    EXPECT_EQ(GameServices::summon()->curSummonedId(), 3);
     EXPECT_EQ(refreshes, 1);
     ASSERT_NE(summons().summonWork(), nullptr);
     EXPECT_DOUBLE_EQ(summons().summonWork()->IntervalTime().totalSeconds(), 90.0);

@@ -7,7 +7,7 @@
 #include "Scripts/DataSerialize/Data/UserContinuousLoginBaitData.h"
 #include "Scripts/DataSerialize/Data/UserProfileData.h"
 #include "Scripts/DataSerialize/Data/UserShopFreeGoldData.h"
-#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 #include "tests/support/UserModuleFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Scripts/DataSerialize/Data/UserBossQuestData.h"
 #include "Scripts/DataSerialize/Data/UserMapQuestData.h"
 #include "Scripts/DataSerialize/Data/UserQuestData.h"
-#include "Scripts/Game/Services/IGameFlow.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Table/QuestTables.h"
 #include "tests/support/UserModuleFixture.h"
 

@@ -1,8 +1,10 @@
 // Normal summons filled by catches of their condition fish, and the friend summon's daily reset.
 #include <gtest/gtest.h>
 
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/DataSerialize/Data/UserFriendSummonData.h"
 #include "Scripts/DataSerialize/Data/UserSummonData.h"
+#include "Scripts/Services/ISummonService.h"
 #include "tests/support/UserModuleFixture.h"
 
 namespace {
@@ -31,10 +33,14 @@ TEST_F(UserSummonTest, AFullCountQueuesTheFishOnceAndFurtherCatchesChangeNothing
 }
 
 TEST_F(UserSummonTest, CatchesDuringTheSameSummonDoNotCount) {
-    SummonServices::install([] { return 1; });
-    summons().increaseConditionCount(2);
-    EXPECT_EQ(summons().getConditionCount(1), 0);
-    SummonServices::install({});
+    struct RunningSummon : ISummonService {
+        int curSummonedId() const override { return 1; }
+    } running;
+    {
+        ScopedService<ISummonService> installed(&running);
+        summons().increaseConditionCount(2);
+        EXPECT_EQ(summons().getConditionCount(1), 0);
+    }
     summons().increaseConditionCount(2);
     EXPECT_EQ(summons().getConditionCount(1), 1);
 }

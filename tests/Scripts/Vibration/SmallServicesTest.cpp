@@ -6,7 +6,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Services/Vibrator.h"
-#include "Scripts/Local/UtilLocale.h"
+#include "Scripts/Settings/UtilLocale.h"
 #include "Scripts/Network/CloudServicesManager.h"
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/Vibration/VibrationManager.h"

@@ -11,7 +11,7 @@
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Loading/LoadingHelper.h"
-#include "Scripts/Scenes/GameSceneManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/LayoutGroup/UIFishLayoutGroup.h"

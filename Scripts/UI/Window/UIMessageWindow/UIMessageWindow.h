@@ -8,7 +8,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "Scripts/Game/Services/MessageWindowCreateData.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 
 class UIMessageWindow : public UIGameWindow {

@@ -10,7 +10,7 @@
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Helper/TimeHelper.h"

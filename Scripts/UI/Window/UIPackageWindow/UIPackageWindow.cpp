@@ -7,7 +7,7 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Table/RewardTables.h"
 #include "Scripts/UI/GameUIManager.h"

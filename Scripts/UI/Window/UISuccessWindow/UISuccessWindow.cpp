@@ -16,7 +16,7 @@
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/IGamePlayer.h"
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Msg/GameMsg.h"

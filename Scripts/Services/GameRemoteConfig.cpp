@@ -1,4 +1,4 @@
-#include "Scripts/Game/Services/GameRemoteConfig.h"
+#include "Scripts/Services/GameRemoteConfig.h"
 
 #include <map>
 #include <mutex>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/Sound/SoundType.h"
+#include "Scripts/Services/SoundType.h"
 
 // SoundManager.play, with the callers' defaults for an effect.
 struct SoundPlay {
@@ -23,6 +23,9 @@ public:
     virtual void play(const SoundPlay& play) = 0;
     virtual void setActiveBgm(bool active) = 0;
     virtual void setActiveSE(bool active) = 0;
+    // Everything sounding holds while a full-screen ad shows, and goes on after it.
+    virtual void pauseAll() = 0;
+    virtual void unPauseAll() = 0;
 };
 
 // AnalyticsManager's logging; the service picks the buckets of the user properties.

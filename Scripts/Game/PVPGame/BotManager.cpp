@@ -1,4 +1,4 @@
-#include "Scripts/Bot/BotManager.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
 
 #include "Scripts/Game/PVPGame/PVPPlayerData.h"
 

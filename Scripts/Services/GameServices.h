@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Scripts/Game/Services/PlatformServiceInterfaces.h"
-#include "Scripts/Game/Services/ServiceSlot.h"
+#include "Scripts/Services/PlatformServiceInterfaces.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 
 class IGameFlow;
 class IGameUIManager;
+class ISummonService;
 
 class GameServices {
 public:
@@ -22,6 +23,7 @@ public:
     static ILeaderboardService* leaderboard() { return ServiceSlot<ILeaderboardService>::current(); }
     static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
+    static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

@@ -1,4 +1,4 @@
-#include "Scripts/Game/Services/GameServices.h"
+#include "Scripts/Services/GameServices.h"
 
 void GameServices::logEvent(std::string_view name) { logEvent(name, {}, {}); }
 

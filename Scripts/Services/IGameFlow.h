@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 
 namespace Engine {
 class Object;

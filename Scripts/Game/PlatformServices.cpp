@@ -1,4 +1,4 @@
-#include "Scripts/Game/Services/PlatformServices.h"
+#include "Scripts/Game/PlatformServices.h"
 
 #include "Scripts/Analytics/AnalyticsManager.h"
 #include "Scripts/Notification/NotificationManager.h"

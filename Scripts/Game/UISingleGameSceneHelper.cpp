@@ -1,4 +1,4 @@
-#include "Scripts/Helper/UISingleGameSceneHelper.h"
+#include "Scripts/Game/UISingleGameSceneHelper.h"
 
 #include "Scripts/Game/GameManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "Corvex/Scene/LoadSceneData.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/Services/eGameType.h"
+#include "Scripts/Services/eGameType.h"
 
 class GameLoadSceneData : public Corvex::LoadSceneData {
 public:

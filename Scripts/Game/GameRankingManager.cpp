@@ -1,4 +1,4 @@
-#include "Scripts/Game/Services/GameRankingManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 
 #include <charconv>
 #include <cstdint>

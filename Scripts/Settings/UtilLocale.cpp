@@ -1,4 +1,4 @@
-#include "Scripts/Local/UtilLocale.h"
+#include "Scripts/Settings/UtilLocale.h"
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Services/DeviceInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Picks the app language from the device at every start.
-#include "Scripts/Local/eLanguage.h"
+#include "Scripts/Constant/eLanguage.h"
 
 class LanguageHelper {
 public:

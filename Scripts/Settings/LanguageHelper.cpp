@@ -1,7 +1,7 @@
-#include "Scripts/Local/LanguageHelper.h"
+#include "Scripts/Settings/LanguageHelper.h"
 
 #include "Engine/Services/DeviceInfo.h"
-#include "Scripts/Local/UtilLocale.h"
+#include "Scripts/Settings/UtilLocale.h"
 #include "Scripts/Settings/GameSettings.h"
 
 eLanguage LanguageHelper::getDeviceLanguage() {
