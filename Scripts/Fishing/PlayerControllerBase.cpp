@@ -150,7 +150,7 @@ void PlayerControllerBase::attachPlayer(Player* player) {
     addButtonHandlers();
     if (player) {
         Engine::Ref<PlayerControllerBase> self(this);
-        m_moveOverListener = player->addMoveOverListener([self](Player::MoveOver limit) {
+        m_moveOverListener = player->onMoveOver().connect([self](Player::MoveOver limit) {
             if (auto* c = self.get()) c->onMoveOver(limit);
         });
     }
@@ -158,8 +158,7 @@ void PlayerControllerBase::attachPlayer(Player* player) {
 
 void PlayerControllerBase::detachPlayer() {
     removeButtonHandlers();
-    if (Player* p = m_player.get(); p && m_moveOverListener) p->removeMoveOverListener(m_moveOverListener);
-    m_moveOverListener = 0;
+    m_moveOverListener.disconnect();
     m_player = {};
 }
 

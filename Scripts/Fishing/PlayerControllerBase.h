@@ -248,7 +248,7 @@ protected:
     ePlayer m_playerType = ePlayer::Own;
     float m_controlPower = 0.0f;
     std::function<void()> m_vibrateOneShot;
-    int m_moveOverListener = 0;
+    Engine::SignalConnection m_moveOverListener;
     std::vector<Corvex::Events::EventSubscription> m_buttonHandlers;
     Engine::RoutineHandle m_coFail;
 
