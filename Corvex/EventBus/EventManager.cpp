@@ -121,10 +121,12 @@ EventSubscription EventManager::subscribeAs(EventKey key, std::type_index args, 
         return {};
     }
     auto& bus = instance();
+    // A handler of the base class reads nothing of the record but its key and sender: any record will do.
+    const bool anyRecord = args == typeid(BaseEventArgs);
     auto carried = bus.m_carried.find(key);
-    if (carried == bus.m_carried.end()) {
+    if (!anyRecord && carried == bus.m_carried.end()) {
         bus.m_carried.emplace(key, Carried{args, argsName});
-    } else if (carried->second.type != args) {
+    } else if (!anyRecord && carried->second.type != args) {
         Console::error("Event {0}.{1} carries {2}; a handler for {3} is refused", std::string(key.typeName()),
                        std::string(key.memberName()), std::string(carried->second.name), std::string(argsName));
         return {};
@@ -137,9 +139,9 @@ EventSubscription EventManager::subscribeAs(EventKey key, std::type_index args, 
     EventHandler handler = EventHandler::bind(
         &s_owner, tag,
         [scope = scope->watch(), ownerAlive = std::move(ownerAlive), owner, hasOwner, args, argsName, key,
-         call = std::move(call)](BaseEventArgs& a) {
+         anyRecord, call = std::move(call)](BaseEventArgs& a) {
             if (!*scope || (ownerAlive && !*ownerAlive) || (hasOwner && !owner.get())) return;
-            if (typeid(a) != args) {
+            if (!anyRecord && typeid(a) != args) {
                 Console::error("Event {0}.{1} raised with another record than {2}; handler skipped",
                                std::string(key.typeName()), std::string(key.memberName()), std::string(argsName));
                 return;

@@ -36,7 +36,7 @@ public:
     // A handler that receives the record class a key carries, as that class, for as long as the returned
     // subscription lives. A key carries one record class: a subscription asking another class than an earlier
     // one for the same key is refused (logged, inactive), and a record of another class raised under the key
-    // is logged and not handed to the handler. With an owner (a life token, or a scene component or object)
+    // is logged and not handed to the handler. A handler of BaseEventArgs itself takes any record. With an owner (a life token, or a scene component or object)
     // the handler is also skipped once the owner is gone, even in the middle of a raise.
     template <class TArgs, class Fn>
         requires std::is_base_of_v<BaseEventArgs, TArgs> && std::is_invocable_v<Fn&, const TArgs&>
@@ -55,6 +55,17 @@ public:
         if (!owner) return refuseNullOwner(key);
         return subscribeAs(key, typeid(TArgs), Engine::shortTypeName<TArgs>(), nullptr, Engine::Ref<Engine::Referable>(owner),
                            typed<TArgs>(std::move(handler)));
+    }
+
+    // The same for a method of a scene component or object, which is also its owner; the record class is the
+    // one the method takes.
+    template <class T, class A>
+        requires std::is_base_of_v<Engine::Referable, T> && std::is_base_of_v<BaseEventArgs, A>
+    [[nodiscard]] static EventSubscription subscribe(EventKey key, T* owner, void (T::*method)(A&)) {
+        if (!owner || !method) return refuseNullOwner(key);
+        using Args = std::remove_const_t<A>;
+        return subscribeAs(key, typeid(Args), Engine::shortTypeName<Args>(), nullptr, Engine::Ref<Engine::Referable>(owner),
+                           [owner, method](BaseEventArgs& a) { (owner->*method)(static_cast<Args&>(a)); });
     }
 
     // An argument object of class T: the oldest kept one, cleared, when the class has a full pool, else a
@@ -91,12 +102,12 @@ public:
 
 private:
     friend class EventSubscription;
-    using Call = std::function<void(const BaseEventArgs&)>;
+    using Call = std::function<void(BaseEventArgs&)>;
 
     // Only called after the record's class was checked to be exactly TArgs.
     template <class TArgs, class Fn>
     static Call typed(Fn handler) {
-        return [fn = std::move(handler)](const BaseEventArgs& a) mutable { fn(static_cast<const TArgs&>(a)); };
+        return [fn = std::move(handler)](BaseEventArgs& a) mutable { fn(static_cast<const TArgs&>(a)); };
     }
     static EventSubscription subscribeAs(EventKey key, std::type_index args, std::string_view argsName,
                                          std::shared_ptr<const bool> ownerAlive, Engine::Ref<Engine::Referable> owner,
