@@ -169,6 +169,36 @@ TEST_F(EventSubscriptionTest, AComponentOwnerThatLivesIsCalledAndASubscriptionAd
     Engine::Object::destroyImmediate(obj);
 }
 
+// The method form: the record class is the one the method takes; a method of the base class takes any record.
+struct Gauge : Engine::Component {
+    void onCast(CastArgs& a) { powers.push_back(a.power); }
+    void onAnything(BaseEventArgs& a) { keys.push_back(std::string(a.eventType.memberName())); }
+    std::vector<int> powers;
+    std::vector<std::string> keys;
+    std::vector<EventSubscription> subs;
+};
+
+TEST_F(EventSubscriptionTest, AMethodSubscriptionTakesItsMethodsRecordAndEndsWithTheComponent) {
+    Engine::LogCapture cap;
+    auto* obj = Engine::Object::create("gauge");
+    auto* g = obj->addComponent<Gauge>();
+    g->subs.push_back(EventManager::subscribe(eNet::Cast, g, &Gauge::onCast));
+    g->subs.push_back(EventManager::subscribe(eNet::Cast, g, &Gauge::onAnything));
+    g->subs.push_back(EventManager::subscribe(eNet::Reel, g, &Gauge::onAnything));
+    // The base-class handler fixed nothing: Reel may still carry its own class.
+    auto reel = EventManager::subscribe<ReelArgs>(eNet::Reel, [](const ReelArgs&) {});
+    EXPECT_TRUE(reel.active());
+    cast(8);
+    EventManagerEx::Invoke(EventManager::Allocate<ReelArgs>()->Config(eNet::Reel));
+    EXPECT_EQ(g->powers, std::vector<int>{8});
+    EXPECT_EQ(g->keys, (std::vector<std::string>{"Cast", "Reel"}));
+    EXPECT_EQ(cap.count(Engine::LogType::Error), 0);
+    Engine::Object::destroyImmediate(obj);
+    EXPECT_EQ(EventManager::listenerCount(eNet::Cast), 0u);
+    EXPECT_EQ(EventManager::listenerCount(eNet::Reel), 1u);
+    cast(9);
+}
+
 TEST_F(EventSubscriptionTest, ClearingTheBusEndsNothingItCannotFind) {
     int heard = 0;
     auto sub = EventManager::subscribe<CastArgs>(eNet::Cast, [&](const CastArgs&) { ++heard; });
