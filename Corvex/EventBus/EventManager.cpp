@@ -44,6 +44,7 @@ EventManager& EventManager::instance() {
 }
 
 void EventManager::Reset() {
+    m_carried.clear();
     m_listeners.clear();
     m_index.clear();
     m_recycled.clear();
@@ -110,6 +111,58 @@ void EventManager::RemoveListener(EventKey key) {
     bus.m_listeners.erase(bus.m_listeners.begin() + static_cast<std::ptrdiff_t>(it->second));
     bus.m_index.clear();
     for (size_t i = 0; i < bus.m_listeners.size(); ++i) bus.m_index.emplace(bus.m_listeners[i].key, i);
+}
+
+EventSubscription EventManager::subscribeAs(EventKey key, std::type_index args, std::string_view argsName,
+                                           std::shared_ptr<const bool> ownerAlive, Engine::Ref<Engine::Referable> owner,
+                                           Call call) {
+    if (key.empty() || !call) {
+        Engine::Log::warning("Action is null");
+        return {};
+    }
+    auto& bus = instance();
+    // A handler of the base class reads nothing of the record but its key and sender: any record will do.
+    const bool anyRecord = args == typeid(BaseEventArgs);
+    auto carried = bus.m_carried.find(key);
+    if (!anyRecord && carried == bus.m_carried.end()) {
+        bus.m_carried.emplace(key, Carried{args, argsName});
+    } else if (!anyRecord && carried->second.type != args) {
+        Console::error("Event {0}.{1} carries {2}; a handler for {3} is refused", std::string(key.typeName()),
+                       std::string(key.memberName()), std::string(carried->second.name), std::string(argsName));
+        return {};
+    }
+    auto scope = std::make_unique<Engine::LifeToken>();
+    const bool hasOwner = !owner.empty();
+    // A tag of its own per subscription, so removing one never takes another.
+    static const char s_owner = 0;
+    const int tag = static_cast<int>(++bus.m_nextSubscription);
+    EventHandler handler = EventHandler::bind(
+        &s_owner, tag,
+        [scope = scope->watch(), ownerAlive = std::move(ownerAlive), owner, hasOwner, args, argsName, key,
+         anyRecord, call = std::move(call)](BaseEventArgs& a) {
+            if (!*scope || (ownerAlive && !*ownerAlive) || (hasOwner && !owner.get())) return;
+            if (!anyRecord && typeid(a) != args) {
+                Console::error("Event {0}.{1} raised with another record than {2}; handler skipped",
+                               std::string(key.typeName()), std::string(key.memberName()), std::string(argsName));
+                return;
+            }
+            call(a);
+        });
+    AddListener(key, handler);
+    return EventSubscription(key, std::move(handler), std::move(scope));
+}
+
+EventSubscription EventManager::refuseNullOwner(EventKey key) {
+    Console::error("Event {0}.{1}: a subscription without its owner is refused", std::string(key.typeName()),
+                   std::string(key.memberName()));
+    return {};
+}
+
+void EventManager::unsubscribe(const EventKey& key, const EventHandler& handler) {
+    auto& bus = instance();
+    auto it = bus.m_index.find(key);
+    if (it == bus.m_index.end()) return;  // the bus was cleared meanwhile
+    RemoveListener(key, handler);
 }
 
 void EventManager::RemoveAllListener() { instance().Reset(); }

@@ -32,7 +32,7 @@ std::string RealServer::statusCodeText(long statusCode) {
     return "statusCode " + (it != statusNames().end() ? std::string(it->second) : std::to_string(statusCode));
 }
 
-RealServer::~RealServer() { *m_alive = false; }
+RealServer::~RealServer() = default;
 
 void RealServer::process(int protocolType, std::shared_ptr<C2S> packet, Engine::Component* host, Callback callback) {
     Server::process(protocolType, packet, host, callback);
@@ -66,10 +66,10 @@ void RealServer::processHttp(int protocolType, const std::string& text, Engine::
         op->cancel();
         return;
     }
-    host->startRoutine(coWaitHttp(op, this, m_alive, std::move(state)));
+    host->startRoutine(coWaitHttp(op, this, m_life.watch(), std::move(state)));
 }
 
-Engine::Routine RealServer::coWaitHttp(Engine::HttpOperationRef op, RealServer* server, std::shared_ptr<bool> alive,
+Engine::Routine RealServer::coWaitHttp(Engine::HttpOperationRef op, RealServer* server, std::shared_ptr<const bool> alive,
                                        RequestState state) {
     while (!op->isDone()) co_await Engine::nextFrame();
     if (!*alive) co_return;
@@ -82,7 +82,7 @@ void RealServer::processHttpsAsync(int protocolType, const std::string& text, Ca
     RequestState state{protocolType, std::move(callback)};
     // The client runs completions on the main thread (dispatchCompletions), so the answer and the
     // caller's callback never run on the transfer thread.
-    auto alive = m_alive;
+    auto alive = m_life.watch();
     Engine::HttpClient::instance().send(makeRequest(text), [this, alive, state](const Engine::HttpOperation& op) {
         if (!*alive) return;
         recvHttpsResponse(state, op.response());

@@ -8,6 +8,7 @@
 
 #include "Corvex/Network/RealProtocolParser.h"
 #include "Corvex/Network/Server.h"
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Net/HttpClient.h"
 
@@ -63,13 +64,13 @@ protected:
 
 private:
     // Answers still on their way skip a server that is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Engine::LifeToken m_life;
 
     void processHttp(int protocolType, const std::string& text, Engine::Component* host, Callback callback);
     void processHttpsAsync(int protocolType, const std::string& text, Callback callback);
     void processHttpsBlocking(int protocolType, const std::string& text, Callback callback);
     void recvHttpsResponse(const RequestState& state, const Engine::HttpResponse& response);
-    static Engine::Routine coWaitHttp(Engine::HttpOperationRef op, RealServer* server, std::shared_ptr<bool> alive,
+    static Engine::Routine coWaitHttp(Engine::HttpOperationRef op, RealServer* server, std::shared_ptr<const bool> alive,
                                       RequestState state);
 };
 

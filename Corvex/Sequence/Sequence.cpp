@@ -41,7 +41,7 @@ void Sequence::stop(bool forced) {
     // A finished sequence has already told its handlers and asked for its removal.
     if (m_finished) return;
     m_finished = true;
-    if (forced) onStop.raise();
+    if (forced) onStop.invoke();
     if (auto self = weak_from_this().lock()) SequenceManager::instance()->addRemoveQueue(self);
 }
 
@@ -51,14 +51,14 @@ void Sequence::update() {
     auto item = *m_current;
     item->update();
     if (m_finished) return;
-    onUpdate.raise();
+    onUpdate.invoke();
 }
 
 void Sequence::onChangeStep() {
     if (!m_hasCurrent || m_finished) return;
     auto item = *m_current;
     item->end();
-    onStepComplete.raise();
+    onStepComplete.invoke();
     auto next = std::next(m_current);
     if (next != m_items.end()) {
         m_current = next;
@@ -66,7 +66,7 @@ void Sequence::onChangeStep() {
         return;
     }
     // The last step stays the current one.
-    onComplete.raise();
+    onComplete.invoke();
     stop(true);
 }
 

@@ -6,7 +6,7 @@
 #include <list>
 #include <memory>
 
-#include "Corvex/Sequence/SequenceEvent.h"
+#include "Engine/Core/Signal.h"
 #include "Corvex/Sequence/SequenceItem.h"
 
 namespace Corvex {
@@ -33,10 +33,10 @@ public:
     // Completed or stopped, and not played again since.
     bool isFinished() const { return m_finished; }
 
-    SequenceEvent onUpdate;
-    SequenceEvent onStepComplete;
-    SequenceEvent onComplete;
-    SequenceEvent onStop;
+    Engine::Signal<> onUpdate;
+    Engine::Signal<> onStepComplete;
+    Engine::Signal<> onComplete;
+    Engine::Signal<> onStop;
 
 private:
     void onChangeStep();

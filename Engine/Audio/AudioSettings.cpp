@@ -1,17 +1,17 @@
 #include "Engine/Audio/AudioSettings.h"
 
 #include <utility>
-#include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 
 namespace {
 
 struct State {
-    std::vector<std::pair<int, AudioSettings::ConfigurationChanged>> listeners;
-    int next = 1;
+    // Each listener is wrapped so that one that throws is logged and the others still run.
+    Signal<bool> listeners;
     int sampleRate = 48000;
 };
 
@@ -24,24 +24,18 @@ State& state() {
 
 int AudioSettings::addConfigurationChangedListener(ConfigurationChanged listener) {
     if (!listener) return 0;
-    state().listeners.emplace_back(state().next, std::move(listener));
-    return state().next++;
-}
-
-void AudioSettings::removeConfigurationChangedListener(int id) {
-    std::erase_if(state().listeners, [id](const auto& p) { return p.first == id; });
-}
-
-void AudioSettings::raiseConfigurationChanged(bool deviceWasChanged) {
-    auto listeners = state().listeners;  // a listener may unsubscribe
-    for (auto& [id, l] : listeners) {
+    return state().listeners.addListener([l = std::move(listener)](bool deviceWasChanged) {
         try {
             l(deviceWasChanged);
         } catch (const std::exception& e) {
             Log::exception(std::string("AudioSettings: configuration listener threw: ") + e.what());
         }
-    }
+    });
 }
+
+void AudioSettings::removeConfigurationChangedListener(int id) { state().listeners.removeListener(id); }
+
+void AudioSettings::raiseConfigurationChanged(bool deviceWasChanged) { state().listeners.invoke(deviceWasChanged); }
 
 int AudioSettings::outputSampleRate() { return state().sampleRate; }
 

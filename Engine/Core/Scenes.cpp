@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
@@ -14,9 +15,9 @@ namespace {
 
 struct ScenesState {
     std::map<std::string, Scenes::Builder> builders;
-    std::vector<std::pair<int, Scenes::LoadedListener>> listeners;
-    std::vector<std::pair<int, std::function<void()>>> unloadHandlers;
-    int nextId = 1;
+    // Each listener is wrapped so that one that throws is logged and the others still run.
+    Signal<const std::string&> listeners;
+    Signal<> unloadHandlers;
     int pendingLoads = 0;
     int asyncFrames = 3;
     uint64_t generation = 0;  // bumped by resetState so that stale posted work does nothing
@@ -44,16 +45,7 @@ void switchTo(const std::string& name) {
             Log::exception("scene '" + name + "' builder threw an unknown exception");
         }
     }
-    auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) {
-        try {
-            fn(name);
-        } catch (const std::exception& e) {
-            Log::exception("scene-loaded listener threw: " + std::string(e.what()));
-        } catch (...) {
-            Log::exception("scene-loaded listener threw an unknown exception");
-        }
-    }
+    s.listeners.invoke(name);
 }
 
 void advanceAsync(std::string name, AsyncOperation op, int step, uint64_t generation) {
@@ -123,46 +115,43 @@ const std::string& Scenes::activeScene() { return World::activeScene()->name; }
 bool Scenes::isLoading() { return scenes().pendingLoads > 0; }
 
 int Scenes::addLoadedListener(LoadedListener listener) {
-    auto& s = scenes();
-    int id = s.nextId++;
-    s.listeners.emplace_back(id, std::move(listener));
-    return id;
+    if (!listener) return 0;
+    return scenes().listeners.addListener([fn = std::move(listener)](const std::string& name) {
+        try {
+            fn(name);
+        } catch (const std::exception& e) {
+            Log::exception("scene-loaded listener threw: " + std::string(e.what()));
+        } catch (...) {
+            Log::exception("scene-loaded listener threw an unknown exception");
+        }
+    });
 }
 
-void Scenes::removeLoadedListener(int id) {
-    std::erase_if(scenes().listeners, [id](const auto& p) { return p.first == id; });
-}
+void Scenes::removeLoadedListener(int id) { scenes().listeners.removeListener(id); }
 
 AsyncOperation Scenes::unloadUnusedResources() {
     AsyncOperation op;
     uint64_t generation = scenes().generation;
     Frame::post([op, generation]() mutable {
         auto& s = scenes();
-        if (generation == s.generation) {
-            auto handlers = s.unloadHandlers;
-            for (auto& [id, fn] : handlers) {
-                try {
-                    fn();
-                } catch (const std::exception& e) {
-                    Log::exception(std::string("unload handler threw: ") + e.what());
-                }
-            }
-        }
+        if (generation == s.generation) s.unloadHandlers.invoke();
         op.complete();
     });
     return op;
 }
 
 int Scenes::addUnloadHandler(std::function<void()> handler) {
-    auto& s = scenes();
-    int id = s.nextId++;
-    s.unloadHandlers.emplace_back(id, std::move(handler));
-    return id;
+    if (!handler) return 0;
+    return scenes().unloadHandlers.addListener([fn = std::move(handler)] {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::exception(std::string("unload handler threw: ") + e.what());
+        }
+    });
 }
 
-void Scenes::removeUnloadHandler(int id) {
-    std::erase_if(scenes().unloadHandlers, [id](const auto& p) { return p.first == id; });
-}
+void Scenes::removeUnloadHandler(int id) { scenes().unloadHandlers.removeListener(id); }
 
 void Scenes::resetState() {
     auto& s = scenes();

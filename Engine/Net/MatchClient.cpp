@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/MatchProtocol.h"
 
@@ -27,12 +28,13 @@ struct MatchClient::Impl {
     bool connectFailed = false;
     bool lost = false;
     bool heard = false;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Ends before the socket and the context go; a handler that still runs finds it ended.
+    LifeToken life;
 
     void read() {
-        std::weak_ptr<bool> guard = alive;
+        auto guard = life.watch();
         socket.async_read_some(asio::buffer(readBuffer), [this, guard](std::error_code ec, size_t n) {
-            if (guard.expired()) return;
+            if (!*guard) return;
             if (ec) {
                 lost = true;
                 return;
@@ -57,9 +59,9 @@ struct MatchClient::Impl {
             return;
         }
         writing = true;
-        std::weak_ptr<bool> guard = alive;
+        auto guard = life.watch();
         asio::async_write(socket, asio::buffer(outgoing.front()), [this, guard](std::error_code ec, size_t) {
-            if (guard.expired()) return;
+            if (!*guard) return;
             outgoing.pop_front();
             if (ec) {
                 lost = true;
@@ -74,8 +76,6 @@ struct MatchClient::Impl {
 MatchClient::MatchClient() : m_impl(std::make_unique<Impl>()) {}
 
 MatchClient::~MatchClient() {
-    *m_impl->alive = false;
-    m_impl->alive.reset();
     m_impl->resolver.cancel();
     std::error_code ignored;
     m_impl->socket.close(ignored);
@@ -109,12 +109,12 @@ bool MatchClient::connect(const std::string& address) {
     m_state = eState::Connecting;
     m_lastHeard = m_lastHeartbeat = now();
     // The name is looked up off the main thread (a slow lookup never holds a frame); poll() runs the answer.
-    std::weak_ptr<bool> guard = m_impl->alive;
+    auto guard = m_impl->life.watch();
     Impl* impl = m_impl.get();
     impl->resolver.async_resolve(
         host, port, asio::ip::tcp::resolver::numeric_service,
         [impl, guard, address](std::error_code ec, const asio::ip::tcp::resolver::results_type& endpoints) {
-            if (guard.expired()) return;
+            if (!*guard) return;
             if (ec) {
                 Log::error("match client: cannot resolve " + address + ": " + ec.message());
                 impl->connectFailed = true;
@@ -122,7 +122,7 @@ bool MatchClient::connect(const std::string& address) {
             }
             asio::async_connect(impl->socket, endpoints,
                                 [impl, guard](std::error_code e, const asio::ip::tcp::endpoint&) {
-                                    if (guard.expired()) return;
+                                    if (!*guard) return;
                                     if (e) {
                                         impl->connectFailed = true;
                                         return;

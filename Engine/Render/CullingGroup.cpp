@@ -19,12 +19,9 @@ std::vector<CullingGroup*>& groups() {
 
 }  // namespace
 
-CullingGroup::CullingGroup() : m_alive(std::make_shared<bool>(true)) { groups().push_back(this); }
+CullingGroup::CullingGroup() { groups().push_back(this); }
 
-CullingGroup::~CullingGroup() {
-    *m_alive = false;
-    std::erase(groups(), this);
-}
+CullingGroup::~CullingGroup() { std::erase(groups(), this); }
 
 void CullingGroup::setTargetCamera(Camera* camera) {
     m_camera = Ref<Camera>(camera);
@@ -65,7 +62,7 @@ bool CullingGroup::isVisible(int index) const {
 
 void CullingGroup::update(const CameraProjection& view) {
     if (m_disposed) return;
-    std::shared_ptr<bool> alive = m_alive;  // the callback may destroy the group
+    auto alive = m_life.watch();  // the callback may destroy the group
     for (int i = 0; i < m_count; ++i) {
         if (!m_spheres || i >= static_cast<int>(m_spheres->size())) break;
         const BoundingSphere s = (*m_spheres)[static_cast<size_t>(i)];

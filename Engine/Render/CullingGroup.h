@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
 
@@ -61,7 +62,7 @@ private:
     int m_count = 0;
     StateChanged m_onStateChanged;
     bool m_disposed = false;
-    std::shared_ptr<bool> m_alive;
+    LifeToken m_life;
     Ref<Camera> m_camera;
 };
 

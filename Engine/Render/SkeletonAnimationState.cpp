@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Mathf.h"
@@ -204,48 +205,50 @@ void SkeletonAnimationState::update(float deltaTime) {
 void SkeletonAnimationState::deliver(std::vector<Notice>& notices) {
     // A listener may destroy the skeleton's object at once; nothing of this state is read after that.
     auto alive = m_life.watch();
-    auto each = [&](auto listeners, auto&& call) {  // a copy: listeners may add or remove listeners
-        for (auto& [id, l] : listeners) {
-            call(l);
-            if (!*alive) return false;
-        }
-        return true;
-    };
     for (const Notice& n : notices) {
-        bool going = true;
         switch (n.kind) {
-            case Notice::eKind::Start: going = each(m_start, [&](auto& l) { l(n.entry); }); break;
-            case Notice::eKind::Complete: going = each(m_complete, [&](auto& l) { l(n.entry); }); break;
-            case Notice::eKind::End: going = each(m_end, [&](auto& l) { l(n.entry); }); break;
-            case Notice::eKind::Event: going = each(m_events, [&](auto& l) { l(n.entry, n.event); }); break;
+            case Notice::eKind::Start: m_start.invoke(n.entry); break;
+            case Notice::eKind::Complete: m_complete.invoke(n.entry); break;
+            case Notice::eKind::End: m_end.invoke(n.entry); break;
+            case Notice::eKind::Event: m_events.invoke(n.entry, n.event); break;
         }
-        if (!going) return;
+        if (!*alive) return;
     }
 }
 
-int SkeletonAnimationState::addStartListener(TrackListener l) {
-    m_start.emplace_back(m_nextListener, std::move(l));
-    return m_nextListener++;
-}
-int SkeletonAnimationState::addCompleteListener(TrackListener l) {
-    m_complete.emplace_back(m_nextListener, std::move(l));
-    return m_nextListener++;
-}
-int SkeletonAnimationState::addEndListener(TrackListener l) {
-    m_end.emplace_back(m_nextListener, std::move(l));
-    return m_nextListener++;
-}
-int SkeletonAnimationState::addEventListener(EventListener l) {
-    m_events.emplace_back(m_nextListener, std::move(l));
-    return m_nextListener++;
+namespace {
+constexpr int kSignals = 4;  // start, complete, end, event
+}  // namespace
+
+int SkeletonAnimationState::listenerId(int signalId, int kind) {
+    if (signalId <= 0) return 0;  // no listener was added
+    if (signalId > (std::numeric_limits<int>::max() - kind) / kSignals) {
+        // Out of ids: refused rather than handed an id that names another listener.
+        Signal<const Entry&>* track[] = {&m_start, &m_complete, &m_end};
+        if (kind < 3) track[kind]->removeListener(signalId);
+        else m_events.removeListener(signalId);
+        Log::error("Skeleton animation listener refused: out of ids");
+        return 0;
+    }
+    return signalId * kSignals + kind;
 }
 
+int SkeletonAnimationState::addStartListener(TrackListener l) { return listenerId(m_start.addListener(std::move(l)), 0); }
+int SkeletonAnimationState::addCompleteListener(TrackListener l) {
+    return listenerId(m_complete.addListener(std::move(l)), 1);
+}
+int SkeletonAnimationState::addEndListener(TrackListener l) { return listenerId(m_end.addListener(std::move(l)), 2); }
+int SkeletonAnimationState::addEventListener(EventListener l) { return listenerId(m_events.addListener(std::move(l)), 3); }
+
 void SkeletonAnimationState::removeListener(int id) {
-    auto drop = [id](auto& v) { std::erase_if(v, [id](const auto& p) { return p.first == id; }); };
-    drop(m_start);
-    drop(m_complete);
-    drop(m_end);
-    drop(m_events);
+    if (id <= 0) return;
+    const int signalId = id / kSignals;
+    switch (id % kSignals) {
+        case 0: m_start.removeListener(signalId); break;
+        case 1: m_complete.removeListener(signalId); break;
+        case 2: m_end.removeListener(signalId); break;
+        default: m_events.removeListener(signalId); break;
+    }
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 
 #include "Engine/Render/SkeletonData.h"
 #include "Engine/Core/LifeToken.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 
@@ -80,9 +81,10 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     std::vector<Track> m_tracks;
     float m_timeScale = 1.0f;
-    int m_nextListener = 1;
-    std::vector<std::pair<int, TrackListener>> m_start, m_complete, m_end;
-    std::vector<std::pair<int, EventListener>> m_events;
+    // One id space over the four signals: the signal's own id and which signal it is.
+    int listenerId(int signalId, int kind);
+    Signal<const Entry&> m_start, m_complete, m_end;
+    Signal<const Entry&, const SkeletonEventKey&> m_events;
     std::vector<Notice> m_pendingNotices;
     std::vector<Notice> m_spareNotices;  // the list an update fills, kept from frame to frame
     LifeToken m_life;

@@ -1,42 +1,28 @@
 #include "Engine/Services/RewardsPlatform.h"
 
-#include <map>
 #include <mutex>
-#include <vector>
 
+#include "Engine/Core/Signal.h"
 #include "Engine/Services/ServiceDispatcher.h"
 
 namespace Engine {
 
 namespace {
-std::mutex s_mutex;
-std::map<int, RewardsPlatform::EventHandler> s_handlers;
-int s_nextId = 1;
+std::mutex s_mutex;  // the closed-view count; the platform may report it from its own thread
+// Main thread only: raising posts to it from wherever the platform calls.
+Signal<const std::string&>& handlers() {
+    static Signal<const std::string&> s;
+    return s;
+}
 int s_viewClosed = 0;
 }  // namespace
 
-int RewardsPlatform::subscribe(EventHandler handler) {
-    std::lock_guard lock(s_mutex);
-    const int id = s_nextId++;
-    s_handlers[id] = std::move(handler);
-    return id;
-}
+int RewardsPlatform::subscribe(EventHandler handler) { return handlers().addListener(std::move(handler)); }
 
-void RewardsPlatform::unsubscribe(int id) {
-    std::lock_guard lock(s_mutex);
-    s_handlers.erase(id);
-}
+void RewardsPlatform::unsubscribe(int id) { handlers().removeListener(id); }
 
 void RewardsPlatform::raise(const std::string& eventName) {
-    ServiceDispatcher::post([eventName] {
-        std::vector<EventHandler> handlers;
-        {
-            std::lock_guard lock(s_mutex);
-            for (const auto& [id, handler] : s_handlers) handlers.push_back(handler);
-        }
-        for (const auto& handler : handlers)
-            if (handler) handler(eventName);
-    });
+    ServiceDispatcher::post([eventName] { handlers().invoke(eventName); });
 }
 
 void RewardsPlatform::closeView() {
@@ -50,8 +36,8 @@ int RewardsPlatform::viewClosedCount() {
 }
 
 void RewardsPlatform::reset() {
+    handlers().removeAllListeners();
     std::lock_guard lock(s_mutex);
-    s_handlers.clear();
     s_viewClosed = 0;
 }
 

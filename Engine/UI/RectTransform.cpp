@@ -69,7 +69,7 @@ void RectTransform::collectSubtree(std::vector<std::pair<RectTransform*, Vector2
 
 void RectTransform::changeRect(const std::function<void()>& change) {
     // A leaf nobody listens to (every object a template is building): only its own position to keep.
-    if (object()->childCount() == 0 && m_rectListeners.empty()) {
+    if (object()->childCount() == 0 && m_rectChanged.listenerCount() == 0) {
         const Vector2 position = anchoredPosition();
         change();
         setAnchoredPosition(position);
@@ -82,12 +82,14 @@ void RectTransform::changeRect(const std::function<void()>& change) {
     for (auto& [rt, pos] : saved) sizes.push_back(rt->rect().size());
     change();
     for (size_t i = 0; i < saved.size(); ++i) saved[i].first->setAnchoredPosition(saved[i].second);
-    // Size notices after every position is back in place.
-    for (size_t i = 0; i < saved.size(); ++i) {
-        RectTransform* rt = saved[i].first;
-        if (rt->rect().size() == sizes[i] && i != 0) continue;
-        auto listeners = rt->m_rectListeners;
-        for (auto& [id, fn] : listeners) fn();
+    // Size notices after every position is back in place. A listener may destroy any of the subtree.
+    std::vector<Ref<RectTransform>> refs;
+    refs.reserve(saved.size());
+    for (auto& [rt, pos] : saved) refs.emplace_back(rt);
+    for (size_t i = 0; i < refs.size(); ++i) {
+        RectTransform* rt = refs[i].get();
+        if (!rt || (rt->rect().size() == sizes[i] && i != 0)) continue;
+        rt->m_rectChanged.invoke();
     }
 }
 
@@ -204,14 +206,10 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 int RectTransform::addRectChangedListener(std::function<void()> listener) {
-    if (!listener) return 0;
-    m_rectListeners.emplace_back(++m_nextListener, std::move(listener));
-    return m_nextListener;
+    return m_rectChanged.addListener(std::move(listener));
 }
 
-void RectTransform::removeRectChangedListener(int id) {
-    std::erase_if(m_rectListeners, [id](const auto& e) { return e.first == id; });
-}
+void RectTransform::removeRectChangedListener(int id) { m_rectChanged.removeListener(id); }
 
 namespace {
 // Template files set these under "rect"; anchors and pivot go first, so that size and position read in them. A

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -69,8 +70,7 @@ private:
     Vector2 anchorReference() const;
 
     RectAnchors m_layout;
-    std::vector<std::pair<int, std::function<void()>>> m_rectListeners;
-    int m_nextListener = 0;
+    Signal<> m_rectChanged;
 };
 
 }  // namespace Engine

@@ -12,11 +12,6 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 
-namespace {
-constexpr int kSetBlurTag = 0;
-constexpr int kChangeStateTag = 1;
-}  // namespace
-
 void CameraController::initialize() {
     if (Engine::Camera* camera = m_mainCamera.get()) camera->setOrthographicSize(m_defaultCameraSize);
     else Corvex::Console::check(false, "CameraController m_mainCamera is null");
@@ -45,32 +40,21 @@ void CameraController::initialize() {
     m_stateFunc.addCase(key(eCamera::ReelingEnd), Corvex::StateFunctionCase(entry(&CameraController::beginReelingEnd)));
 
     removeListeners();
-    using Corvex::Events::EventHandler;
     using Corvex::Events::EventManager;
-    EventManager::AddListener(eCameraEvent::SetBlur, EventHandler(this, &CameraController::onSetBlur));
-    EventManager::AddListener(eCameraEvent::ChangeState, EventHandler(this, &CameraController::onChangeState));
-    m_listening = true;
+    m_setBlur = EventManager::subscribe<CameraSetBlurEventArgs>(
+        eCameraEvent::SetBlur, this, [this](const CameraSetBlurEventArgs& blur) { setActiveBlur(blur.active, blur.useTimeStop); });
+    m_changeState = EventManager::subscribe<CameraChangeStateEventArgs>(
+        eCameraEvent::ChangeState, this, [this](const CameraChangeStateEventArgs& change) {
+            setStateCase(change.state, change.target.get(), change.args);
+        });
 }
 
 void CameraController::removeListeners() {
-    if (!m_listening) return;
-    using Corvex::Events::EventHandler;
-    using Corvex::Events::EventManager;
-    EventManager::RemoveListener(eCameraEvent::SetBlur, EventHandler(this, &CameraController::onSetBlur));
-    EventManager::RemoveListener(eCameraEvent::ChangeState, EventHandler(this, &CameraController::onChangeState));
-    m_listening = false;
+    m_setBlur.reset();
+    m_changeState.reset();
 }
 
 void CameraController::onDestroy() { removeListeners(); }
-
-void CameraController::onSetBlur(Corvex::Events::BaseEventArgs& args) {
-    if (auto* blur = dynamic_cast<CameraSetBlurEventArgs*>(&args)) setActiveBlur(blur->active, blur->useTimeStop);
-}
-
-void CameraController::onChangeState(Corvex::Events::BaseEventArgs& args) {
-    if (auto* change = dynamic_cast<CameraChangeStateEventArgs*>(&args))
-        setStateCase(change->state, change->target.get(), change->args);
-}
 
 void CameraController::setStateCase(eCamera state, Engine::Transform* target, const Corvex::StateArgs& args) {
     if (target) m_target = Engine::Ref<Engine::Transform>(target);

@@ -2,7 +2,7 @@
 // Drives the main camera of the water scenes: orthographic, seen from the side, moved in x and y only and
 // zoomed by its size. A small state machine whose states are chosen from outside, through the camera
 // events (eCameraEvent) or setStateCase. frameLateUpdate is called by the game mode after each frame.
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -44,8 +44,6 @@ public:
     float m_castingReadyCameraSize = 4.5f;
 
 private:
-    void onSetBlur(Corvex::Events::BaseEventArgs& args);
-    void onChangeState(Corvex::Events::BaseEventArgs& args);
     void follow();
     void snapToTarget();
     void beginCastingReady();
@@ -57,5 +55,5 @@ private:
     Engine::Ref<Engine::Transform> m_target;
     Engine::Vector2 m_velocity;
     Corvex::StateFunction m_stateFunc;
-    bool m_listening = false;
+    Corvex::Events::EventSubscription m_setBlur, m_changeState;
 };

@@ -7,15 +7,8 @@
 using namespace Corvex::Events;
 
 void DayListener::start() {
-    EventManager::AddListener(eDayEvent::UpdateEvaluate, EventHandler(this, &DayListener::onDayEvent));
-    m_listening = true;
+    m_dayEvent = EventManager::subscribe<DayUpdateEvaluateEventArgs>(
+        eDayEvent::UpdateEvaluate, this, [this](const DayUpdateEvaluateEventArgs& day) { onDayEvaluate(day.evaluate); });
 }
 
-void DayListener::onDestroy() {
-    if (m_listening) EventManager::RemoveListener(eDayEvent::UpdateEvaluate, EventHandler(this, &DayListener::onDayEvent));
-    m_listening = false;
-}
-
-void DayListener::onDayEvent(BaseEventArgs& args) {
-    if (auto* day = dynamic_cast<DayUpdateEvaluateEventArgs*>(&args)) onDayEvaluate(day->evaluate);
-}
+void DayListener::onDestroy() { m_dayEvent.reset(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the scenery that follows the day clock: it listens to eDayEvent.UpdateEvaluate from start until
 // it is destroyed.
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 
 class DayListener : public Engine::Component {
@@ -9,11 +9,10 @@ public:
     void start() override;
     void onDestroy() override;
 
-    void onDayEvent(Corvex::Events::BaseEventArgs& args);
 
 protected:
     virtual void onDayEvaluate(float evaluate) = 0;
 
 private:
-    bool m_listening = false;
+    Corvex::Events::EventSubscription m_dayEvent;
 };

@@ -173,16 +173,12 @@ void FishCreature::onEntertain(Events::BaseEventArgs&) { showEntertainEffect(); 
 void FishCreature::addHandlers() {
     // A creature taken from its pool again must not hear each event twice.
     removeHandlers();
-    Events::EventManager::AddListener(eCreatureEvent::GrowthDone, {this, &FishCreature::onGrowthDone});
-    Events::EventManager::AddListener(eCreatureEvent::EntertainEffect, {this, &FishCreature::onEntertain});
-    m_listening = true;
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eCreatureEvent::GrowthDone, this, &FishCreature::onGrowthDone));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eCreatureEvent::EntertainEffect, this, &FishCreature::onEntertain));
 }
 
 void FishCreature::removeHandlers() {
-    if (!m_listening) return;
-    Events::EventManager::RemoveListener(eCreatureEvent::GrowthDone, {this, &FishCreature::onGrowthDone});
-    Events::EventManager::RemoveListener(eCreatureEvent::EntertainEffect, {this, &FishCreature::onEntertain});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void FishCreature::Dispose(bool disposing) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Vector3.h"
@@ -94,7 +94,7 @@ private:
     std::vector<Engine::Vector3> m_patrolPoses = std::vector<Engine::Vector3>(kPatrolPointCount);
     Corvex::StateFunction m_stateFunc;
     Engine::Ref<GameBasePool> m_growthDoneEffect;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 
     eCreatureType m_creatureType = eCreatureType::None;
     int m_creatureTypeById = 0;

@@ -184,21 +184,7 @@ void Player::resumeStabilizer() {
     m_moveTweenerY.restart();
 }
 
-int Player::addMoveOverListener(MoveOverHandler handler) {
-    if (!handler) return 0;
-    const int id = m_nextListener++;
-    m_onMoveOver.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void Player::removeMoveOverListener(int id) {
-    std::erase_if(m_onMoveOver, [id](const auto& e) { return e.first == id; });
-}
-
-void Player::raiseMoveOver(MoveOver over) {
-    const auto handlers = m_onMoveOver;
-    for (const auto& [id, handler] : handlers) handler(over);
-}
+void Player::raiseMoveOver(MoveOver over) { m_onMoveOver.invoke(over); }
 
 void Player::onDestroy() { m_moveLimitSensor.Dispose(); }
 

@@ -8,6 +8,7 @@
 
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tween.h"
 #include "Scripts/EventBus/GameEventKeys.h"
@@ -54,8 +55,9 @@ public:
     void resumeStabilizer();
 
     // Raised when the rig arrives at a move limit.
-    int addMoveOverListener(MoveOverHandler handler);
-    void removeMoveOverListener(int id);
+    Engine::Signal<MoveOver>& onMoveOver() { return m_onMoveOver; }
+    int addMoveOverListener(MoveOverHandler handler) { return m_onMoveOver.addListener(std::move(handler)); }
+    void removeMoveOverListener(int id) { m_onMoveOver.removeListener(id); }
 
     Engine::Vector3 position() const { return transform()->position(); }
     void setPosition(Engine::Vector3 p) { transform()->setPosition(p); }
@@ -100,8 +102,7 @@ private:
     float m_moveVelocityX = 0.0f;
     float m_moveThreshold = 0.35f;
     MoveDirection m_moveDirection = MoveDirection::None;
-    std::vector<std::pair<int, MoveOverHandler>> m_onMoveOver;
-    int m_nextListener = 1;
+    Engine::Signal<MoveOver> m_onMoveOver;
     Engine::Ref<Engine::Transform> m_castingStartPointDummy;
     Engine::Ref<Engine::Transform> m_castingEndPointDummy;
 };

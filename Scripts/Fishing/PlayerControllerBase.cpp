@@ -150,7 +150,7 @@ void PlayerControllerBase::attachPlayer(Player* player) {
     addButtonHandlers();
     if (player) {
         Engine::Ref<PlayerControllerBase> self(this);
-        m_moveOverListener = player->addMoveOverListener([self](Player::MoveOver limit) {
+        m_moveOverListener = player->onMoveOver().connect([self](Player::MoveOver limit) {
             if (auto* c = self.get()) c->onMoveOver(limit);
         });
     }
@@ -158,8 +158,7 @@ void PlayerControllerBase::attachPlayer(Player* player) {
 
 void PlayerControllerBase::detachPlayer() {
     removeButtonHandlers();
-    if (Player* p = m_player.get(); p && m_moveOverListener) p->removeMoveOverListener(m_moveOverListener);
-    m_moveOverListener = 0;
+    m_moveOverListener.disconnect();
     m_player = {};
 }
 
@@ -313,10 +312,10 @@ void PlayerControllerBase::setPower(float power) {
 }
 
 void PlayerControllerBase::disposeInputs() {
-    for (auto* e : {&onMoveStart, &onMove, &onMoveEnd}) e->clear();
+    for (auto* e : {&onMoveStart, &onMove, &onMoveEnd}) e->removeAllListeners();
     for (auto* e : {&onControlPowerStart, &onControlPower, &onControlPowerEnd, &onReelingStart, &onReeling,
                     &onReelingEnd})
-        e->clear();
+        e->removeAllListeners();
 }
 
 void PlayerControllerBase::Dispose(bool disposing) {
@@ -372,38 +371,27 @@ float PlayerControllerBase::rodTipHeight() const {
 
 void PlayerControllerBase::addButtonHandlers() {
     removeButtonHandlers();
-    EventManager::AddListener(eUIButtonInputEvent::Move, EventHandler(this, &PlayerControllerBase::onMoveButtonEvent));
-    EventManager::AddListener(eUIButtonInputEvent::Casting,
-                              EventHandler(this, &PlayerControllerBase::onControlPowerButtonEvent));
-    EventManager::AddListener(eUIButtonInputEvent::Reeeling, EventHandler(this, &PlayerControllerBase::onReelingButtonEvent));
-    m_buttonHandlers = true;
+    m_buttonHandlers.push_back(EventManager::subscribe<UIBoatMoveButtonInputEventArgs>(
+        eUIButtonInputEvent::Move, this, [this](const UIBoatMoveButtonInputEventArgs& a) { onMoveButtonEvent(a); }));
+    m_buttonHandlers.push_back(EventManager::subscribe<UIButtonInputEventArgs>(
+        eUIButtonInputEvent::Casting, this, [this](const UIButtonInputEventArgs& a) { onControlPowerButtonEvent(a); }));
+    m_buttonHandlers.push_back(EventManager::subscribe<UIButtonInputEventArgs>(
+        eUIButtonInputEvent::Reeeling, this, [this](const UIButtonInputEventArgs& a) { onReelingButtonEvent(a); }));
 }
 
-void PlayerControllerBase::removeButtonHandlers() {
-    if (!m_buttonHandlers) return;
-    EventManager::RemoveListener(eUIButtonInputEvent::Move, EventHandler(this, &PlayerControllerBase::onMoveButtonEvent));
-    EventManager::RemoveListener(eUIButtonInputEvent::Casting,
-                                 EventHandler(this, &PlayerControllerBase::onControlPowerButtonEvent));
-    EventManager::RemoveListener(eUIButtonInputEvent::Reeeling,
-                                 EventHandler(this, &PlayerControllerBase::onReelingButtonEvent));
-    m_buttonHandlers = false;
-}
+void PlayerControllerBase::removeButtonHandlers() { m_buttonHandlers.clear(); }
 
-void PlayerControllerBase::onMoveButtonEvent(Corvex::Events::BaseEventArgs& args) {
-    auto* move = dynamic_cast<UIBoatMoveButtonInputEventArgs*>(&args);
-    if (!move) return;
-    switch (move->pointerType) {
-        case ePointer::PointerDown: inputMoveStart(move->moveDirection); break;
-        case ePointer::PointerHeld: inputMove(move->moveDirection); break;
-        case ePointer::PointerUp: inputMoveEnd(move->moveDirection); break;
+void PlayerControllerBase::onMoveButtonEvent(const UIBoatMoveButtonInputEventArgs& move) {
+    switch (move.pointerType) {
+        case ePointer::PointerDown: inputMoveStart(move.moveDirection); break;
+        case ePointer::PointerHeld: inputMove(move.moveDirection); break;
+        case ePointer::PointerUp: inputMoveEnd(move.moveDirection); break;
         default: break;
     }
 }
 
-void PlayerControllerBase::onControlPowerButtonEvent(Corvex::Events::BaseEventArgs& args) {
-    auto* input = dynamic_cast<UIButtonInputEventArgs*>(&args);
-    if (!input) return;
-    switch (input->pointerType) {
+void PlayerControllerBase::onControlPowerButtonEvent(const UIButtonInputEventArgs& input) {
+    switch (input.pointerType) {
         case ePointer::PointerDown: inputControlPowerStart(); break;
         case ePointer::PointerHeld: inputControlPower(); break;
         case ePointer::PointerUp: inputControlPowerEnd(); break;
@@ -411,10 +399,8 @@ void PlayerControllerBase::onControlPowerButtonEvent(Corvex::Events::BaseEventAr
     }
 }
 
-void PlayerControllerBase::onReelingButtonEvent(Corvex::Events::BaseEventArgs& args) {
-    auto* input = dynamic_cast<UIButtonInputEventArgs*>(&args);
-    if (!input) return;
-    switch (input->pointerType) {
+void PlayerControllerBase::onReelingButtonEvent(const UIButtonInputEventArgs& input) {
+    switch (input.pointerType) {
         case ePointer::PointerDown: inputReelingStart(); break;
         case ePointer::PointerHeld: inputReeling(); break;
         case ePointer::PointerUp: inputReelingEnd(); break;

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "Corvex/Component/DisposableBehaviour.h"
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Signal.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/FishTarget.h"
@@ -37,28 +38,8 @@ class UIMoveGuide;
 class FishRow;
 enum class PlayerMoveDirection : int;
 
-// A list of handlers an input raises before its own work.
-template <class... Args>
-class ControllerEvent {
-public:
-    using Handler = std::function<void(Args...)>;
-    int add(Handler h) {
-        m_handlers.emplace_back(m_next, std::move(h));
-        return m_next++;
-    }
-    void remove(int id) { std::erase_if(m_handlers, [id](const auto& e) { return e.first == id; }); }
-    void clear() { m_handlers.clear(); }
-    bool empty() const { return m_handlers.empty(); }
-    void invoke(Args... args) const {
-        const auto copy = m_handlers;
-        for (const auto& [id, h] : copy)
-            if (h) h(args...);
-    }
-
-private:
-    std::vector<std::pair<int, Handler>> m_handlers;
-    int m_next = 1;
-};
+class UIBoatMoveButtonInputEventArgs;
+class UIButtonInputEventArgs;
 
 class PlayerControllerBase : public Corvex::DisposableBehaviour,
                              public PlayerRigController,
@@ -159,9 +140,9 @@ public:
     void disposeInputs();
 
     // The HUD's buttons, turned into the inputs.
-    void onMoveButtonEvent(Corvex::Events::BaseEventArgs& args);
-    void onControlPowerButtonEvent(Corvex::Events::BaseEventArgs& args);
-    void onReelingButtonEvent(Corvex::Events::BaseEventArgs& args);
+    void onMoveButtonEvent(const UIBoatMoveButtonInputEventArgs& args);
+    void onControlPowerButtonEvent(const UIButtonInputEventArgs& args);
+    void onReelingButtonEvent(const UIButtonInputEventArgs& args);
     // The rig's move limits: a sound, a haptic once per push, a text.
     void onMoveOver(Player::MoveOver limit);
 
@@ -176,9 +157,10 @@ public:
     UIGameBase* uiGame() const { return m_uiGame.get(); }
     const std::string& userId() const { return m_userId; }
 
-    ControllerEvent<MoveDirection> onMoveStart, onMove, onMoveEnd;
-    ControllerEvent<> onControlPowerStart, onControlPower, onControlPowerEnd;
-    ControllerEvent<> onReelingStart, onReeling, onReelingEnd;
+    // Raised by an input before its own work.
+    Engine::Signal<MoveDirection> onMoveStart, onMove, onMoveEnd;
+    Engine::Signal<> onControlPowerStart, onControlPower, onControlPowerEnd;
+    Engine::Signal<> onReelingStart, onReeling, onReelingEnd;
 
 protected:
     void Dispose(bool disposing) override;
@@ -266,8 +248,8 @@ protected:
     ePlayer m_playerType = ePlayer::Own;
     float m_controlPower = 0.0f;
     std::function<void()> m_vibrateOneShot;
-    int m_moveOverListener = 0;
-    bool m_buttonHandlers = false;
+    Engine::SignalConnection m_moveOverListener;
+    std::vector<Corvex::Events::EventSubscription> m_buttonHandlers;
     Engine::RoutineHandle m_coFail;
 
 private:

@@ -116,9 +116,9 @@ Player* SinglePlayerController::createPlayer(Engine::Object* parent) {
 
 void SinglePlayerController::initialize(const PlayerControllerInitData& initData) {
     PlayerControllerBase::initialize(initData);
-    if (!m_buffListener) {
-        EventManager::AddListener(eBuffEvent::Refresh, EventHandler(this, &SinglePlayerController::onSetActiveBuffEvent));
-        m_buffListener = true;
+    if (!m_buffRefresh) {
+        m_buffRefresh = EventManager::subscribe<RefreshBuffEventArgs>(
+            eBuffEvent::Refresh, this, [this](const RefreshBuffEventArgs& refresh) { onSetActiveBuffEvent(refresh.buffId); });
     }
 }
 
@@ -137,17 +137,13 @@ void SinglePlayerController::initializeStatus() {
 
 void SinglePlayerController::Dispose(bool disposing) {
     if (disposing) {
-        if (m_buffListener)
-            EventManager::RemoveListener(eBuffEvent::Refresh, EventHandler(this, &SinglePlayerController::onSetActiveBuffEvent));
-        m_buffListener = false;
+        m_buffRefresh.reset();
     }
     PlayerControllerBase::Dispose(disposing);
 }
 
-void SinglePlayerController::onSetActiveBuffEvent(Corvex::Events::BaseEventArgs& args) {
-    auto* refresh = dynamic_cast<RefreshBuffEventArgs*>(&args);
-    if (!refresh) return;
-    const BuffRow* buff = row<BuffTable>(eTable::Buff, refresh->buffId);
+void SinglePlayerController::onSetActiveBuffEvent(int buffId) {
+    const BuffRow* buff = row<BuffTable>(eTable::Buff, buffId);
     if (!buff || buff->buffType != eBuffType::Rod) return;
     m_status.power = static_cast<float>(User::instance().userBuff().getBuffValue(eBuffType::Rod)) +
                      User::instance().userRod().power();

@@ -3,7 +3,7 @@
 // become state changes; it charges and releases the cast, follows the hook into the water, lets the player
 // strike and reel, enforces the carry limit, answers the rig's move limits, plays the idle popup chains, and
 // after the reel delivers the catch (text, sound, analytics, the result window one second later).
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Routine.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
@@ -28,7 +28,8 @@ public:
     void updateMoveLimit() override;
     void setFishingResult(eFishingResult result, int fishId) override;
 
-    void onSetActiveBuffEvent(Corvex::Events::BaseEventArgs& args);
+    // A rod buff started or ended: the cast power follows it.
+    void onSetActiveBuffEvent(int buffId);
 
     void showPopupSequence();
     void showUpdatePopUpSequence();
@@ -53,6 +54,6 @@ private:
     static Engine::Routine coDelayOpenSuccessWindow(Engine::Ref<SinglePlayerController> self);
     static Engine::Routine coInhouseAd(Engine::Ref<SinglePlayerController> self, int fishId);
 
-    bool m_buffListener = false;
+    Corvex::Events::EventSubscription m_buffRefresh;
     Engine::RoutineHandle m_coSuccess;
 };

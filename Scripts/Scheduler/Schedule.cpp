@@ -51,12 +51,12 @@ Schedule& Schedule::SetDuration(double seconds) {
 }
 
 Schedule& Schedule::OnUpdate(UpdateCallback callback) {
-    if (callback) onUpdate.push_back(std::move(callback));
+    onUpdate.addListener(std::move(callback));
     return *this;
 }
 
 Schedule& Schedule::OnComplete(CompleteCallback callback) {
-    if (callback) onComplete.push_back(std::move(callback));
+    onComplete.addListener(std::move(callback));
     return *this;
 }
 
@@ -118,11 +118,7 @@ int Schedule::completionsOf(double seconds, double durationSeconds) {
 void Schedule::Update() {
     if (m_disposed || done || speed == 0.0f) return;
     m_elapsedDeltaTime += GetDeltaTime() * speed;
-    for (size_t i = 0; i < onUpdate.size(); ++i) {
-        // A copy: the callback may add callbacks or dispose the Schedule while it runs.
-        UpdateCallback callback = onUpdate[i];
-        callback(m_elapsedDeltaTime);
-    }
+    onUpdate.invoke(m_elapsedDeltaTime);
     if (m_elapsedDeltaTime >= duration) {
         done = !loop;
         // The elapsed time already carries the speed: count it once.
@@ -134,11 +130,7 @@ void Schedule::Update() {
 }
 
 void Schedule::complete(int count) {
-    // Index loop over copies: a completion may add completions or dispose the Schedule.
-    for (size_t i = 0; i < onComplete.size(); ++i) {
-        CompleteCallback callback = onComplete[i];
-        callback(count);
-    }
+    onComplete.invoke(count);
 }
 
 int Schedule::CalcCompletedCount(DateTime nowTime) const {
@@ -198,6 +190,6 @@ void Schedule::Dispose(bool disposing) {
     if (!disposing || m_disposed) return;
     m_disposed = true;
     idPool().Release(id);
-    onUpdate.clear();
-    onComplete.clear();
+    onUpdate.removeAllListeners();
+    onComplete.removeAllListeners();
 }

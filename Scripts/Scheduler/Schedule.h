@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Core/Signal.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TimeSpan.h"
 
@@ -89,8 +90,8 @@ private:
     void complete(int count);
     static int completionsOf(double seconds, double duration);
 
-    std::vector<UpdateCallback> onUpdate;
-    std::vector<CompleteCallback> onComplete;
+    Engine::Signal<double> onUpdate;
+    Engine::Signal<int> onComplete;
     double m_lastUpdateTime = 0.0;
     Engine::DateTime startTime;
     int id = 0;

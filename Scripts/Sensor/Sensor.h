@@ -2,7 +2,8 @@
 // An edge detector over a condition: enter on the frame the predicate turns true, stay on every following
 // true frame, exit on the frame it turns false. The owner sets the predicate and calls update each frame.
 #include <functional>
-#include <vector>
+
+#include "Engine/Core/Signal.h"
 
 class Sensor {
 public:
@@ -10,12 +11,12 @@ public:
     using Predicate = std::function<bool()>;
 
     // Handler lists; add returns an id for remove.
-    int addEnter(Handler h) { return add(m_onEnter, std::move(h)); }
-    int addStay(Handler h) { return add(m_onStay, std::move(h)); }
-    int addExit(Handler h) { return add(m_onExit, std::move(h)); }
-    void removeEnter(int id) { remove(m_onEnter, id); }
-    void removeStay(int id) { remove(m_onStay, id); }
-    void removeExit(int id) { remove(m_onExit, id); }
+    int addEnter(Handler h) { return m_onEnter.addListener(std::move(h)); }
+    int addStay(Handler h) { return m_onStay.addListener(std::move(h)); }
+    int addExit(Handler h) { return m_onExit.addListener(std::move(h)); }
+    void removeEnter(int id) { m_onEnter.removeListener(id); }
+    void removeStay(int id) { m_onStay.removeListener(id); }
+    void removeExit(int id) { m_onExit.removeListener(id); }
 
     void setPredicate(Predicate match) { onCheck = std::move(match); }
     void update();
@@ -26,16 +27,7 @@ public:
     Predicate onCheck;
 
 private:
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    int add(std::vector<Entry>& list, Handler h);
-    static void remove(std::vector<Entry>& list, int id);
-    static void call(const std::vector<Entry>& list);
-
-    std::vector<Entry> m_onEnter;
-    std::vector<Entry> m_onStay;
-    std::vector<Entry> m_onExit;
-    int m_nextId = 1;
+    Engine::Signal<> m_onEnter;
+    Engine::Signal<> m_onStay;
+    Engine::Signal<> m_onExit;
 };

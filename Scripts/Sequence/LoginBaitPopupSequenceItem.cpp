@@ -13,16 +13,16 @@ void LoginBaitPopupSequenceItem::begin() {
         changeStep();
         return;
     }
-    Corvex::SequenceManager::instance()->startRoutine(coFillLoginGauge(this, m_alive, ++m_run));
+    Corvex::SequenceManager::instance()->startRoutine(coFillLoginGauge(this, m_life.watch(), ++m_run));
 }
 
-Engine::Routine LoginBaitPopupSequenceItem::coFillLoginGauge(LoginBaitPopupSequenceItem* item, std::weak_ptr<int> alive,
-                                                             int run) {
+Engine::Routine LoginBaitPopupSequenceItem::coFillLoginGauge(LoginBaitPopupSequenceItem* item,
+                                                             std::shared_ptr<const bool> alive, int run) {
     while (isAnyWindowOpen()) {
         co_await Engine::nextFrame();
-        if (alive.expired()) co_return;
+        if (!*alive) co_return;
     }
-    if (alive.expired() || item->m_run != run) co_return;
+    if (!*alive || item->m_run != run) co_return;
     item->fillLoginGauge();
 }
 

@@ -3,6 +3,7 @@
 // is taken. The wait runs as a routine on the sequence manager, and the step does nothing per frame.
 #include <memory>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Routine.h"
 #include "Scripts/Sequence/PopupSequenceItem.h"
 
@@ -16,11 +17,11 @@ public:
     bool m_isFillDone = false;
 
 private:
-    static Engine::Routine coFillLoginGauge(LoginBaitPopupSequenceItem* item, std::weak_ptr<int> alive, int run);
+    static Engine::Routine coFillLoginGauge(LoginBaitPopupSequenceItem* item, std::shared_ptr<const bool> alive, int run);
     void fillLoginGauge();
 
     // The routine may outlive the step (the chains go when the game manager goes); it checks this first.
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    Engine::LifeToken m_life;
     // Each begin starts a new wait; an older one left behind must not end the step of a later run.
     int m_run = 0;
 };

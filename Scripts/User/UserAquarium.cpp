@@ -339,15 +339,13 @@ void UserAquarium::createFishCollectScheduler(int uid, int fishId, DateTime star
     const auto* row = fishRow(fishId);
     if (!set || !row) return;
     const int64_t collect = row->collect;
-    std::weak_ptr<UserAquarium*> self = m_self;
     set->CreateScheduler(
         eScheduler::AquariumFishCollect, uid, startTime, TimeSpan::fromSeconds(1.0),
-        [self, uid, fishId, collect](int count) {
-            auto alive = self.lock();
-            if (!alive) return;
+        [this, alive = m_life.watch(), uid, fishId, collect](int count) {
+            if (!*alive) return;
             auto* scheduler = schedulers();
             if (scheduler && scheduler->GetScheduleWork(eScheduler::AquariumFishEnd, uid)) {
-                (*alive)->increaseSafeGold(kGoldAquariumId, static_cast<int64_t>(count) * collect);
+                increaseSafeGold(kGoldAquariumId, static_cast<int64_t>(count) * collect);
                 return;
             }
             if (auto* own = scheduler ? scheduler->GetScheduleWork(eScheduler::AquariumFishCollect, uid) : nullptr)

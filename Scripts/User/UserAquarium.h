@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/User/UserBase.h"
@@ -79,6 +80,6 @@ private:
 
     std::deque<int> m_uidPool;
     std::vector<std::pair<int, Aquarium>> m_aquariums;  // table order
-    // Works hold a weak view of this, so a callback after the module is gone does nothing.
-    std::shared_ptr<UserAquarium*> m_self = std::make_shared<UserAquarium*>(this);
+    // Works watch this, so a callback after the module is gone does nothing.
+    Engine::LifeToken m_life;
 };

@@ -35,14 +35,12 @@ void UserBuff::startBuffScheduler(int buffId, Engine::DateTime startTime) {
     const auto* row = buffRow(buffId);
     auto* set = GameSchedulerManager::instance();
     if (!row || !set) return;
-    std::weak_ptr<UserBuff*> self = m_self;
     set->CreateScheduler(
         eScheduler::Buff, buffId, startTime, Engine::TimeSpan::fromSeconds(row->buffDuration),
-        [self, buffId](int) {
-            auto alive = self.lock();
-            if (!alive) return;
-            auto it = (*alive)->m_buffs.find(buffId);
-            if (it != (*alive)->m_buffs.end()) it->second.startTime.clear();
+        [this, alive = m_life.watch(), buffId](int) {
+            if (!*alive) return;
+            auto it = m_buffs.find(buffId);
+            if (it != m_buffs.end()) it->second.startTime.clear();
             UserModuleSupport::raise<RefreshBuffEventArgs>(eBuffEvent::Refresh, buffId);
         },
         false);

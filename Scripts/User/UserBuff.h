@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/User/UserBase.h"
@@ -34,5 +35,5 @@ private:
 
     std::map<int, Buff> m_buffs;
     std::string m_resetTriggerTime;
-    std::shared_ptr<UserBuff*> m_self = std::make_shared<UserBuff*>(this);
+    Engine::LifeToken m_life;
 };

@@ -8,11 +8,11 @@
 #include "Scripts/User/UserTimeSupport.h"
 
 namespace {
-// The routine holds a weak view of the module: it does nothing once the module is gone.
-Engine::Routine coUpdate(std::weak_ptr<UserEventMap*> self) {
+// The routine watches the module: it does nothing once the module is gone.
+Engine::Routine coUpdate(UserEventMap* self, std::shared_ptr<const bool> alive) {
     while (true) {
-        if (auto alive = self.lock()) (*alive)->updateAdmissionEventMap();
-        else co_return;
+        if (!*alive) co_return;
+        self->updateAdmissionEventMap();
         co_await Engine::nextFrame();
     }
 }
@@ -41,7 +41,7 @@ void UserEventMap::startRoutine() {
     if (!m_coUpdate.empty() && m_coUpdate.running()) return;
     auto* host = UserRoutineHost::instance();
     if (!host) return;
-    m_coUpdate = host->startRoutine(coUpdate(m_self));
+    m_coUpdate = host->startRoutine(coUpdate(this, m_life.watch()));
 }
 
 bool UserEventMap::isEventing() {

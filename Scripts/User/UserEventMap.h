@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Engine/Core/LifeToken.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/User/UserBase.h"
@@ -55,5 +56,5 @@ private:
     std::set<int> m_fishUIDs;
     bool m_isShowOpenToast = false;
     Engine::RoutineHandle m_coUpdate;
-    std::shared_ptr<UserEventMap*> m_self = std::make_shared<UserEventMap*>(this);
+    Engine::LifeToken m_life;
 };

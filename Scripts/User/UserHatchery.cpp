@@ -128,12 +128,9 @@ void UserHatchery::startResetBuffUsageSchedule(DateTime midnightTime) {
     auto* manager = timers();
     auto schedule = makeSchedule(midnightTime, 86400.0, false, true);
     if (!manager || !schedule) return;
-    std::weak_ptr<UserHatchery*> self = m_self;
     manager->createResetBuffUsageSchedule(schedule);
-    schedule->OnComplete([self](int) {
-        auto alive = self.lock();
-        if (!alive) return;
-        UserHatchery* hatchery = *alive;
+    schedule->OnComplete([hatchery = this, alive = m_life.watch()](int) {
+        if (!*alive) return;
         hatchery->m_feedCount = UserTimeSupport::commonInt(eCommon::HatcheryFeedCount);
         hatchery->m_entertainCount = UserTimeSupport::commonInt(eCommon::HatcheryEntertainCount);
         UserModuleSupport::raise<UIRefreshHatcheryBuffCountEventArgs>(eHatcheryPanelEvent::RefreshBuffUsageCount);
@@ -150,12 +147,10 @@ UserHatchery::SchedulePtr UserHatchery::startMating(int matingSlotId, DateTime s
     auto schedule = makeSchedule(startTime, UserTimeSupport::commonInt(eCommon::HatcheryMatingTime), true, false);
     if (!manager || !schedule) return nullptr;
     if (!manager->createMatingSchedule(matingSlotId, schedule)) return nullptr;
-    std::weak_ptr<UserHatchery*> self = m_self;
-    schedule->OnComplete([self, matingSlotId](int) {
-        auto alive = self.lock();
-        if (!alive) return;
-        auto slot = (*alive)->m_matingSlots.find(matingSlotId);
-        if (slot != (*alive)->m_matingSlots.end()) slot->second.matingComplete = true;
+    schedule->OnComplete([this, alive = m_life.watch(), matingSlotId](int) {
+        if (!*alive) return;
+        auto slot = m_matingSlots.find(matingSlotId);
+        if (slot != m_matingSlots.end()) slot->second.matingComplete = true;
         UserModuleSupport::raise<UINotifiMarkerEventArgs>(eUINotifiMarkerEvent::CheckAndShow, eNotifiMarker::Hatchery);
         UserModuleSupport::raise<UINotifiMarkerEventArgs>(eUINotifiMarkerEvent::CheckAndShow, eNotifiMarker::Mating);
     });
@@ -273,9 +268,8 @@ UserHatchery::SchedulePtr UserHatchery::runEntertain(DateTime startTime, bool ta
     if (!manager || !schedule) return nullptr;
     // Registered first: the manager forgets the timer before the speed goes back to normal.
     manager->createEntertainBuffSchedule(schedule);
-    std::weak_ptr<UserHatchery*> self = m_self;
-    schedule->OnComplete([self](int) {
-        if (auto alive = self.lock()) (*alive)->applyEntertainBuffByState();
+    schedule->OnComplete([this, alive = m_life.watch()](int) {
+        if (*alive) applyEntertainBuffByState();
     });
     schedule->SyncCurrentTime();
     applyEntertainBuffByState();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "Engine/Core/LifeToken.h"
 #include "Corvex/Util/UniqueIdPool.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Constant/GameEnums.h"
@@ -83,5 +84,5 @@ private:
     std::unique_ptr<UniqueIdPool> m_uidPool;
     int m_feedCount = 0;
     int m_entertainCount = 0;
-    std::shared_ptr<UserHatchery*> m_self = std::make_shared<UserHatchery*>(this);
+    Engine::LifeToken m_life;
 };

@@ -12,7 +12,6 @@ const Engine::TemplateFields<UICastingPowerGauge> kTemplateFields =
         .field("m_castingBg", &UICastingPowerGauge::m_castingBg)
         .field("m_imgGauge", &UICastingPowerGauge::m_imgGauge)
         .field("m_canvasGroup", &UICastingPowerGauge::m_canvasGroup);
-using Corvex::Events::EventHandler;
 using Corvex::Events::EventManager;
 }  // namespace
 
@@ -26,37 +25,34 @@ void UICastingPowerGauge::initailize() {
     object()->setActive(true);
     object()->setActive(false);
     removeListeners();
-    EventManager::AddListener(eCastingPowerEvent::Start, EventHandler(this, &UICastingPowerGauge::onStart));
-    EventManager::AddListener(eCastingPowerEvent::Fill, EventHandler(this, &UICastingPowerGauge::onFill));
-    EventManager::AddListener(eCastingPowerEvent::Full, EventHandler(this, &UICastingPowerGauge::onFull));
-    EventManager::AddListener(eCastingPowerEvent::Stop, EventHandler(this, &UICastingPowerGauge::onStop));
+    auto on = [this](eCastingPowerEvent key, auto handler) {
+        m_subscriptions.push_back(EventManager::subscribe<UICastingPowerEventArgs>(key, this, std::move(handler)));
+    };
+    on(eCastingPowerEvent::Start, [this](const UICastingPowerEventArgs&) { onStart(); });
+    on(eCastingPowerEvent::Fill, [this](const UICastingPowerEventArgs& a) { onFill(a.power); });
+    on(eCastingPowerEvent::Full, [this](const UICastingPowerEventArgs&) { onFull(); });
+    on(eCastingPowerEvent::Stop, [this](const UICastingPowerEventArgs&) { onStop(); });
 }
 
-void UICastingPowerGauge::removeListeners() {
-    EventManager::RemoveListener(eCastingPowerEvent::Start, EventHandler(this, &UICastingPowerGauge::onStart));
-    EventManager::RemoveListener(eCastingPowerEvent::Fill, EventHandler(this, &UICastingPowerGauge::onFill));
-    EventManager::RemoveListener(eCastingPowerEvent::Full, EventHandler(this, &UICastingPowerGauge::onFull));
-    EventManager::RemoveListener(eCastingPowerEvent::Stop, EventHandler(this, &UICastingPowerGauge::onStop));
-}
+void UICastingPowerGauge::removeListeners() { m_subscriptions.clear(); }
 
 void UICastingPowerGauge::onDestroy() { removeListeners(); }
 
-void UICastingPowerGauge::onStart(Corvex::Events::BaseEventArgs&) {
+void UICastingPowerGauge::onStart() {
     if (auto* g = m_canvasGroup.get()) g->setAlpha(1.0f);
     object()->setActive(true);
 }
 
-void UICastingPowerGauge::onFill(Corvex::Events::BaseEventArgs& args) {
-    auto* power = dynamic_cast<UICastingPowerEventArgs*>(&args);
-    if (auto* image = m_imgGauge.get(); power && image) image->setFillAmount(power->power);
+void UICastingPowerGauge::onFill(float power) {
+    if (auto* image = m_imgGauge.get()) image->setFillAmount(power);
 }
 
-void UICastingPowerGauge::onFull(Corvex::Events::BaseEventArgs&) {
+void UICastingPowerGauge::onFull() {
     if (auto* g = m_canvasGroup.get())
         Engine::Tweens::fade(g, kBlinkAlpha, kBlinkDuration).setEase(Engine::Ease::Linear).setLoops(-1, Engine::LoopType::Yoyo);
 }
 
-void UICastingPowerGauge::onStop(Corvex::Events::BaseEventArgs&) {
+void UICastingPowerGauge::onStop() {
     if (auto* g = m_canvasGroup.get()) Engine::Tweens::kill(g);
     object()->setActive(false);
 }

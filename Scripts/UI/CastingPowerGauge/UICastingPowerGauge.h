@@ -1,6 +1,8 @@
 #pragma once
 // The cast's charge bar: shown on Start, filled on Fill, blinking once Full, hidden on Stop.
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -22,9 +24,11 @@ public:
     Engine::Ref<Engine::CanvasGroup> m_canvasGroup;
 
 private:
-    void onStart(Corvex::Events::BaseEventArgs& args);
-    void onFill(Corvex::Events::BaseEventArgs& args);
-    void onFull(Corvex::Events::BaseEventArgs& args);
-    void onStop(Corvex::Events::BaseEventArgs& args);
+    void onStart();
+    void onFill(float power);
+    void onFull();
+    void onStop();
     void removeListeners();
+
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

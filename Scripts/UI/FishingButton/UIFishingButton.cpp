@@ -46,21 +46,13 @@ void UIFishingButton::initialize() {
             if (auto* b = self.get()) b->OnPointerUp();
         });
     }
-    using Corvex::Events::EventHandler;
-    using Corvex::Events::EventManager;
-    EventManager::RemoveListener(eUIFishingButtonModeEvent::ChangeMode, EventHandler(this, &UIFishingButton::onChangeMode));
-    EventManager::AddListener(eUIFishingButtonModeEvent::ChangeMode, EventHandler(this, &UIFishingButton::onChangeMode));
+    // Initialised again, it still listens once.
+    m_changeMode = Corvex::Events::EventManager::subscribe<UIFishingButtonModeEventArgs>(
+        eUIFishingButtonModeEvent::ChangeMode, this,
+        [this](const UIFishingButtonModeEventArgs& change) { setMode(change.mode); });
 }
 
-void UIFishingButton::onDestroy() {
-    using Corvex::Events::EventHandler;
-    using Corvex::Events::EventManager;
-    EventManager::RemoveListener(eUIFishingButtonModeEvent::ChangeMode, EventHandler(this, &UIFishingButton::onChangeMode));
-}
-
-void UIFishingButton::onChangeMode(Corvex::Events::BaseEventArgs& args) {
-    if (auto* change = dynamic_cast<UIFishingButtonModeEventArgs*>(&args)) setMode(change->mode);
-}
+void UIFishingButton::onDestroy() { m_changeMode.reset(); }
 
 void UIFishingButton::setMode(eMode mode) {
     m_mode = mode;

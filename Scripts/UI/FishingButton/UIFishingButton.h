@@ -4,7 +4,7 @@
 // None. The controllers set the mode through eUIFishingButtonModeEvent.ChangeMode.
 #include <string>
 
-#include "Corvex/EventBus/BaseEventArgs.h"
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -40,9 +40,9 @@ public:
     std::string m_imgReeling;
 
 private:
-    void onChangeMode(Corvex::Events::BaseEventArgs& args);
     void raise(ePointer phase, float heldTime);
 
     eMode m_mode = eMode::None;
     int m_downListener = 0, m_heldListener = 0, m_upListener = 0;
+    Corvex::Events::EventSubscription m_changeMode;
 };

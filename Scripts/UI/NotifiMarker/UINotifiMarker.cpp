@@ -143,15 +143,14 @@ std::optional<bool> UINotifiMarker::isShow(eNotifiMarker type) {
 
 void UINotifiMarker::awake() {
     using Corvex::Events::EventManager;
-    EventManager::AddListener(eUINotifiMarkerEvent::CheckAndShow, {this, &UINotifiMarker::onEvent});
-    EventManager::AddListener(eUINotifiMarkerEvent::CheckAndShowAll, {this, &UINotifiMarker::onEvent});
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUINotifiMarkerEvent::CheckAndShow, this, &UINotifiMarker::onEvent));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUINotifiMarkerEvent::CheckAndShowAll, this, &UINotifiMarker::onEvent));
     checkAndShow(m_markerType);
 }
 
 void UINotifiMarker::onDestroy() {
     using Corvex::Events::EventManager;
-    EventManager::RemoveListener(eUINotifiMarkerEvent::CheckAndShow, {this, &UINotifiMarker::onEvent});
-    EventManager::RemoveListener(eUINotifiMarkerEvent::CheckAndShowAll, {this, &UINotifiMarker::onEvent});
+    m_subscriptions.clear();
 }
 
 void UINotifiMarker::onEvent(UINotifiMarkerEventArgs& args) {

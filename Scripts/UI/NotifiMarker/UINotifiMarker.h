@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Scripts/Constant/GameEnums.h"
 
@@ -26,4 +29,5 @@ public:
 
 private:
     void onEvent(UINotifiMarkerEventArgs& args);
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

@@ -23,10 +23,9 @@ using Corvex::Events::EventManager;
 void UIEmoticon::awake() {
     Corvex::Console::check(static_cast<bool>(m_content.get()), "m_content is null");
     Corvex::Console::check(static_cast<bool>(m_bubblePanel.get()), "m_bubblePanel is null");
-    if (!m_listening) {
-        EventManager::AddListener(eUIEmoticonEvent::Show, {this, &UIEmoticon::onEvent});
-        EventManager::AddListener(eUIEmoticonEvent::Hide, {this, &UIEmoticon::onEvent});
-        m_listening = true;
+    if (m_subscriptions.empty()) {
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIEmoticonEvent::Show, this, &UIEmoticon::onEvent));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIEmoticonEvent::Hide, this, &UIEmoticon::onEvent));
     }
     if (Engine::RectTransform* bubble = m_bubblePanel.get()) bubble->object()->setActive(false);
 }
@@ -97,10 +96,7 @@ void UIEmoticon::releaseItem() {
 }
 
 void UIEmoticon::stopListening() {
-    if (!m_listening) return;
-    EventManager::RemoveListener(eUIEmoticonEvent::Show, {this, &UIEmoticon::onEvent});
-    EventManager::RemoveListener(eUIEmoticonEvent::Hide, {this, &UIEmoticon::onEvent});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UIEmoticon::Dispose(bool disposing) {

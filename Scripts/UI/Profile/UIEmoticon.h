@@ -3,6 +3,9 @@
 // and hides it 2 s (game time) later; a new Show replaces the item and restarts the 2 s; Hide hides at once.
 // It answers only the events of its own player. The id may come from the other player: one without a row
 // is ignored with an error line, and whatever shows stays.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/RectTransform.h"
@@ -44,5 +47,5 @@ private:
     static UIEmoticonItem* takeItem(int resId);
 
     bool m_isShowing = false;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

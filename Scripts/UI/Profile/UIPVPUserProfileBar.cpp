@@ -41,10 +41,9 @@ void UIPVPUserProfileBar::start() {
 void UIPVPUserProfileBar::initialize() {
     Corvex::UIPanel::initialize();
     m_initialized = true;
-    if (!m_listening) {
-        EventManager::AddListener(eUIProfileEvent::ChangeIcon, {this, &UIPVPUserProfileBar::onProfileEvent});
-        EventManager::AddListener(eUIProfileEvent::ChangeFrame, {this, &UIPVPUserProfileBar::onProfileEvent});
-        m_listening = true;
+    if (m_subscriptions.empty()) {
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIProfileEvent::ChangeIcon, this, &UIPVPUserProfileBar::onProfileEvent));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIProfileEvent::ChangeFrame, this, &UIPVPUserProfileBar::onProfileEvent));
     }
     const UserProfile& profile = User::instance().userProfile();
     setText(m_textUserName, profile.userName);
@@ -72,10 +71,7 @@ void UIPVPUserProfileBar::onProfileEvent(UIProfileEventArgs& args) {
 }
 
 void UIPVPUserProfileBar::stopListening() {
-    if (!m_listening) return;
-    EventManager::RemoveListener(eUIProfileEvent::ChangeIcon, {this, &UIPVPUserProfileBar::onProfileEvent});
-    EventManager::RemoveListener(eUIProfileEvent::ChangeFrame, {this, &UIPVPUserProfileBar::onProfileEvent});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UIPVPUserProfileBar::Dispose(bool disposing) {

@@ -1,6 +1,9 @@
 #pragma once
 // The player's PVP bar: name, grade icon and name, profile picture, wins and losses. It follows the icon and
 // frame choices of the profile window live, and its button opens that window.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
@@ -37,6 +40,6 @@ private:
     void onProfileEvent(UIProfileEventArgs& args);
     void stopListening();
 
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     bool m_initialized = false;
 };

@@ -52,18 +52,14 @@ void TextCounterListener::setCount(double count) {
 bool TextCounterListener::canLerp(eTextLerpEvent, const std::vector<std::any>&) { return true; }
 
 void TextCounterListener::addListeners() {
-    if (m_listening) return;
-    m_listening = true;
+    if (!m_subscriptions.empty()) return;
     for (eTextLerpEvent key : kKeys)
-        Corvex::Events::EventManager::AddListener(key, Corvex::Events::EventHandler(this, &TextCounterListener::onTextLerp));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(key, this, &TextCounterListener::onTextLerp));
 }
 
 void TextCounterListener::removeListeners() {
-    if (!m_listening) return;
-    m_listening = false;
-    for (eTextLerpEvent key : kKeys)
-        Corvex::Events::EventManager::RemoveListener(key,
-                                                     Corvex::Events::EventHandler(this, &TextCounterListener::onTextLerp));
+    if (m_subscriptions.empty()) return;
+    m_subscriptions.clear();
 }
 
 void TextCounterListener::onTextLerp(UITextLerpEventArgs& args) {

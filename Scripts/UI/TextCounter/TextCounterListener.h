@@ -6,6 +6,7 @@
 #include <any>
 #include <vector>
 
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -52,5 +53,5 @@ private:
     void onTextLerp(UITextLerpEventArgs& args);
     static Engine::Routine coLerp(Engine::Ref<TextCounterListener> self, int64_t from, int64_t to);
 
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

@@ -20,13 +20,11 @@ constexpr int kHatcheryString = 40001;
 void UIAreaTitle::initialize() {
     object()->setActive(true);
     object()->setActive(false);
-    if (!m_listening) Corvex::Events::EventManager::AddListener(eUIAreaTitleEvent::Show, {this, &UIAreaTitle::onShow});
-    m_listening = true;
+    if (m_subscriptions.empty()) m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIAreaTitleEvent::Show, this, &UIAreaTitle::onShow));
 }
 
 void UIAreaTitle::onDestroy() {
-    if (m_listening) Corvex::Events::EventManager::RemoveListener(eUIAreaTitleEvent::Show, {this, &UIAreaTitle::onShow});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UIAreaTitle::onShow(UIAreaTitleShowEventArgs& args) { run(args.areaType); }

@@ -1,6 +1,9 @@
 #pragma once
 // The banner that names the area the boat is in; restarts on every show and hides at its animation's end.
 // The animation is layout data: its length in game time from each show (0: the banner stays until hidden).
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -26,5 +29,5 @@ public:
 private:
     void onShow(UIAreaTitleShowEventArgs& args);
     static Engine::Routine coAnimation(Engine::Ref<UIAreaTitle> self, float seconds);
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

@@ -66,8 +66,7 @@ void UIMapQuest::awake() {
 }
 
 void UIMapQuest::initialize() {
-    if (!m_listening) Corvex::Events::EventManager::AddListener(eUIMapQuestEvent::Refresh, {this, &UIMapQuest::onRefresh});
-    m_listening = true;
+    if (m_subscriptions.empty()) m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIMapQuestEvent::Refresh, this, &UIMapQuest::onRefresh));
     object()->setActive(true);
     refresh();
 }
@@ -80,8 +79,7 @@ void UIMapQuest::Dispose(bool disposing) {
 }
 
 void UIMapQuest::removeListener() {
-    if (m_listening) Corvex::Events::EventManager::RemoveListener(eUIMapQuestEvent::Refresh, {this, &UIMapQuest::onRefresh});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UIMapQuest::refresh() {

@@ -1,5 +1,8 @@
 #pragma once
 // The quest of the current map: its fish and count, turning into a reward button once the count is reached.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -39,5 +42,5 @@ protected:
 private:
     void onRefresh(UIMapQuestRefreshEventArgs&) { refresh(); }
     void removeListener();
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

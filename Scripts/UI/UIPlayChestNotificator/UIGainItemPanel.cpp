@@ -6,7 +6,7 @@
 #include "Scripts/UI/UIPlayChestNotificator/UIChestGainEvent.h"
 
 void UIGainItemPanel::awake() {
-    Corvex::Events::EventManager::AddListener(eUIGainItemEvent::Create, {this, &UIGainItemPanel::onCreate});
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIGainItemEvent::Create, this, &UIGainItemPanel::onCreate));
 }
 
 void UIGainItemPanel::onDestroy() { removeListener(); }
@@ -17,7 +17,7 @@ void UIGainItemPanel::Dispose(bool disposing) {
 }
 
 void UIGainItemPanel::removeListener() {
-    Corvex::Events::EventManager::RemoveListener(eUIGainItemEvent::Create, {this, &UIGainItemPanel::onCreate});
+    m_subscriptions.clear();
 }
 
 void UIGainItemPanel::onCreate(UIGainItemCreateEventArgs& args) {

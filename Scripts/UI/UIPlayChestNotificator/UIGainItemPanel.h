@@ -1,5 +1,8 @@
 #pragma once
 // The layer flying chest icons are placed under; starts a chest fly-in for each Create event.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 
 class UIGainItemCreateEventArgs;
@@ -15,5 +18,6 @@ protected:
 
 private:
     void onCreate(UIGainItemCreateEventArgs& args);
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     void removeListener();
 };

@@ -10,8 +10,7 @@
 void UIQuestMini::awake() { Corvex::Console::check(!m_questLayoutItems.empty(), "UIQuestMini: m_questLayoutItems is empty"); }
 
 void UIQuestMini::initialize() {
-    if (!m_listening) Corvex::Events::EventManager::AddListener(eUIQuestMiniEvent::Refresh, {this, &UIQuestMini::onRefresh});
-    m_listening = true;
+    if (m_subscriptions.empty()) m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIQuestMiniEvent::Refresh, this, &UIQuestMini::onRefresh));
     if (m_questLayoutItems.empty() || !m_questLayoutItems.front()) return;
     UIQuestMiniLayoutGroupItemCreateData data;
     data.setEQuestSlot(eQuestSlot::Normal);
@@ -32,8 +31,7 @@ void UIQuestMini::Dispose(bool disposing) {
 }
 
 void UIQuestMini::removeListener() {
-    if (m_listening) Corvex::Events::EventManager::RemoveListener(eUIQuestMiniEvent::Refresh, {this, &UIQuestMini::onRefresh});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The HUD's quest panel: its list items (laid out on the template), slot Normal first.
 #include <vector>
 
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 
@@ -26,5 +27,5 @@ protected:
 private:
     void onRefresh(UIQuestMiniRefreshEventArgs&) { refresh(); }
     void removeListener();
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

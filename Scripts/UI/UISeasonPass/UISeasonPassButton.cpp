@@ -22,9 +22,8 @@ void removeAllWorks(eScheduler kind) {
 }  // namespace
 
 void UISeasonPassButton::initialize() {
-    if (!m_listening)
-        Corvex::Events::EventManager::AddListener(eSeasonPassEvent::ReceiveReward, {this, &UISeasonPassButton::onReceiveReward});
-    m_listening = true;
+    if (m_subscriptions.empty())
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSeasonPassEvent::ReceiveReward, this, &UISeasonPassButton::onReceiveReward));
     const UserSeasonPass& pass = User::instance().userSeasonPass();
     const bool playing = pass.isPlaying();
     object()->setActive(playing);
@@ -38,9 +37,7 @@ void UISeasonPassButton::initialize() {
 }
 
 void UISeasonPassButton::onDestroy() {
-    if (m_listening)
-        Corvex::Events::EventManager::RemoveListener(eSeasonPassEvent::ReceiveReward, {this, &UISeasonPassButton::onReceiveReward});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UISeasonPassButton::createEventEndScheduler() {

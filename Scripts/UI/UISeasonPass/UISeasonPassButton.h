@@ -3,6 +3,9 @@
 // works that end the season and start the next one, and does what their completion asks.
 #include <string>
 
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Time/TimeSpan.h"
@@ -41,6 +44,6 @@ private:
 
     bool m_isNeedCreateNextEventScheduler = false;
     bool m_isNeedCreateEventEndScheduler = false;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     long long m_lastFrame = -1;
 };

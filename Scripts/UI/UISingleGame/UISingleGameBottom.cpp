@@ -54,12 +54,14 @@ void UISingleGameBottom::awake() {
 
 void UISingleGameBottom::initialize() {
     Corvex::UIPanel::initialize();
-    if (!m_listening) {
-        EventManager::AddListener(eUICarryEvent::Refresh, {this, &UISingleGameBottom::onCarry});
-        EventManager::AddListener(eUIRodLevelEvent::Refresh, {this, &UISingleGameBottom::onRodLevel});
-        EventManager::AddListener(eBuffEvent::Refresh, {this, &UISingleGameBottom::onBuff});
+    if (m_subscriptions.empty()) {
+        m_subscriptions.push_back(EventManager::subscribe<UICarryRefreshEventArgs>(
+            eUICarryEvent::Refresh, this, [this](const UICarryRefreshEventArgs&) { refreshCount(); }));
+        m_subscriptions.push_back(EventManager::subscribe<UIRodLevelRefreshEventArgs>(
+            eUIRodLevelEvent::Refresh, this, [this](const UIRodLevelRefreshEventArgs&) { refreshRodLevel(); }));
+        m_subscriptions.push_back(EventManager::subscribe<RefreshBuffEventArgs>(
+            eBuffEvent::Refresh, this, [this](const RefreshBuffEventArgs& buff) { onBuff(buff.buffId); }));
     }
-    m_listening = true;
     if (m_uiFishingButton) m_uiFishingButton->initialize();
     if (m_buffLayoutGroupItem) {
         UIBuffLayoutGroupItemCreateData data;
@@ -82,13 +84,7 @@ void UISingleGameBottom::Dispose(bool disposing) {
     Corvex::UIPanel::Dispose(disposing);
 }
 
-void UISingleGameBottom::removeListeners() {
-    if (!m_listening) return;
-    EventManager::RemoveListener(eUICarryEvent::Refresh, {this, &UISingleGameBottom::onCarry});
-    EventManager::RemoveListener(eUIRodLevelEvent::Refresh, {this, &UISingleGameBottom::onRodLevel});
-    EventManager::RemoveListener(eBuffEvent::Refresh, {this, &UISingleGameBottom::onBuff});
-    m_listening = false;
-}
+void UISingleGameBottom::removeListeners() { m_subscriptions.clear(); }
 
 void UISingleGameBottom::refreshCount() {
     const User& u = User::instance();
@@ -117,10 +113,8 @@ void UISingleGameBottom::refreshRodLevel() {
 
 void UISingleGameBottom::refreshBuff() { HudSupport::setActive(m_buffLayoutGroupItem, rodBuffValue() > 0.0); }
 
-void UISingleGameBottom::onBuff(Corvex::Events::BaseEventArgs& args) {
-    auto* buff = dynamic_cast<RefreshBuffEventArgs*>(&args);
-    if (!buff) return;
-    const auto* row = HudSupport::row<BuffTable>(eTable::Buff, buff->buffId);
+void UISingleGameBottom::onBuff(int buffId) {
+    const auto* row = HudSupport::row<BuffTable>(eTable::Buff, buffId);
     if (!row || row->buffType != eBuffType::Rod) return;
     refreshBuff();
     refreshRodLevel();

@@ -2,7 +2,9 @@
 // The single game's bottom bar: fishing button, window buttons, carry, aquarium, hatchery and rod counts, the
 // rod-buff indicator, the match-lobby button and the survival button.
 #include <functional>
+#include <vector>
 
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -75,13 +77,11 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    void onCarry(UICarryRefreshEventArgs&) { refreshCount(); }
-    void onRodLevel(UIRodLevelRefreshEventArgs&) { refreshRodLevel(); }
-    void onBuff(Corvex::Events::BaseEventArgs& args);
+    void onBuff(int buffId);
     void setParts(bool active);
     void applyTutorialRule();
     void removeListeners();
 
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     std::function<void()> m_pvpLobbyCallback;
 };

@@ -53,11 +53,10 @@ void UISingleGameInfo::initialize() {
     }
     if (m_seasonPassButton) m_seasonPassButton->initialize();
     if (HudSupport::isTutorialCompleted(kMainTutorial)) initializePackages();
-    if (!m_listening) {
-        EventManager::AddListener(eUIPackageEvent::SetAcitve, {this, &UISingleGameInfo::onPackage});
-        EventManager::AddListener(eUICarryEvent::Refresh, {this, &UISingleGameInfo::onCarry});
+    if (m_subscriptions.empty()) {
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUIPackageEvent::SetAcitve, this, &UISingleGameInfo::onPackage));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUICarryEvent::Refresh, this, &UISingleGameInfo::onCarry));
     }
-    m_listening = true;
     refresh();
 }
 
@@ -69,10 +68,7 @@ void UISingleGameInfo::Dispose(bool disposing) {
 }
 
 void UISingleGameInfo::removeListeners() {
-    if (!m_listening) return;
-    EventManager::RemoveListener(eUIPackageEvent::SetAcitve, {this, &UISingleGameInfo::onPackage});
-    EventManager::RemoveListener(eUICarryEvent::Refresh, {this, &UISingleGameInfo::onCarry});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UISingleGameInfo::update() {

@@ -3,6 +3,9 @@
 // button and the season-pass button.
 #include <functional>
 
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -62,5 +65,5 @@ private:
     void onCarry(UICarryRefreshEventArgs&) { refreshCarry(); }
     void loginFilled(std::function<void(bool)> callback);
     void removeListeners();
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

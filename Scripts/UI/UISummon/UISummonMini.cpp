@@ -12,8 +12,7 @@ void UISummonMini::awake() {
 }
 
 void UISummonMini::initialize() {
-    if (!m_listening) Corvex::Events::EventManager::AddListener(eUISummonMiniEvent::Refresh, {this, &UISummonMini::onRefresh});
-    m_listening = true;
+    if (m_subscriptions.empty()) m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUISummonMiniEvent::Refresh, this, &UISummonMini::onRefresh));
     if (m_summonMiniLayoutItems.empty() || !m_summonMiniLayoutItems.front()) return;
     UILayoutGroupItemCreateData data;
     m_summonMiniLayoutItems.front()->initialize(&data);
@@ -33,8 +32,7 @@ void UISummonMini::Dispose(bool disposing) {
 }
 
 void UISummonMini::removeListener() {
-    if (m_listening) Corvex::Events::EventManager::RemoveListener(eUISummonMiniEvent::Refresh, {this, &UISummonMini::onRefresh});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The HUD's summon panel: the item of the running fish summon.
 #include <vector>
 
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 
@@ -26,5 +27,5 @@ protected:
 private:
     void onRefresh(UISummonMiniRefreshEventArgs&) { refresh(); }
     void removeListener();
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

@@ -40,12 +40,11 @@ void UISurvivalButton::initialize() {
         object()->setActive(false);
         return;
     }
-    if (!m_listening) {
-        EventManager::AddListener(eSurvivalEvent::StartRound, {this, &UISurvivalButton::onStartRound});
-        EventManager::AddListener(eSurvivalEvent::EndSurvival, {this, &UISurvivalButton::onEndSurvival});
-        EventManager::AddListener(eSurvivalEvent::SuccessFishing, {this, &UISurvivalButton::onSuccessFishing});
+    if (m_subscriptions.empty()) {
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::StartRound, this, &UISurvivalButton::onStartRound));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::EndSurvival, this, &UISurvivalButton::onEndSurvival));
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::SuccessFishing, this, &UISurvivalButton::onSuccessFishing));
     }
-    m_listening = true;
     removeWorks(eScheduler::SurvivalRound);
     removeWorks(eScheduler::NextSurvival);
     switch (survival().status()) {
@@ -73,11 +72,7 @@ void UISurvivalButton::initialize() {
 void UISurvivalButton::onDestroy() { removeListeners(); }
 
 void UISurvivalButton::removeListeners() {
-    if (!m_listening) return;
-    EventManager::RemoveListener(eSurvivalEvent::StartRound, {this, &UISurvivalButton::onStartRound});
-    EventManager::RemoveListener(eSurvivalEvent::EndSurvival, {this, &UISurvivalButton::onEndSurvival});
-    EventManager::RemoveListener(eSurvivalEvent::SuccessFishing, {this, &UISurvivalButton::onSuccessFishing});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 bool UISurvivalButton::isOpenRoundWindow() const {

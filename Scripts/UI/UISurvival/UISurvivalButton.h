@@ -3,6 +3,7 @@
 // owns the round and next-event works, doing what their completion asks.
 #include <vector>
 
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -48,6 +49,6 @@ private:
     void removeListeners();
 
     bool m_isReadyNextRound = false;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     Engine::RoutineHandle m_coPulse;
 };

@@ -7,7 +7,7 @@
 #include "Scripts/UI/UISurvival/UISurvivalGainEvent.h"
 
 void UISurvivalGainStarPanel::awake() {
-    Corvex::Events::EventManager::AddListener(eSurvivalEvent::GainStar, {this, &UISurvivalGainStarPanel::onGainStar});
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::GainStar, this, &UISurvivalGainStarPanel::onGainStar));
 }
 
 void UISurvivalGainStarPanel::onDestroy() { removeListener(); }
@@ -18,7 +18,7 @@ void UISurvivalGainStarPanel::Dispose(bool disposing) {
 }
 
 void UISurvivalGainStarPanel::removeListener() {
-    Corvex::Events::EventManager::RemoveListener(eSurvivalEvent::GainStar, {this, &UISurvivalGainStarPanel::onGainStar});
+    m_subscriptions.clear();
 }
 
 void UISurvivalGainStarPanel::onGainStar(UISurvivalGainStarEventArgs& args) {

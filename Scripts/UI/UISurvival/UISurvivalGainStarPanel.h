@@ -1,5 +1,8 @@
 #pragma once
 // The layer the survival stars fly on; starts a star flight for each GainStar event.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 
 class UISurvivalGainStarEventArgs;
@@ -15,5 +18,6 @@ protected:
 
 private:
     void onGainStar(UISurvivalGainStarEventArgs& args);
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     void removeListener();
 };

@@ -14,19 +14,15 @@ using Corvex::Events::EventManager;
 }  // namespace
 
 void UISurvivalPlayingStatus::awake() {
-    EventManager::AddListener(eSurvivalEvent::StartRound, {this, &UISurvivalPlayingStatus::onLoad});
-    EventManager::AddListener(eSurvivalEvent::StartSurvival, {this, &UISurvivalPlayingStatus::onLoad});
-    EventManager::AddListener(eSurvivalEvent::EndRound, {this, &UISurvivalPlayingStatus::onEndRound});
-    EventManager::AddListener(eSurvivalEvent::ClearRound, {this, &UISurvivalPlayingStatus::onDestroyContent});
-    EventManager::AddListener(eSurvivalEvent::EndSurvival, {this, &UISurvivalPlayingStatus::onDestroyContent});
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::StartRound, this, &UISurvivalPlayingStatus::onLoad));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::StartSurvival, this, &UISurvivalPlayingStatus::onLoad));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::EndRound, this, &UISurvivalPlayingStatus::onEndRound));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::ClearRound, this, &UISurvivalPlayingStatus::onDestroyContent));
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eSurvivalEvent::EndSurvival, this, &UISurvivalPlayingStatus::onDestroyContent));
 }
 
 void UISurvivalPlayingStatus::onDestroy() {
-    EventManager::RemoveListener(eSurvivalEvent::StartRound, {this, &UISurvivalPlayingStatus::onLoad});
-    EventManager::RemoveListener(eSurvivalEvent::StartSurvival, {this, &UISurvivalPlayingStatus::onLoad});
-    EventManager::RemoveListener(eSurvivalEvent::EndRound, {this, &UISurvivalPlayingStatus::onEndRound});
-    EventManager::RemoveListener(eSurvivalEvent::ClearRound, {this, &UISurvivalPlayingStatus::onDestroyContent});
-    EventManager::RemoveListener(eSurvivalEvent::EndSurvival, {this, &UISurvivalPlayingStatus::onDestroyContent});
+    m_subscriptions.clear();
 }
 
 void UISurvivalPlayingStatus::start() {

@@ -1,5 +1,8 @@
 #pragma once
 // Where the running round's status shows: its content is made when a round starts and removed when it ends.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 
@@ -23,6 +26,7 @@ private:
     void onLoad(UISurvivalEventArgs&) { loadContent(); }
     void onEndRound(UISurvivalEndRoundEventArgs&) { destroyContent(); }
     void onDestroyContent(UISurvivalEventArgs&) { destroyContent(); }
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 
     Engine::Ref<UISurvivalPlayingStatusContent> m_content;
 };

@@ -22,10 +22,8 @@ const SurvivalRoundRow* roundRow() {
 }  // namespace
 
 void UISurvivalPlayingStatusContent::initialize() {
-    if (!m_listening)
-        Corvex::Events::EventManager::AddListener(eUINotifiMarkerEvent::CheckAndShow,
-                                                  {this, &UISurvivalPlayingStatusContent::onMarker});
-    m_listening = true;
+    if (m_subscriptions.empty())
+        m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUINotifiMarkerEvent::CheckAndShow, this, &UISurvivalPlayingStatusContent::onMarker));
     const auto* row = HudSupport::row<SurvivalTable>(eTable::Survival, 1);
     m_players = row ? row->players : 0;
     const auto* round = roundRow();
@@ -39,10 +37,7 @@ void UISurvivalPlayingStatusContent::initialize() {
 }
 
 void UISurvivalPlayingStatusContent::onDestroy() {
-    if (m_listening)
-        Corvex::Events::EventManager::RemoveListener(eUINotifiMarkerEvent::CheckAndShow,
-                                                     {this, &UISurvivalPlayingStatusContent::onMarker});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UISurvivalPlayingStatusContent::onMarker(UINotifiMarkerEventArgs& args) {

@@ -1,5 +1,8 @@
 #pragma once
 // The running round's status: players and time left, and the stars caught of the goal.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -31,5 +34,5 @@ private:
     static Engine::Routine coUpdate(Engine::Ref<UISurvivalPlayingStatusContent> self);
 
     int m_players = 0;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };

@@ -26,7 +26,7 @@ std::optional<std::string_view> poolOf(eTriggerText type) {
 }  // namespace
 
 void UITriggerTextPanel::awake() {
-    Corvex::Events::EventManager::AddListener(eUITriggerTextEvent::Pop, {this, &UITriggerTextPanel::onPop});
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUITriggerTextEvent::Pop, this, &UITriggerTextPanel::onPop));
 }
 
 void UITriggerTextPanel::onDestroy() { removeListener(); }
@@ -37,7 +37,7 @@ void UITriggerTextPanel::Dispose(bool disposing) {
 }
 
 void UITriggerTextPanel::removeListener() {
-    Corvex::Events::EventManager::RemoveListener(eUITriggerTextEvent::Pop, {this, &UITriggerTextPanel::onPop});
+    m_subscriptions.clear();
 }
 
 void UITriggerTextPanel::onPop(UITriggerTextPopEventArgs& args) { pop(args.textType, args.desc); }

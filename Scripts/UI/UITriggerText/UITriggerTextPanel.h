@@ -1,5 +1,8 @@
 #pragma once
 // The layer the floating texts are placed under; pops one text per Pop event.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Scripts/Constant/GameEnums.h"
 
@@ -21,5 +24,6 @@ protected:
 
 private:
     void onPop(UITriggerTextPopEventArgs& args);
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
     void removeListener();
 };

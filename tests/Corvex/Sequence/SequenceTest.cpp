@@ -51,9 +51,9 @@ protected:
             steps.push_back(step);
             sequence->append(step);
         }
-        sequence->onStepComplete += [this] { ++stepCompletes; };
-        sequence->onComplete += [this] { ++completes; };
-        sequence->onStop += [this] { ++stops; };
+        sequence->onStepComplete.addListener([this] { ++stepCompletes; });
+        sequence->onComplete.addListener([this] { ++completes; });
+        sequence->onStop.addListener([this] { ++stops; });
         return sequence;
     }
 
@@ -143,14 +143,14 @@ TEST_F(SequenceTest, PlaysAgainFromTheFirstStepAfterRemoval) {
 TEST_F(SequenceTest, OnUpdateFollowsTheStepUpdateAndHandlersCanBeRemoved) {
     auto s = chain("s", {F::Never});
     int updates = 0;
-    const int id = s->onUpdate.add([&] {
+    const int id = s->onUpdate.addListener([&] {
         journal.push_back("onUpdate");
         ++updates;
     });
     s->play();
     Engine::Driver::step();
     EXPECT_EQ(journal, (std::vector<std::string>{"s1.begin", "s1.update", "onUpdate"}));
-    s->onUpdate -= id;
+    s->onUpdate.removeListener(id);
     Engine::Driver::step();
     EXPECT_EQ(updates, 1);
 }

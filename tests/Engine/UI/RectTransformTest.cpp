@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectLayout.h"
@@ -86,6 +89,27 @@ TEST_F(RectTransformTest, StretchedChildrenKeepOffsetsWhenTheParentResizes) {
     // World corners follow: the corner box sits 5 in from the panel's bottom right.
     auto c = corner->worldCorners();
     EXPECT_EQ(c[0], Vector3(540 + 300 - 5 - 5, 960 - 250 + 5 - 5, 0));
+}
+
+// A size listener may destroy part of the subtree whose notices are still to come: those are skipped.
+TEST_F(RectTransformTest, ASizeListenerThatDestroysAChildEndsThatChildsNotices) {
+    RectTransform* panel = rect(canvasObject, "Panel", {0, 0}, {400, 300}, false);
+    RectTransform* bar = rect(panel->object(), "Bar", {0, 0}, {0, 0}, false);
+    bar->setAnchors({0, 1}, {1, 1});
+    RectTransform* keep = rect(panel->object(), "Keep", {0, 0}, {0, 0}, false);
+    keep->setAnchors({0, 0}, {1, 1});
+    std::vector<std::string> heard;
+    Object* barObject = bar->object();
+    panel->addRectChangedListener([&] {
+        heard.push_back("panel");
+        if (barObject) Object::destroyImmediate(barObject);
+        barObject = nullptr;
+    });
+    bar->addRectChangedListener([&] { heard.push_back("bar"); });
+    keep->addRectChangedListener([&] { heard.push_back("keep"); });
+    panel->setSizeDelta({600, 500});
+    EXPECT_EQ(heard, (std::vector<std::string>{"panel", "keep"}));
+    EXPECT_EQ(keep->rect().size(), Vector2(600, 500));
 }
 
 TEST_F(RectTransformTest, AnchoredPositionFollowsTheTransformAndBack) {

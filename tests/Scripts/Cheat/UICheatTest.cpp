@@ -152,10 +152,8 @@ TEST_F(UICheatTest, EndingTheGoldEditSetsTheGoldToTheTypedAmount) {
     ASSERT_NE(cheat, nullptr);
     frame();
     std::vector<std::pair<int64_t, int64_t>> lerps;  // from, to of every gold event
-    Corvex::Events::EventManager::AddListener(
-        eTextLerpEvent::Gold, Corvex::Events::EventHandler::bind(this, 1, [&lerps](Corvex::Events::BaseEventArgs& a) {
-            if (auto* e = dynamic_cast<UITextLerpEventArgs*>(&a)) lerps.push_back({e->from, e->to});
-        }));
+    auto goldLerps = Corvex::Events::EventManager::subscribe<UITextLerpEventArgs>(
+        eTextLerpEvent::Gold, [&lerps](const UITextLerpEventArgs& e) { lerps.push_back({e.from, e.to}); });
     struct Case {
         const char* typed;
         int64_t gold;  // afterwards

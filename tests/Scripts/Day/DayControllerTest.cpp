@@ -18,16 +18,14 @@
 namespace {
 
 std::vector<float> g_announced;
-void record(Corvex::Events::BaseEventArgs& args) {
-    if (auto* day = dynamic_cast<DayUpdateEvaluateEventArgs*>(&args)) g_announced.push_back(day->evaluate);
-}
 
 class DayControllerTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         g_announced.clear();
-        Corvex::Events::EventManager::AddListener(eDayEvent::UpdateEvaluate, Corvex::Events::EventHandler(&record));
+        announced = Corvex::Events::EventManager::subscribe<DayUpdateEvaluateEventArgs>(
+            eDayEvent::UpdateEvaluate, [](const DayUpdateEvaluateEventArgs& day) { g_announced.push_back(day.evaluate); });
         day = Engine::Object::create("Day")->addComponent<DayController>();
     }
     void TearDown() override {
@@ -38,6 +36,7 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += dt) Engine::Driver::step(dt);
     }
     DayController* day = nullptr;
+    Corvex::Events::EventSubscription announced;
 };
 
 TEST_F(DayControllerTest, HalfADayIsHalfAndTheWrapCarriesTheOvershootIntoTheNextDay) {

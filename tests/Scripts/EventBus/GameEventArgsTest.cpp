@@ -73,11 +73,10 @@ TEST_F(GameEventArgsTest, SenderOnlyWhereConfigTakesIt) {
 
 TEST_F(GameEventArgsTest, RaisedThroughTheBusAndClearedOnReuse) {
     std::vector<int64_t> seen;
-    EventManager::AddListener(eTextLerpEvent::Ticket, EventHandler::bind(this, 1, [&](BaseEventArgs& a) {
-        auto& lerp = dynamic_cast<UITextLerpEventArgs&>(a);
+    auto ticket = EventManager::subscribe<UITextLerpEventArgs>(eTextLerpEvent::Ticket, [&](const UITextLerpEventArgs& lerp) {
         seen.push_back(lerp.to);
         EXPECT_EQ(lerp.arguments.size(), 1u);
-    }));
+    });
     EventManagerEx::Invoke(EventManager::Allocate<UITextLerpEventArgs>()->Config(eTextLerpEvent::Ticket, 1, 9, true, {std::any(3)}));
     EventManagerEx::Invoke(EventManager::Allocate<UITextLerpEventArgs>()->Config(eTextLerpEvent::Gold, 1, 2, false, {}));
     EXPECT_EQ(seen, (std::vector<int64_t>{9}));

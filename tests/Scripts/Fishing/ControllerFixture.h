@@ -184,10 +184,8 @@ protected:
         Engine::RectTransform::ensure(canvas);
         canvas->addComponent<Engine::Canvas>();
         GameUIManager::instance()->initialize(GameUIManager::kRootCanvasTag);
-        Corvex::Events::EventManager::AddListener(
-            eUITriggerTextEvent::Pop, Corvex::Events::EventHandler::bind(this, 1, [this](Corvex::Events::BaseEventArgs& a) {
-                if (auto* text = dynamic_cast<UITriggerTextPopEventArgs*>(&a)) texts.push_back(text->desc);
-            }));
+        textPops = Corvex::Events::EventManager::subscribe<UITriggerTextPopEventArgs>(
+            eUITriggerTextEvent::Pop, [this](const UITriggerTextPopEventArgs& text) { texts.push_back(text.desc); });
     }
 
     void TearDown() override {
@@ -334,6 +332,7 @@ protected:
     UIMoveGuide* guide = nullptr;
     UIFishingButton* button = nullptr;
     std::vector<std::string> texts;
+    Corvex::Events::EventSubscription textPops;
     TestSupport::ServiceRecorder m_services;
     std::shared_ptr<Engine::ManualClockSource> m_clock;
     std::string m_dir;

@@ -25,18 +25,19 @@ protected:
         build();
         // The controller stays out of it: only what the widgets raise is looked at.
         controller->setStateCase(State::None);
-        using Corvex::Events::EventHandler;
         using Corvex::Events::EventManager;
-        for (auto key : {eUIButtonInputEvent::Casting, eUIButtonInputEvent::Reeeling, eUIButtonInputEvent::Move})
-            EventManager::AddListener(key, EventHandler::bind(this, 10 + static_cast<int>(key), [this](Corvex::Events::BaseEventArgs& a) {
-                if (auto* m = dynamic_cast<UIBoatMoveButtonInputEventArgs*>(&a))
-                    inputs.push_back({static_cast<int>(m->type), m->pointerType, static_cast<int>(m->moveDirection), m->heldTime});
-                else if (auto* b = dynamic_cast<UIButtonInputEventArgs*>(&a))
-                    inputs.push_back({static_cast<int>(b->type), b->pointerType, -1, b->heldTime});
+        for (auto key : {eUIButtonInputEvent::Casting, eUIButtonInputEvent::Reeeling})
+            subscriptions.push_back(EventManager::subscribe<UIButtonInputEventArgs>(key, [this](const UIButtonInputEventArgs& b) {
+                inputs.push_back({static_cast<int>(b.type), b.pointerType, -1, b.heldTime});
+            }));
+        subscriptions.push_back(EventManager::subscribe<UIBoatMoveButtonInputEventArgs>(
+            eUIButtonInputEvent::Move, [this](const UIBoatMoveButtonInputEventArgs& m) {
+                inputs.push_back({static_cast<int>(m.type), m.pointerType, static_cast<int>(m.moveDirection), m.heldTime});
             }));
         movePanel = dynamic_cast<UITouchBoatMovePanel*>(hud->uiMoveTouchPanel());
         ASSERT_NE(movePanel, nullptr);
     }
+    std::vector<Corvex::Events::EventSubscription> subscriptions;
     std::vector<Input> inputs;
     UITouchBoatMovePanel* movePanel = nullptr;
 };

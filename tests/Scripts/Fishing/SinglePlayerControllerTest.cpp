@@ -278,8 +278,8 @@ TEST_F(SinglePlayerControllerTest, OptionItemsAreUsedOnlyByAReelWithABite) {
 TEST_F(SinglePlayerControllerTest, InputsOutsideTheirStateAreDropped) {
     build();
     int raised = 0;
-    controller->onReelingStart.add([&] { ++raised; });
-    controller->onControlPowerEnd.add([&] { ++raised; });
+    controller->onReelingStart.addListener([&] { ++raised; });
+    controller->onControlPowerEnd.addListener([&] { ++raised; });
     controller->inputReelingStart();
     controller->inputControlPowerEnd();
     controller->inputMove(PlayerControllerBase::MoveDirection::Right);

@@ -252,7 +252,7 @@ TEST_F(MatchFixture, OnlyTheOwnBoatTakesTheHudAndThePlayersRecords) {
     play();
     ASSERT_TRUE(inState(opponentController, State::Idle));
     int opponentPresses = 0;
-    opponentController->onControlPowerStart.add([&] { ++opponentPresses; });
+    opponentController->onControlPowerStart.addListener([&] { ++opponentPresses; });
 
     press();
     frame();

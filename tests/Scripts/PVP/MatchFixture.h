@@ -43,15 +43,15 @@ protected:
         const auto* maps = GameTableManager::instance().getTable<PVPMapTable>(eTable::PVPMap);
         ASSERT_TRUE(maps && !maps->rows().empty());
         mapId = maps->rows().front().id;
-        for (auto key : {eBotPVPGameEvent::SetScore, eBotPVPGameEvent::CatchFish})
-            Corvex::Events::EventManager::AddListener(
-                key, Corvex::Events::EventHandler::bind(this, 2, [this](Corvex::Events::BaseEventArgs& a) {
-                    if (auto* s = dynamic_cast<BotPVPGameSetScoreEventArgs*>(&a))
-                        botEvents.push_back("score " + std::to_string(static_cast<int>(s->playerType)) + " " +
-                                            std::to_string(s->score));
-                    if (auto* c = dynamic_cast<BotPVPGameCatchFishEventArgs*>(&a))
-                        botEvents.push_back("catch " + std::to_string(c->fishId) + " " + std::to_string(c->score));
-                }));
+        using Corvex::Events::EventManager;
+        botSubscriptions.push_back(EventManager::subscribe<BotPVPGameSetScoreEventArgs>(
+            eBotPVPGameEvent::SetScore, [this](const BotPVPGameSetScoreEventArgs& s) {
+                botEvents.push_back("score " + std::to_string(static_cast<int>(s.playerType)) + " " + std::to_string(s.score));
+            }));
+        botSubscriptions.push_back(EventManager::subscribe<BotPVPGameCatchFishEventArgs>(
+            eBotPVPGameEvent::CatchFish, [this](const BotPVPGameCatchFishEventArgs& c) {
+                botEvents.push_back("catch " + std::to_string(c.fishId) + " " + std::to_string(c.score));
+            }));
     }
 
     void TearDown() override {
@@ -153,6 +153,7 @@ protected:
     Player* ownRig = nullptr;
     Player* opponentRig = nullptr;
     std::vector<std::string> botEvents;
+    std::vector<Corvex::Events::EventSubscription> botSubscriptions;
 };
 
 }  // namespace MatchTest

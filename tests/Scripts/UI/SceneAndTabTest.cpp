@@ -27,21 +27,20 @@ namespace {
 using namespace UIWindowTest;
 
 std::vector<bool> g_blur;
-void onBlur(Corvex::Events::BaseEventArgs& args) {
-    if (auto* blur = dynamic_cast<CameraSetBlurEventArgs*>(&args)) g_blur.push_back(blur->active);
-}
 
 class SceneAndTabTest : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
         g_blur.clear();
-        Corvex::Events::EventManager::AddListener(eCameraEvent::SetBlur, &onBlur);
+        blur = Corvex::Events::EventManager::subscribe<CameraSetBlurEventArgs>(
+            eCameraEvent::SetBlur, [](const CameraSetBlurEventArgs& b) { g_blur.push_back(b.active); });
     }
     void TearDown() override {
-        Corvex::Events::EventManager::RemoveListener(eCameraEvent::SetBlur, &onBlur);
+        blur.reset();
         Fixture::TearDown();
     }
+    Corvex::Events::EventSubscription blur;
 };
 
 TEST_F(SceneAndTabTest, BlurStaysOnOnlyWhenTheWindowReturnedToAlsoBlurs) {

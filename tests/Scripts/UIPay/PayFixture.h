@@ -137,11 +137,9 @@ protected:
 
         using Corvex::Events::EventHandler;
         using Corvex::Events::EventManager;
-        EventManager::AddListener(eUIPackageEvent::SetAcitve,
-                                  EventHandler::bind(this, 900, [this](Corvex::Events::BaseEventArgs& a) {
-                                      if (auto* p = dynamic_cast<UIPackageSetActiveEventArgs*>(&a))
-                                          packageEvents.push_back({p->packageType, p->active});
-                                  }));
+        packageSubscription = EventManager::subscribe<UIPackageSetActiveEventArgs>(
+            eUIPackageEvent::SetAcitve,
+            [this](const UIPackageSetActiveEventArgs& p) { packageEvents.push_back({p.packageType, p.active}); });
         ads = GameAdsManager::instance();
         ads->initialize(false);
         frames(3);
@@ -201,6 +199,7 @@ protected:
     TestHud* hud = nullptr;
     GameAdsManager* ads = nullptr;
     std::vector<PackageEvent> packageEvents;
+    Corvex::Events::EventSubscription packageSubscription;
 
 private:
     std::vector<std::string> m_standIns;

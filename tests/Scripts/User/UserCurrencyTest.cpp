@@ -28,16 +28,15 @@ protected:
         SaveStoreFixture::SetUp();
         TestSupport::loadGameTablesOnce();
         for (auto kind : {eTextLerpEvent::Gold, eTextLerpEvent::PVPPoint}) {
-            EventManager::AddListener(kind, EventHandler::bind(this, static_cast<int>(kind), [this, kind](BaseEventArgs& a) {
-                auto& lerp = dynamic_cast<UITextLerpEventArgs&>(a);
+            m_subscriptions.push_back(EventManager::subscribe<UITextLerpEventArgs>(kind, [this, kind](const UITextLerpEventArgs& lerp) {
                 m_lerps.push_back({kind, lerp.from, lerp.to, m_currency.gold()});
             }));
         }
-        EventManager::AddListener(eUINotifiMarkerEvent::CheckAndShowAll,
-                                  EventHandler::bind(this, 99, [this](BaseEventArgs& a) {
-                                      EXPECT_EQ(dynamic_cast<UINotifiMarkerEventArgs&>(a).markerType, eNotifiMarker::None);
-                                      ++m_markerChecks;
-                                  }));
+        m_subscriptions.push_back(EventManager::subscribe<UINotifiMarkerEventArgs>(
+            eUINotifiMarkerEvent::CheckAndShowAll, [this](const UINotifiMarkerEventArgs& marker) {
+                EXPECT_EQ(marker.markerType, eNotifiMarker::None);
+                ++m_markerChecks;
+            }));
         m_currency.initialize();
     }
     std::string stored() {
@@ -47,6 +46,7 @@ protected:
     UserCurrency m_currency;
     std::vector<Seen> m_lerps;
     int m_markerChecks = 0;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };
 
 TEST_F(UserCurrencyTest, StartsWithTheCommonDefaultGold) {

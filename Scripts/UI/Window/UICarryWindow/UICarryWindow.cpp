@@ -100,15 +100,12 @@ void UICarryWindow::initialize(Corvex::UIWindowCreateData& createData) {
 }
 
 void UICarryWindow::addEvents() {
-    if (m_listening) return;
-    Corvex::Events::EventManager::AddListener(eUICarryEvent::Refresh, {this, &UICarryWindow::onRefreshCarryEvent});
-    m_listening = true;
+    if (!m_subscriptions.empty()) return;
+    m_subscriptions.push_back(Corvex::Events::EventManager::subscribe(eUICarryEvent::Refresh, this, &UICarryWindow::onRefreshCarryEvent));
 }
 
 void UICarryWindow::removeEvents() {
-    if (!m_listening) return;
-    Corvex::Events::EventManager::RemoveListener(eUICarryEvent::Refresh, {this, &UICarryWindow::onRefreshCarryEvent});
-    m_listening = false;
+    m_subscriptions.clear();
 }
 
 void UICarryWindow::initializeLayoutGroup() {

@@ -1,6 +1,9 @@
 #pragma once
 // The catch bag: the fish carried on the boat, how full the boat and the aquarium are, and selling the fish
 // for gold (one by one or all at once) or sending them one by one to the aquarium.
+#include <vector>
+
+#include "Corvex/EventBus/EventSubscription.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
@@ -69,5 +72,5 @@ private:
     static void setButton(const Engine::Ref<Engine::Button>& button, bool enabled);
 
     eMode m_eMode = eMode::Default;
-    bool m_listening = false;
+    std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };
