@@ -1,10 +1,13 @@
 #include "Scripts/Table/TableValidator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
-#include <regex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -151,14 +154,54 @@ bool idsRunFromOne(Checker& c, eTable key) {
     return true;
 }
 
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// "YYYY-MM-DD".
 bool isDate(const std::string& text) {
-    static const std::regex shape("\\d{4}-\\d{2}-\\d{2}");
-    if (!std::regex_match(text, shape)) return false;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && !isDigit(text[i])) return false;
     const int year = std::stoi(text.substr(0, 4)), month = std::stoi(text.substr(5, 2)), day = std::stoi(text.substr(8, 2));
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1) return false;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// An optional sign and digits, blanks around.
+bool readsAsInteger(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// An optional sign, digits with at most one point (at least one digit), an optional exponent, blanks around.
+bool readsAsDecimal(std::string_view text) {
+    text = trimmed(text);
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i])) ++digits;
+        else if (text[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i == start) return false;
+    }
+    return i == text.size();
 }
 
 // Every enumeration member of the row holds a value the enumeration names.
@@ -656,8 +699,6 @@ void contentRules(Checker& c) {
             c.problem(T::Resource, row.id, "needs a folder and a plain file name");
     const auto& common = c.table<CommonTable>(T::Common);
     auto commonRow = [&](eCommon id) { return c.exists(T::Common, static_cast<int>(id)) ? common.getRow(static_cast<int>(id)) : nullptr; };
-    static const std::regex integer("\\s*[+-]?\\d+\\s*");
-    static const std::regex decimal("\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*");
     // The constants read as decimals; every other one the code names reads as a whole number.
     const std::set<eCommon> decimals{eCommon::HangedReelSpeed, eCommon::ReelReturnSpeed, eCommon::BoatMaxMove,
                                      eCommon::BoatMaxCarry, eCommon::BoatMaxSpeed, eCommon::ReelSpeed, eCommon::SinkSpeed,
@@ -671,7 +712,7 @@ void contentRules(Checker& c) {
         const CommonRow* row = commonRow(key);
         if (!row) continue;  // named above
         const bool isDecimal = decimals.count(key) != 0;
-        if (!std::regex_match(row->value, isDecimal ? decimal : integer))
+        if (!(isDecimal ? readsAsDecimal(row->value) : readsAsInteger(row->value)))
             c.problem(T::Common, id, "\"" + row->value + "\" does not read as " + (isDecimal ? "a decimal" : "a whole number"));
     }
     if (const CommonRow* row = commonRow(eCommon::MaxChest); row && row->intValue() > 20)
@@ -688,7 +729,7 @@ void contentRules(Checker& c) {
         if (gift && gift->itemType != eItemType::Ticket) c.problem(T::Common, row->id, "the first PVP gift is not a ticket item");
     }
     for (eCommon id : {eCommon::HatcheryMatingTime, eCommon::HatcheryEntertainTime})
-        if (const CommonRow* row = commonRow(id); row && std::regex_match(row->value, decimal) && !(std::stod(row->value) > 0))
+        if (const CommonRow* row = commonRow(id); row && readsAsDecimal(row->value) && !(std::strtod(row->value.c_str(), nullptr) > 0))
             c.problem(T::Common, row->id, "a duration must be above 0");
 }
 
