@@ -1,8 +1,11 @@
 #include "Content/Scenes/StartScene.h"
 
 #include <string>
+#include <vector>
 
 #include "Content/Scenes/SceneKit.h"
+#include "Content/Templates/Effect/EffectTemplates.h"
+#include "Content/Templates/UI/HUD/SingleGameHudTemplates.h"
 #include "Corvex/VersionCheck/AndroidVersionChecker.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
@@ -38,6 +41,19 @@ Controller* makeScene(const char* name, UIRoot** uiOut = nullptr) {
     return controller;
 }
 
+// The effects' pools, one per effect template, UI effects keeping their UI placement; then the single-game
+// HUD's pooled widgets (floating texts, chest and star fly-ins).
+std::vector<GamePoolManager::Pool> gamePools() {
+    std::vector<GamePoolManager::Pool> pools;
+    for (const std::string& path : effectTemplatePaths()) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        const bool isUi = name.rfind("UI", 0) == 0 || name.rfind("FX_UI", 0) == 0;
+        pools.push_back({path, 0, -1, isUi});
+    }
+    for (const std::string& path : singleGameHudPoolTemplatePaths()) pools.push_back({path, 0, -1, true});
+    return pools;
+}
+
 void background(Engine::Object* canvas, Engine::Color color) {
     Engine::Object* bg = Engine::Object::create("Background", canvas);
     SceneKit::fillParent(bg);
@@ -49,6 +65,7 @@ void buildLogoScene() {
     UILogoScene* ui = nullptr;
     LogoScene* logo = makeScene<LogoScene, UILogoScene>("LogoScene", &ui);
     logo->m_androidVersionChecker = logo->object()->addComponent<Corvex::AndroidVersionChecker>();
+    logo->m_gamePools = gamePools();
     background(ui->object(), {0.02f, 0.09f, 0.16f, 1.0f});
     Engine::Object* title = Engine::Object::create("Logo", ui->object());
     SceneKit::fillParent(title);

@@ -1,19 +1,13 @@
 #include "Scripts/Msg/GameMsg.h"
 
+#include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IFishingPlay.h"
 #include "Scripts/Services/IGameFlow.h"
-#include "Scripts/User/User.h"
-#include "Scripts/User/UserBoat.h"
-#include "Scripts/User/UserCostume.h"
-#include "Scripts/User/UserCrew.h"
-#include "Scripts/User/UserEventMap.h"
-#include "Scripts/User/UserFishLine.h"
-#include "Scripts/User/UserReel.h"
-#include "Scripts/User/UserRod.h"
+#include "Scripts/Services/IPlayerState.h"
 
 namespace {
 IFishingGame* fishingGame() {
@@ -30,6 +24,13 @@ IPlayerController* controller() {
 IPlayerHook* hook() {
     auto* c = controller();
     return c ? c->playerHook() : nullptr;
+}
+
+// The player model, or none (with an error line: the player's side of the message is left out).
+IPlayerState* player(const char* message) {
+    IPlayerState* state = GameServices::player();
+    if (!state) Corvex::Console::error("{0}: no player state", message);
+    return state;
 }
 
 IMainPanelUI* hud() {
@@ -58,7 +59,7 @@ MsgResetPlayerHangedFish::MsgResetPlayerHangedFish() {
     auto* flow = GameServices::gameFlow();
     const eGameType type = flow ? flow->gameType() : eGameType::None;
     if (type == eGameType::SingleEventMap) {
-        User::instance().userEventMap().addFish(fish->uid());
+        if (auto* state = player("MsgResetPlayerHangedFish")) state->addEventMapFish(fish->uid());
         fish->reset();
     } else if (type == eGameType::Single) {
         fish->reserveRespawn();
@@ -111,26 +112,36 @@ MsgChangePlayerState::MsgChangePlayerState(int state, const std::vector<std::any
 }
 
 MsgApplyChangePlayerBoat::MsgApplyChangePlayerBoat() {
-    if (auto* c = controller()) c->changeBoat(User::instance().userBoat().equipId());
+    auto* c = controller();
+    if (!c) return;
+    if (auto* state = player("MsgApplyChangePlayerBoat")) c->changeBoat(state->equippedBoatId());
 }
 
 MsgApplyChangePlayerCrew::MsgApplyChangePlayerCrew() {
-    if (auto* c = controller()) c->changeCrew(User::instance().userCrew().equipId());
+    auto* c = controller();
+    if (!c) return;
+    if (auto* state = player("MsgApplyChangePlayerCrew")) c->changeCrew(state->equippedCrewId());
 }
 
 MsgApplyChangePlayerCostume::MsgApplyChangePlayerCostume() {
-    if (auto* c = controller()) c->changeCostume(User::instance().userCostume().equipId());
+    auto* c = controller();
+    if (!c) return;
+    if (auto* state = player("MsgApplyChangePlayerCostume")) c->changeCostume(state->equippedCostumeId());
 }
 
 MsgApplyPlayerPower::MsgApplyPlayerPower() {
-    if (auto* c = controller()) c->setPower(User::instance().userRod().power());
+    auto* c = controller();
+    if (!c) return;
+    if (auto* state = player("MsgApplyPlayerPower")) c->setPower(state->rodPower());
 }
 
 MsgApplyPlayerLength::MsgApplyPlayerLength() {
     auto* c = controller();
     if (!c) return;
-    const float length = User::instance().userFishLine().length();
-    const float percent = User::instance().userReel().lengthPercent();
+    auto* state = player("MsgApplyPlayerLength");
+    if (!state) return;
+    const float length = state->fishLineLength();
+    const float percent = state->reelLengthPercent();
     c->setLength(length + length * percent);
 }
 

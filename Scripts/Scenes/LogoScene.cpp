@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "Content/Templates/Effect/EffectTemplates.h"
-#include "Content/Templates/UI/HUD/SingleGameHudTemplates.h"
 #include "Corvex/Debug/Console.h"
 #include "Corvex/Helper/ApplicationHelper.h"
 #include "Corvex/VersionCheck/AndroidVersionChecker.h"
@@ -19,7 +17,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/GameBoot.h"
-#include "Scripts/Helper/SocialHelper.h"
+#include "Scripts/Social/SocialHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Local/LocalManager.h"
@@ -35,24 +33,6 @@
 #include "Scripts/User/UserInfo.h"
 
 namespace {
-// The effects' pools: one per effect template, UI effects keeping their UI placement.
-std::vector<GamePoolManager::Pool> effectPools() {
-    std::vector<GamePoolManager::Pool> pools;
-    for (const std::string& path : effectTemplatePaths()) {
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        const bool isUi = name.rfind("UI", 0) == 0 || name.rfind("FX_UI", 0) == 0;
-        pools.push_back({path, 0, -1, isUi});
-    }
-    return pools;
-}
-
-// The effects' pools, then the single-game HUD's pooled widgets (floating texts, chest and star fly-ins).
-std::vector<GamePoolManager::Pool> gamePools() {
-    std::vector<GamePoolManager::Pool> pools = effectPools();
-    for (const std::string& path : singleGameHudPoolTemplatePaths()) pools.push_back({path, 0, -1, true});
-    return pools;
-}
-
 void startSoundManager() {
     SoundManager* sound = SoundManager::instance();
     if (!sound || sound->isInitialized()) return;
@@ -87,7 +67,7 @@ void LogoScene::startManagers() {
     if (GameBoot::loadTables()) m_startedManagers.push_back("GameTableManager");
     else Corvex::Console::error(Corvex::FormatArg("Logo: no data tables"));
     GamePoolManager* pools = GamePoolManager::instance();
-    if (pools->gamePools().empty()) pools->setGamePools(gamePools());
+    if (pools->gamePools().empty()) pools->setGamePools(m_gamePools);
     pools->initialize();
     m_startedManagers.push_back("GamePoolManager");
     GameMsgManager::instance()->initialize();

@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
+#include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/GameScene.h"
 
 namespace Corvex {
@@ -45,6 +46,9 @@ public:
 
     // Set on the scene object.
     Engine::Ref<Corvex::AndroidVersionChecker> m_androidVersionChecker;
+    // The game's pool list (the effects' templates, then the single-game HUD's pooled widgets), given to the
+    // pool manager when it has none yet.
+    std::vector<GamePoolManager::Pool> m_gamePools;
 
 private:
     void startManagers();

@@ -12,6 +12,7 @@
 
 class IGameFlow;
 class IGameUIManager;
+class IPlayerState;
 class ISummonService;
 
 class GameServices {
@@ -24,6 +25,7 @@ public:
     static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
     static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
+    static IPlayerState* player() { return ServiceSlot<IPlayerState>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

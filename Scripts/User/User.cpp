@@ -5,7 +5,10 @@
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/User/UserModules.h"
 
-User::User() { makeModules(); }
+User::User() {
+    makeModules();
+    m_installed.install(this);
+}
 
 // Modules are made in property order.
 void User::makeModules() {
@@ -55,6 +58,15 @@ void User::resetInitialized() {
 }
 
 User::~User() = default;
+
+int User::equippedBoatId() const { return userBoat().equipId(); }
+int User::equippedCrewId() const { return userCrew().equipId(); }
+int User::equippedCostumeId() const { return userCostume().equipId(); }
+float User::rodPower() const { return userRod().power(); }
+float User::fishLineLength() const { return userFishLine().length(); }
+float User::reelLengthPercent() const { return userReel().lengthPercent(); }
+void User::addEventMapFish(int uid) { userEventMap().addFish(uid); }
+void User::saveShopFreeGold() { userShopFreeGold().saveData(); }
 
 std::vector<UserBase*> User::modules() const {
     return {m_userInfo.get(), m_userCurrency.get(), m_userOptionItem.get(), m_userStatus.get(), m_userChest.get(), m_userCrew.get(), m_userBoat.get(), m_userCarry.get(), m_userQuest.get(), m_userRod.get(), m_userReel.get(), m_userFishLine.get(), m_userAquarium.get(), m_userCatalog.get(), m_userMap.get(), m_userDailyReserve.get(), m_userTutorial.get(), m_userShopFreeGold.get(), m_userCoupon.get(), m_userSummon.get(), m_userContinuousLoginBait.get(), m_userEventMap.get(), m_userFriendSummon.get(), m_userBossQuest.get(), m_userMapQuest.get(), m_userTicket.get(), m_userProfile.get(), m_userPVPSettings.get(), m_userCostume.get(), m_userBuff.get(), m_userHatchery.get(), m_userUpdateReward.get(), m_userCouponV2.get(), m_userInfoV2.get(), m_userSurvival.get(), m_userSeasonPass.get()};

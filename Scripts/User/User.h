@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Corvex/Pattern/NonMonoSingleton.h"
+#include "Corvex/Pattern/ServiceSlot.h"
+#include "Scripts/Services/IPlayerState.h"
 
 namespace Engine {
 class Preferences;
@@ -50,7 +52,8 @@ class UserInfoV2;
 class UserSurvival;
 class UserSeasonPass;
 
-class User : public Corvex::NonMonoSingleton<User> {
+// Each User installs itself as the registry's player state while it lives (the last made answers).
+class User : public Corvex::NonMonoSingleton<User>, private IPlayerState {
 public:
     // The game uses instance(); tests and tools may make their own.
     User();
@@ -163,4 +166,17 @@ private:
     std::unique_ptr<UserSurvival> m_userSurvival;
     std::unique_ptr<UserSeasonPass> m_userSeasonPass;
     bool m_isInitialized = false;
+
+    // What the messages and the scheduler read and store through the registry.
+    int equippedBoatId() const override;
+    int equippedCrewId() const override;
+    int equippedCostumeId() const override;
+    float rodPower() const override;
+    float fishLineLength() const override;
+    float reelLengthPercent() const override;
+    void addEventMapFish(int uid) override;
+    void saveShopFreeGold() override;
+
+    // Last, so that it is taken out before the modules go.
+    ScopedService<IPlayerState> m_installed;
 };

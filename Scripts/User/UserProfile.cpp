@@ -3,7 +3,6 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Scripts/DataSerialize/Data/UserProfileData.h"
 #include "Scripts/DataSerialize/eUserDataKey.h"
-#include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/Helper/UserGradeHelper.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/User/UserTimeSupport.h"
@@ -18,7 +17,8 @@ void UserProfile::initialize() {
     userIconId = UserTimeSupport::commonInt(eCommon::DefaultUserIconId);
     userFrameId = UserTimeSupport::commonInt(eCommon::DefaultUserFrameId);
     userPVPGradeId = UserGradeHelper::getGradeIdByWin(userPVPWin);
-    userPVPRank = GameRankingManager::getFakeRank(0, 0, 0);
+    // The ranking's estimate for a current rank of 0 and no target score: the rank stays 0.
+    userPVPRank = 0;
     m_icons.clear();
     m_frames.clear();
     if (const auto* table = UserModuleSupport::table<UserIconTable>(eTable::UserIcon))

@@ -7,7 +7,7 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/Extension/TextExtension.h"
-#include "Scripts/Helper/SocialHelper.h"
+#include "Scripts/Social/SocialHelper.h"
 #include "Scripts/Helper/TweenHelper.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/CollectionTables.h"

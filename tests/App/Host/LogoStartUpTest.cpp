@@ -17,6 +17,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
@@ -195,3 +196,22 @@ TEST_F(LogoStartUpTest, AnAdServiceThatNeverAnswersHoldsTheLogoOnlyUntilItsLimit
 }
 
 }  // namespace
+
+// The pool list comes with the scene Content builds: the effects' templates first (UI effects keep their UI
+// placement), then the HUD's pooled widgets, and the logo makes a pool of each.
+TEST_F(LogoStartUpTest, TheLogoMakesThePoolsOfTheListItsBuilderGave) {
+    ASSERT_NE(launchToLogo(), nullptr);
+    GamePoolManager* pools = GamePoolManager::instance();
+    ASSERT_NE(pools, nullptr);
+    const auto& list = pools->gamePools();
+    ASSERT_EQ(list.size(), 19u);
+    EXPECT_EQ(list.front().resPath, "Effect/WaterSplashEffect");
+    EXPECT_FALSE(list.front().isUi);
+    EXPECT_EQ(list[10].resPath, "Effect/UIFishInfoEffect");
+    EXPECT_TRUE(list[10].isUi);
+    EXPECT_EQ(list[12].resPath, "UI/HUD/UITriggerText");
+    EXPECT_TRUE(list[12].isUi);
+    EXPECT_EQ(list.back().resPath, "UI/HUD/UISurvivalGainStar");
+    for (const char* name : {"WaterSplashEffect", "UIFishMarkerEffect", "UITriggerText", "UISurvivalGainStar"})
+        EXPECT_NE(pools->getPool(name), nullptr) << name;
+}

@@ -4,7 +4,7 @@
 
 #include "Engine/Services/GamesService.h"
 #include "Engine/Services/ServiceDispatcher.h"
-#include "Scripts/Helper/SocialHelper.h"
+#include "Scripts/Social/SocialHelper.h"
 #include "Scripts/Helper/UserGradeHelper.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/User/UserModuleSupport.h"

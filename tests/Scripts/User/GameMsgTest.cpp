@@ -1,8 +1,10 @@
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Msg/GameMsgManager.h"
 #include "Scripts/Msg/WindowMsg.h"
+#include "Scripts/Services/IPlayerState.h"
 #include "Scripts/User/UserEventMap.h"
 #include "Scripts/User/UserFishLine.h"
 #include "Scripts/User/UserReel.h"
@@ -35,6 +37,39 @@ TEST_F(GameMsgTest, ApplyPlayerLengthAddsTheReelShare) {
     MsgApplyPlayerLength msg;
     const float length = user().userFishLine().length();
     EXPECT_FLOAT_EQ(m_flow.game.own.lastLength, length + length * user().userReel().lengthPercent());
+}
+
+// The messages see the player only through the registry's player state: a stand-in installed over the
+// player model is what they apply and record.
+TEST_F(GameMsgTest, ApplyMessagesTakeTheGearFromThePlayerState) {
+    struct Player : IPlayerState {
+        int equippedBoatId() const override { return 7; }
+        int equippedCrewId() const override { return 8; }
+        int equippedCostumeId() const override { return 9; }
+        float rodPower() const override { return 3.5f; }
+        float fishLineLength() const override { return 20.0f; }
+        float reelLengthPercent() const override { return 0.5f; }
+        void addEventMapFish(int uid) override { caught.push_back(uid); }
+        void saveShopFreeGold() override {}
+        std::vector<int> caught;
+    } player;
+    ScopedService<IPlayerState> installed(&player);
+    m_log.clear();
+    MsgApplyChangePlayerBoat boat;
+    MsgApplyChangePlayerCrew crew;
+    MsgApplyChangePlayerCostume costume;
+    MsgApplyPlayerPower power;
+    MsgApplyPlayerLength length;
+    EXPECT_EQ(m_log, (StandIns::Log{"own.changeBoat 7", "own.changeCrew 8", "own.changeCostume 9", "own.setPower",
+                                    "own.setLength"}));
+    EXPECT_FLOAT_EQ(m_flow.game.own.lastPower, 3.5f);
+    EXPECT_FLOAT_EQ(m_flow.game.own.lastLength, 30.0f);
+
+    m_flow.game.type = eGameType::SingleEventMap;
+    hangFish(m_flow.game.own, 12);
+    MsgResetPlayerHangedFish release;
+    EXPECT_EQ(player.caught, std::vector<int>{12});
+    EXPECT_FALSE(user().userEventMap().containsFish(12));
 }
 
 TEST_F(GameMsgTest, ReleasingTheHookedFishDependsOnTheGame) {

@@ -8,6 +8,8 @@
 #include "Engine/Time/DateTimeText.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IPlayerState.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserModules.h"
 #include "tests/support/SaveStoreFixture.h"
@@ -63,6 +65,26 @@ TEST_F(UserTest, NextStartLoadsTheStoredRecords) {
     User second;
     startUp(second);
     EXPECT_EQ(second.userCurrency().gold(), 750);
+}
+
+// The messages and the scheduler below the player model reach it through the registry: the last User made
+// answers while it lives, and the one before answers again once it goes.
+TEST_F(UserTest, EachUserAnswersAsThePlayerStateWhileItLives) {
+    User first;
+    startUp(first);
+    ASSERT_NE(GameServices::player(), nullptr);
+    EXPECT_FLOAT_EQ(GameServices::player()->reelLengthPercent(), first.userReel().lengthPercent());
+    {
+        User second;
+        startUp(second);
+        second.userReel().upgrade();
+        ASSERT_NE(second.userReel().lengthPercent(), first.userReel().lengthPercent());
+        EXPECT_FLOAT_EQ(GameServices::player()->reelLengthPercent(), second.userReel().lengthPercent());
+        EXPECT_EQ(GameServices::player()->equippedBoatId(), second.userBoat().equipId());
+        EXPECT_FLOAT_EQ(GameServices::player()->rodPower(), second.userRod().power());
+        EXPECT_FLOAT_EQ(GameServices::player()->fishLineLength(), second.userFishLine().length());
+    }
+    EXPECT_FLOAT_EQ(GameServices::player()->reelLengthPercent(), first.userReel().lengthPercent());
 }
 
 TEST_F(UserTest, NothingIsStoredBeforeInitialize) {

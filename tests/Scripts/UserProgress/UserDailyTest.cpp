@@ -123,6 +123,18 @@ TEST_F(UserDailyTest, TheFreeGoldCoolDownSurvivesARestart) {
     EXPECT_TRUE(GameSchedulerManager::instance()->GetScheduleWork(eScheduler::AdsShop, 2)->IsEnd());
 }
 
+TEST_F(UserDailyTest, TheSchedulerStoresTheFreeGoldTimerThroughThePlayerModel) {
+    auto& freeGold = user().userShopFreeGold();
+    freeGold.saveData();
+    UserShopFreeGoldData::Data data;
+    data.startTime = text(now().addSeconds(-100));
+    freeGold.setData(&data);  // the cool-down runs again; the record still holds none
+    const std::string stored = R"({"startTime":")" + *data.startTime + R"("})";
+    ASSERT_NE(storedJson("ShopFreeGold"), stored);
+    GameSchedulerManager::instance()->saveShopScheduler();
+    EXPECT_EQ(storedJson("ShopFreeGold"), stored);
+}
+
 TEST_F(UserDailyTest, UpdateRewardsAndCouponsAreKeptOnce) {
     auto& updates = user().userUpdateReward();
     updates.setReceived(0);

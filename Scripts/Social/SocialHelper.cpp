@@ -1,4 +1,4 @@
-#include "Scripts/Helper/SocialHelper.h"
+#include "Scripts/Social/SocialHelper.h"
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Services/GamesService.h"
