@@ -10,8 +10,11 @@
 #include "Scripts/Services/PlatformServiceInterfaces.h"
 #include "Corvex/Pattern/ServiceSlot.h"
 
+class IFishingFlow;
+class IFishingWindows;
 class IGameFlow;
 class IGameUIManager;
+class ISingleGameSession;
 class ISummonService;
 
 class GameServices {
@@ -24,6 +27,9 @@ public:
     static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
     static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
+    static IFishingFlow* fishingFlow() { return ServiceSlot<IFishingFlow>::current(); }
+    static IFishingWindows* fishingWindows() { return ServiceSlot<IFishingWindows>::current(); }
+    static ISingleGameSession* singleGameSession() { return ServiceSlot<ISingleGameSession>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);
