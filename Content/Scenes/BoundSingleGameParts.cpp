@@ -4,6 +4,7 @@
 #include "Scripts/Fishing/PlayerControllerInitData.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/SingleGame.h"
+#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Summon/SummonManager.h"
@@ -18,7 +19,7 @@ PlayerControllerBase* BoundSingleGameParts::createController(SingleGame& game) {
     PlayerControllerInitData init;
     init.playerType = ePlayer::Own;
     init.userId = User::instance().userProfile().userId;
-    init.uiGame = game.GameBase::ui();
+    init.uiGame = dynamic_cast<IFishingHud*>(game.GameBase::ui());
     controller->initialize(init);
     return controller;
 }

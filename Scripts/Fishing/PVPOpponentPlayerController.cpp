@@ -8,19 +8,21 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/Net/MatchRunner.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishLine.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
-#include "Scripts/Game/PVPGame/BotPVPGameController.h"
-#include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Map/FieldPools.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/GameSceneManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IFishingWindows.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/IPVPMatchFlow.h"
+#include "Scripts/Services/LocalPVPRoom.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
@@ -77,12 +79,17 @@ int matchMapId(const LocalPVPRoom* room) {
 
 void PVPOpponentPlayerController::initialize(const PVPPlayerControllerInitData& initData) {
     PlayerControllerBase::initialize(initData);
-    m_botGameController = Engine::Ref<BotPVPGameController>(initData.botGameController);
+    m_botGameController = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(initData.botGameController));
+}
+
+IPVPMatchFlow* PVPOpponentPlayerController::botGameController() const {
+    Engine::Component* bot = m_botGameController.get();
+    return bot ? dynamic_cast<IPVPMatchFlow*>(bot) : nullptr;
 }
 
 bool PVPOpponentPlayerController::isBotMatch() const {
-    const BotPVPGameController* bot = m_botGameController.get();
-    return bot && bot->active;
+    const IPVPMatchFlow* bot = botGameController();
+    return bot && bot->isFlowActive();
 }
 
 PlayerStatus PVPOpponentPlayerController::statusFrom(const PVPPlayerData& data, int mapId) {
@@ -120,7 +127,8 @@ PlayerStatus PVPOpponentPlayerController::statusFrom(const PVPPlayerData& data, 
 }
 
 void PVPOpponentPlayerController::initializeStatus() {
-    LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    IGameFlow* flow = GameServices::gameFlow();
+    const LocalPVPRoom* room = flow ? flow->currentLocalPVPRoom() : nullptr;
     if (!room) Corvex::Console::error(Corvex::FormatArg("Opponent controller: no match room; an empty status"));
     m_status = room ? statusFrom(room->opponenetPlayerData, matchMapId(room)) : PlayerStatus{};
     Corvex::Console::trace("[Opponent Player Status]\n{0}", m_status.ToString());
@@ -290,7 +298,7 @@ void PVPOpponentPlayerController::onStateReelingFinish_Begin(const Corvex::State
     if (m_fishingResult.result == eFishingResult::Success && !fish)
         Corvex::Console::error("Opponent catch of fish {0}: not in the tables; ignored", m_fishingResult.fishId);
     if (fish && isBotMatch()) {
-        BotPVPGameController* bot = m_botGameController.get();
+        IPVPMatchFlow* bot = botGameController();
         bot->sendScore(m_playerType, kBotFishScore);
         bot->sendFishCatch(m_fishingResult.fishId, fish->pvpScore);
         Engine::Ref<PVPOpponentPlayerController> self(this);

@@ -14,7 +14,7 @@
 #include "Scripts/Fishing/PVPPlayerControllerInitData.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
 
-class BotPVPGameController;
+class IPVPMatchFlow;
 class PVPPlayerData;
 
 class PVPOpponentPlayerController : public PlayerControllerBase {
@@ -50,7 +50,8 @@ public:
     // The other player's equipped option items (slot to item id).
     void onOpponentEquipItems(const std::map<int, int>& equipItems);
 
-    BotPVPGameController* botGameController() const { return m_botGameController.get(); }
+    // The match's bot flow; none once it is gone.
+    IPVPMatchFlow* botGameController() const;
     bool isBotMatch() const;
     // The status the other player's data gives, every id checked against its table.
     static PlayerStatus statusFrom(const PVPPlayerData& data, int mapId);
@@ -79,7 +80,8 @@ private:
     void releaseFish();
     static std::unique_ptr<Tree> delayTree(float delay, std::function<void()> action);
 
-    Engine::Ref<BotPVPGameController> m_botGameController;
+    // The bot flow's object, for its liveness.
+    Engine::Ref<Engine::Component> m_botGameController;
     std::unique_ptr<Tree> m_idleBT;
     std::unique_ptr<Tree> m_reelingBT;
     std::unique_ptr<Tree> m_reelingFinishBT;

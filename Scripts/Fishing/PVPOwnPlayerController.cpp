@@ -18,29 +18,24 @@
 #include "Scripts/Fishing/Boat.h"
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/FishLine.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/PlayerHook.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/PVPGame/BotPVPGameController.h"
-#include "Scripts/Game/PVPGame/GameNetManager.h"
-#include "Scripts/Game/PVPGame/PVPGame.h"
 #include "Scripts/Services/GameServices.h"
-#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/GameSceneManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IFishingWindows.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/IPVPMatchFlow.h"
+#include "Scripts/Services/LocalPVPRoom.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/ProfileTables.h"
-#include "Scripts/UI/GameUIManager.h"
-#include "Scripts/UI/MoveGuide/UIMoveGuide.h"
-#include "Scripts/UI/RadarButton/UIRadarButton.h"
-#include "Scripts/UI/WaterDepth/UIWaterDepth.h"
-#include "Scripts/UI/Window/UIPVPSuccessWindow/UIPVPSuccessWindowCreateData.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserCostume.h"
@@ -72,16 +67,23 @@ const typename Table::Row* row(eTable key, int id) {
 // The match session; its sends do nothing while no friend match runs.
 NetManager* network() { return NetManager::instance(); }
 
-PVPGame* currentMatch() {
-    PVPGame* game = nullptr;
-    return GameManager::initialized() && GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+// The flow of the match now played; none outside a match.
+IPVPMatchFlow* currentMatchFlow() {
+    IGameFlow* flow = GameServices::gameFlow();
+    IFishingGame* game = flow ? flow->currentFishingGame() : nullptr;
+    return game ? game->activeMatchFlow() : nullptr;
+}
+
+const LocalPVPRoom* currentRoom() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->currentLocalPVPRoom() : nullptr;
 }
 
 // The match map: the scene's record, else the room's.
 int matchMapId() {
     if (GameSceneManager::initialized())
         if (auto record = GameSceneManager::instance()->loadDataAs<PVPGameLoadSceneData>()) return record->mapId;
-    if (LocalPVPRoom* room = GameNetManager::instance().localPVPRoom()) return room->mapId;
+    if (const LocalPVPRoom* room = currentRoom()) return room->mapId;
     Corvex::Console::error(Corvex::FormatArg("PVP controller: no match map (no PVP load record, no room)"));
     return 0;
 }
@@ -89,12 +91,17 @@ int matchMapId() {
 
 void PVPOwnPlayerController::initialize(const PVPPlayerControllerInitData& initData) {
     PlayerControllerBase::initialize(initData);
-    m_botGameController = Engine::Ref<BotPVPGameController>(initData.botGameController);
+    m_botGameController = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(initData.botGameController));
+}
+
+IPVPMatchFlow* PVPOwnPlayerController::botGameController() const {
+    Engine::Component* bot = m_botGameController.get();
+    return bot ? dynamic_cast<IPVPMatchFlow*>(bot) : nullptr;
 }
 
 bool PVPOwnPlayerController::isBotMatch() const {
-    const BotPVPGameController* bot = m_botGameController.get();
-    return bot && bot->active;
+    const IPVPMatchFlow* bot = botGameController();
+    return bot && bot->isFlowActive();
 }
 
 void PVPOwnPlayerController::initializeStatus() {
@@ -120,10 +127,9 @@ void PVPOwnPlayerController::useItem(eAbilityType type) {
         network()->SendC_EquipItem(static_cast<int>(type), itemId);
 }
 
-PVPGameController* PVPOwnPlayerController::flowController() const {
-    if (PVPGame* game = currentMatch())
-        if (PVPGameController* flow = game->activeGameController()) return flow;
-    return m_botGameController.get();
+IPVPMatchFlow* PVPOwnPlayerController::flowController() const {
+    if (IPVPMatchFlow* flow = currentMatchFlow()) return flow;
+    return botGameController();
 }
 
 void PVPOwnPlayerController::onCastStart() {
@@ -141,7 +147,7 @@ void PVPOwnPlayerController::onReelInCatch() {
     }
     triggerText(eTriggerText::PVPScore, "+" + ExtensionHelper::intComma(fish->pvpScore));
     if (isBotMatch()) {
-        m_botGameController.get()->sendScore(m_playerType, fish->pvpScore);
+        botGameController()->sendScore(m_playerType, fish->pvpScore);
     } else {
         network()->SendC_CatchFish(fishId, fish->pvpScore);
         GameServices::logEvent("Pvp_Play", "Play_Friend_Fish_Count", "Pvp_Fish_Map_" + std::to_string(matchMapId()));
@@ -176,15 +182,11 @@ Engine::Routine PVPOwnPlayerController::coDelayOpenSuccessWindow(Engine::Ref<PVP
     PVPOwnPlayerController* c = self.get();
     if (!c) co_return;
     MsgUISetActiveByFishingPanel(true, true);
-    const PVPGameController* flow = c->flowController();
-    const bool playing = flow && flow->isState(PVPGameController::eState::Play);
+    const IPVPMatchFlow* flow = c->flowController();
+    const bool playing = flow && flow->isPlaying();
     // After the playing phase no popup opens.
     if (playing)
-        if (GameUIManager* w = GameUIManager::instance()) {
-            UIPVPSuccessWindowCreateData data;
-            data.fishId = c->m_fishingResult.fishId;
-            w->openPVPSuccessWindow(data);
-        }
+        if (IFishingWindows* w = GameServices::fishingWindows()) w->openPVPSuccessWindow(c->m_fishingResult.fishId);
     c->m_fishingResult = {};
     // The match's end has set None: the controller stays there.
     if (!c->inState(State::None)) c->setStateCase(State::Idle);

@@ -11,8 +11,7 @@
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
 
-class BotPVPGameController;
-class PVPGameController;
+class IPVPMatchFlow;
 
 class PVPOwnPlayerController : public PlayerControllerBase {
 public:
@@ -31,7 +30,8 @@ public:
     // When the reel is in: after a catch the delayed catch popup, else straight back to Idle.
     void openPVPSuccessWindow();
 
-    BotPVPGameController* botGameController() const { return m_botGameController.get(); }
+    // The match's bot flow; none once it is gone.
+    IPVPMatchFlow* botGameController() const;
     // True in a match against the bot.
     bool isBotMatch() const;
 
@@ -46,9 +46,10 @@ protected:
 
 private:
     // The match flow in use: the real one when it is active, else the bot one.
-    PVPGameController* flowController() const;
+    IPVPMatchFlow* flowController() const;
     static Engine::Routine coDelayOpenSuccessWindow(Engine::Ref<PVPOwnPlayerController> self);
 
-    Engine::Ref<BotPVPGameController> m_botGameController;
+    // The bot flow's object, for its liveness.
+    Engine::Ref<Engine::Component> m_botGameController;
     Engine::RoutineHandle m_coSuccess;
 };

@@ -3,8 +3,8 @@
 // flow, which is active only in a match against the bot.
 #include "Scripts/Fishing/PlayerControllerInitData.h"
 
-class BotPVPGameController;
+class IPVPMatchFlow;
 
 struct PVPPlayerControllerInitData : PlayerControllerInitData {
-    BotPVPGameController* botGameController = nullptr;
+    IPVPMatchFlow* botGameController = nullptr;
 };

@@ -9,27 +9,24 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/TypeInfo.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Constant/eStringGrade.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Fishing/Boat.h"
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/FishLine.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Fishing/IFishingHud.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Services/GameServices.h"
-#include "Scripts/Game/UIFishingGameBase.h"
-#include "Scripts/Game/UIGameBase.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/UI/MoveGuide/UIMoveGuide.h"
-#include "Scripts/UI/RadarButton/UIRadarButton.h"
-#include "Scripts/UI/WaterDepth/UIWaterDepth.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserBuff.h"
@@ -90,7 +87,7 @@ PlayerControllerBase::~PlayerControllerBase() = default;
 
 void PlayerControllerBase::initialize(const PlayerControllerInitData& initData) {
     m_userId = initData.userId;
-    m_uiGame = Engine::Ref<UIGameBase>(initData.uiGame);
+    m_uiGame = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(initData.uiGame));
     m_playerType = initData.playerType;
     initializeStatus();
     initializeStateMachine();
@@ -334,18 +331,9 @@ int PlayerControllerBase::commonInt(int id) { return UserTimeSupport::commonInt(
 
 void PlayerControllerBase::playSE(int id) { GameServices::playSound({id, SoundType::SE, 0.0f, 0.0f, false, 3}); }
 
-UIFishingGameBase* PlayerControllerBase::fishingUI() const { return dynamic_cast<UIFishingGameBase*>(uiGame()); }
-UIWaterDepth* PlayerControllerBase::waterDepth() const {
-    auto* ui = fishingUI();
-    return ui ? dynamic_cast<UIWaterDepth*>(ui->uiWaterDepth()) : nullptr;
-}
-UIRadarButton* PlayerControllerBase::radarButton() const {
-    auto* ui = fishingUI();
-    return ui ? dynamic_cast<UIRadarButton*>(ui->uiRadarButton()) : nullptr;
-}
-UIMoveGuide* PlayerControllerBase::moveGuide() const {
-    auto* ui = fishingUI();
-    return ui ? dynamic_cast<UIMoveGuide*>(ui->uiMoveGuide()) : nullptr;
+IFishingHud* PlayerControllerBase::uiGame() const {
+    Engine::Component* ui = m_uiGame.get();
+    return ui ? dynamic_cast<IFishingHud*>(ui) : nullptr;
 }
 
 void PlayerControllerBase::setFishingButtonMode(int mode) {
@@ -482,14 +470,14 @@ void PlayerControllerBase::inputReelingEnd() {
 void PlayerControllerBase::onStateIdle_Begin(const Corvex::StateArgs&) {
     Player* p = m_player.get();
     if (p) p->resetEndCastingPointDummy();
-    if (UIMoveGuide* guide = moveGuide()) guide->refresh();
+    if (IFishingHud* ui = uiGame()) ui->refreshMoveGuide();
     resetHP();
     setFishingButtonMode(static_cast<int>(UIFishingButtonMode::Casting));
     changeCamera(static_cast<int>(CameraState::Idle), p ? p->defaultCameraDummy() : nullptr);
 }
 
 void PlayerControllerBase::onStateMove_Begin(const Corvex::StateArgs&) {
-    if (auto* ui = fishingUI()) ui->setActiveMainPanelByMove(false, true);
+    if (IFishingHud* ui = uiGame()) ui->setActiveMainPanelByMove(false, true);
     Player* p = m_player.get();
     if (!p) return;
     if (FishLine* line = p->fishLine()) line->excuteTight();
@@ -507,11 +495,11 @@ void PlayerControllerBase::onStateMove_End() {
         p->stopMove();
         if (FishLine* line = p->fishLine()) line->excuteLoose();
     }
-    if (auto* ui = fishingUI()) ui->setActiveMainPanelByMove(true, true);
+    if (IFishingHud* ui = uiGame()) ui->setActiveMainPanelByMove(true, true);
 }
 
 void PlayerControllerBase::onStateControlPower_Begin(const Corvex::StateArgs&) {
-    if (auto* ui = fishingUI()) ui->setActiveMainPanelByFishing(false, true);
+    if (IFishingHud* ui = uiGame()) ui->setActiveMainPanelByFishing(false, true);
     m_controlPower = 0.0f;
     EventManager::Invoke(EventManager::Allocate<UICastingPowerEventArgs>()->Config(eCastingPowerEvent::Start, {}, 0.0f));
 }
@@ -584,10 +572,9 @@ void PlayerControllerBase::landing() {
 }
 
 void PlayerControllerBase::onStateReeling_Begin(const Corvex::StateArgs&) {
-    if (UIWaterDepth* depth = waterDepth()) depth->setActive(true);
-    if (UIRadarButton* radar = radarButton()) {
-        radar->setActive(true);
-        radar->canClick = true;
+    if (IFishingHud* ui = uiGame()) {
+        ui->setActiveWaterDepth(true);
+        ui->setActiveRadarButton(true);
     }
     setFishingButtonMode(static_cast<int>(UIFishingButtonMode::Reeling));
     onReelingStarted();
@@ -597,19 +584,16 @@ void PlayerControllerBase::onStateReeling_Update() {
     PlayerHook* h = hook();
     if (!h) return;
     const float y = h->position().y;
-    if (UIWaterDepth* depth = waterDepth()) depth->setDepth(y <= 0.0f ? std::fabs(y) : 0.0f);
+    if (IFishingHud* ui = uiGame()) ui->setWaterDepth(y <= 0.0f ? std::fabs(y) : 0.0f);
     if (h->distance() <= rodTipHeight()) setStateCase(State::ReelingFinish);
 }
 
 void PlayerControllerBase::onStateReelingFinish_Begin(const Corvex::StateArgs&) {
     onReelIn();
-    if (UIWaterDepth* depth = waterDepth()) {
-        depth->setDepth(0.0f);
-        depth->setActive(false);
-    }
-    if (UIRadarButton* radar = radarButton()) {
-        radar->setActive(false);
-        radar->canClick = false;
+    if (IFishingHud* ui = uiGame()) {
+        ui->setWaterDepth(0.0f);
+        ui->setActiveWaterDepth(false);
+        ui->setActiveRadarButton(false);
     }
     PlayerHook* h = hook();
     if (h) h->setEnableBaitMesh(true);
@@ -660,7 +644,7 @@ void PlayerControllerBase::onMoveOver(Player::MoveOver limit) {
     if (inState(State::None)) return;
     if (limit == Player::MoveOver::None) {
         m_vibrateOneShot = [] {
-            if (FishingFlowHooks::get().triggerFailureHaptic) FishingFlowHooks::get().triggerFailureHaptic();
+            FishingFlow::triggerFailureHaptic();
         };
         return;
     }

@@ -30,11 +30,7 @@
 
 class Player;
 class PlayerHook;
-class UIGameBase;
-class UIFishingGameBase;
-class UIWaterDepth;
-class UIRadarButton;
-class UIMoveGuide;
+class IFishingHud;
 class FishRow;
 enum class PlayerMoveDirection : int;
 
@@ -154,7 +150,8 @@ public:
     PlayerStatus& status() { return m_status; }
     const PlayerStatus& status() const { return m_status; }
     const FishingResult& fishingResult() const { return m_fishingResult; }
-    UIGameBase* uiGame() const { return m_uiGame.get(); }
+    // The scene's game UI; none once it is gone.
+    IFishingHud* uiGame() const;
     const std::string& userId() const { return m_userId; }
 
     // Raised by an input before its own work.
@@ -220,10 +217,6 @@ protected:
     void changeCamera(int cameraState, Engine::Transform* target, std::vector<std::any> args = {});
     void triggerText(eTriggerText kind, const std::string& text);
     static void playSE(int id);
-    UIFishingGameBase* fishingUI() const;
-    UIWaterDepth* waterDepth() const;
-    UIRadarButton* radarButton() const;
-    UIMoveGuide* moveGuide() const;
 
     // Registers the nine states; each flag says whether that handler of the state is bound.
     struct CaseHandlers {
@@ -243,7 +236,8 @@ protected:
     PlayerStatus m_status;
     FishingResult m_fishingResult;
     Engine::Ref<Player> m_player;
-    Engine::Ref<UIGameBase> m_uiGame;
+    // The game UI's object, for its liveness; uiGame() answers its HUD face.
+    Engine::Ref<Engine::Component> m_uiGame;
     std::string m_userId;
     ePlayer m_playerType = ePlayer::Own;
     float m_controlPower = 0.0f;

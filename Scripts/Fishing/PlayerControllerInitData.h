@@ -4,10 +4,11 @@
 
 #include "Scripts/Constant/GameEnums.h"
 
-class UIGameBase;
+class IFishingHud;
 
 struct PlayerControllerInitData {
     std::string userId;
     ePlayer playerType = ePlayer::Own;
-    UIGameBase* uiGame = nullptr;
+    // The scene's game UI (a fishing mode's HUD root).
+    IFishingHud* uiGame = nullptr;
 };

@@ -17,12 +17,12 @@
 #include "Scripts/Fishing/Crew.h"
 #include "Scripts/Fishing/FishLine.h"
 #include "Scripts/Fishing/FishingAssets.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/PlayerHook.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Sequence/SessionPopupSequences.h"
 #include "Scripts/Services/GameServices.h"
-#include "Scripts/Game/UIFishingGameBase.h"
+#include "Scripts/Services/IFishingWindows.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/ISingleGameSession.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Msg/GameMsg.h"
@@ -34,12 +34,6 @@
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/GuideTables.h"
 #include "Scripts/Table/MapTable.h"
-#include "Scripts/UI/GameUIManager.h"
-#include "Scripts/UI/MoveGuide/UIMoveGuide.h"
-#include "Scripts/UI/RadarButton/UIRadarButton.h"
-#include "Scripts/UI/Window/UIGameWindowCreateData.h"
-#include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
-#include "Scripts/UI/WaterDepth/UIWaterDepth.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBoat.h"
 #include "Scripts/User/UserBuff.h"
@@ -82,10 +76,17 @@ constexpr int kRodBuffId = 1;
 
 bool completed(int step) { return User::instance().userTutorial().isCompleted(step); }
 
-GameManager* manager() { return GameManager::initialized() ? GameManager::instance() : nullptr; }
-eGameType gameType() { return manager() ? manager()->gameType() : eGameType::None; }
+eGameType gameType() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->gameType() : eGameType::None;
+}
+bool canAddtionalMove() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow && flow->canAddtionalMove();
+}
 
-GameUIManager* windows() { return GameUIManager::instance(); }
+ISingleGameSession* session() { return GameServices::singleGameSession(); }
+IFishingWindows* windows() { return GameServices::fishingWindows(); }
 
 template <class Table>
 const typename Table::Row* row(eTable key, int id) {
@@ -152,8 +153,7 @@ void SinglePlayerController::onSetActiveBuffEvent(int buffId) {
 void SinglePlayerController::updateMoveLimit() {
     const BoatRow* boat = row<BoatTable>(eTable::Boat, m_status.boatId);
     if (!boat) return;
-    GameManager* m = manager();
-    m_status.boatMoveLimit = m && m->canAddtionalMove ? boat->moveAds : boat->move;
+    m_status.boatMoveLimit = canAddtionalMove() ? boat->moveAds : boat->move;
 }
 
 // --- Inputs ---
@@ -165,10 +165,9 @@ bool SinglePlayerController::canStartMove() {
 
 bool SinglePlayerController::canStartCharge() {
     if (User::instance().userCarry().count() < m_status.carryLimit) return true;
-    if (GameUIManager* w = windows()) {
+    if (IFishingWindows* w = windows()) {
         w->openToastWindow(StringHelper::get(kTextCarryFull), [] {
-            UIGameWindowCreateData data;
-            if (GameUIManager* again = windows()) again->openCarryWindow(data);
+            if (IFishingWindows* again = windows()) again->openCarryWindow();
         }, 1.0f, true);
     }
     playSE(kSoundFail);
@@ -189,21 +188,21 @@ void SinglePlayerController::onStateIdle_Begin(const Corvex::StateArgs& args) {
 void SinglePlayerController::onStateIdle_Update() { showUpdatePopUpSequence(); }
 
 void SinglePlayerController::showPopupSequence() {
-    GameManager* m = manager();
-    if (!m || FishingFlowHooks::loadingShown() || FishingFlowHooks::tutorialRunning() || !completed(kTutorialMain)) return;
-    SessionPopupSequences::play(m->playerIdlePopupSequence());
+    ISingleGameSession* s = session();
+    if (!s || FishingFlow::loadingShown() || FishingFlow::tutorialRunning() || !completed(kTutorialMain)) return;
+    s->playPlayerIdlePopupSequence();
 }
 
 void SinglePlayerController::showUpdatePopUpSequence() {
-    GameManager* m = manager();
-    if (!m || FishingFlowHooks::loadingShown() || FishingFlowHooks::tutorialRunning()) return;
-    if (m->gameType() != eGameType::SingleEventMap || User::instance().userEventMap().isEventing()) return;
-    SessionPopupSequences::play(m->eventMapPopupSequence());
+    ISingleGameSession* s = session();
+    if (!s || FishingFlow::loadingShown() || FishingFlow::tutorialRunning()) return;
+    if (gameType() != eGameType::SingleEventMap || User::instance().userEventMap().isEventing()) return;
+    s->playEventMapPopupSequence();
 }
 
 void SinglePlayerController::onCastStart() { GameServices::logEvent("EventFishing", "FishingStart", "Start"); }
 
-void SinglePlayerController::onReelingStarted() { FishingFlowHooks::tutorial(kTutorialReeling); }
+void SinglePlayerController::onReelingStarted() { FishingFlow::tutorial(kTutorialReeling); }
 
 // --- Move limits ---
 
@@ -213,11 +212,9 @@ void SinglePlayerController::onBoatOver() {
     if (auto* tables = &GameTableManager::instance(); tables->isLoaded())
         if (auto* boats = tables->template getTable<BoatTable>(eTable::Boat); boats && !boats->getReverseIds().empty())
             lastBoat = boats->getReverseIds().front();
-    GameManager* m = manager();
-    const bool extraMove = m && m->canAddtionalMove;
+    const bool extraMove = canAddtionalMove();
     if (!User::instance().userInfo().isNoAds() && m_status.boatId != lastBoat && !extraMove) {
-        UIGameWindowCreateData data;
-        if (GameUIManager* w = windows()) w->openMoveAdsWindow(data);
+        if (IFishingWindows* w = windows()) w->openMoveAdsWindow();
     } else {
         PlayerControllerBase::onBoatOver();
     }
@@ -239,46 +236,40 @@ void SinglePlayerController::setFishingResult(eFishingResult result, int fishId)
         return;
     }
     playSE(kSoundFail);
-    GameManager* m = manager();
-    if (m) ++m->fishingFailedCount;
-    if (result == eFishingResult::FailedByPower && m) ++m->fishingFailedCountByPower;
+    if (ISingleGameSession* s = session()) s->countFishingFailure(result == eFishingResult::FailedByPower);
     failedCatch(result, fish);
 }
 
 void SinglePlayerController::openSuccessWindow() {
-    GameManager* m = manager();
+    ISingleGameSession* s = session();
     const eFishingResult result = m_fishingResult.result;
     if (result == eFishingResult::Success) {
         GameServices::logEvent("EventFishing", "FishingSuccess", "Success");
         // The caught count is written with the catch's other records, when the result window records it.
-        if (m) {
-            ++m->fishingSuccessCount;
-            m->fishingFailedCountByPower = 0;
-        }
+        if (s) s->countFishingSuccess();
         if (!m_coSuccess.empty()) stopRoutine(m_coSuccess);
         m_coSuccess = startRoutine(coDelayOpenSuccessWindow(Engine::Ref<SinglePlayerController>(this)));
         return;
     }
     if (result != eFishingResult::None) GameServices::logEvent("EventFishing", "FishingFail", "Fail");
     MsgUISetActiveByFishingPanel(true, true);
-    if (result == eFishingResult::FailedByPower && m) {
+    if (result == eFishingResult::FailedByPower && s) {
         User& user = User::instance();
         const int rodLevel = user.userRod().level();
-        UIGameWindowCreateData data;
-        GameUIManager* w = windows();
+        IFishingWindows* w = windows();
         if (!completed(kTutorialRescue)) {
-            m->fishingFailedCountByPower = 0;
-        } else if (!user.userInfo().isShowedNewUserPackage() && m->fishingFailedCount >= 7) {
+            s->resetFishingFailedCountByPower();
+        } else if (!user.userInfo().isShowedNewUserPackage() && s->fishingFailedCount() >= 7) {
             if (w) w->openNewUserPackageWindow(0.0f);
-        } else if (rodLevel <= 8 && m->fishingFailedCountByPower <= 3) {
-            if (w) w->openRodUpgradeWindow(data);
+        } else if (rodLevel <= 8 && s->fishingFailedCountByPower() <= 3) {
+            if (w) w->openRodUpgradeWindow();
         } else if (rodLevel >= 10) {
             const auto& buffs = user.userBuff().buffs();
             auto buff = buffs.find(kRodBuffId);
             const bool usedToday = buff != buffs.end() && buff->second.dailyUsedCount != 0;
             GameSchedulerManager* s = GameSchedulerManager::instance();
             const bool running = s && s->GetScheduleWork(eScheduler::Buff, kRodBuffId);
-            if (!usedToday && !running && w) w->openRodBuffWindow(data);
+            if (!usedToday && !running && w) w->openRodBuffWindow();
         }
     }
     m_fishingResult = {};
@@ -294,11 +285,7 @@ Engine::Routine SinglePlayerController::coDelayOpenSuccessWindow(Engine::Ref<Sin
     c = self.get();
     if (!c) co_return;
     MsgUISetActiveByFishingPanel(true, true);
-    if (GameUIManager* w = windows()) {
-        UISuccessWindowCreateData data;
-        data.fishId = fishId;
-        w->openSuccessWindow(data);
-    }
+    if (IFishingWindows* w = windows()) w->openSuccessWindow(fishId);
     c->m_fishingResult = {};
     c->setStateCase(State::Idle);
 }
@@ -319,14 +306,13 @@ Engine::Routine SinglePlayerController::coInhouseAd(Engine::Ref<SinglePlayerCont
     const int rewardCostumeId = found->rewardCostumeId;
     const int flowId = user.userCatalog().containFish(fishId) ? found->encountDialogFlowId : found->firstEncountDialogFlowId;
     MsgUISetActiveMainPanel(false, true);
-    const FishingFlowHooks& hooks = FishingFlowHooks::get();
     // The story dialogs come with their own screens; without them the promotion is skipped.
-    if (hooks.playDialog) hooks.playDialog(flowId);
-    while (hooks.isDialogPlaying && hooks.isDialogPlaying()) co_await Engine::nextFrame();
+    FishingFlow::playDialog(flowId);
+    while (FishingFlow::dialogPlaying()) co_await Engine::nextFrame();
     if (!self.get() || !user.userInfo().inHouseAdGranted()) co_return;
     user.userInfo().setInHouseAdGranted(false);
     const CostumeRow* costume = row<CostumeTable>(eTable::Costume, rewardCostumeId);
-    if (GameUIManager* w = windows())
+    if (IFishingWindows* w = windows())
         w->openToastWindow(StringHelper::get(kTextCostumeGranted, {StringHelper::get(costume ? costume->nameId : 0)}), nullptr,
                            1.0f, true);
     while (windows() && windows()->windowCount() > 0) co_await Engine::nextFrame();

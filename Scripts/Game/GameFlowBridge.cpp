@@ -50,8 +50,49 @@ void GameFlowBridge::pushPool(Engine::Object* object) {
 }
 
 std::optional<PVPRoomPlayers> GameFlowBridge::localPVPRoom() {
-    if (!GameNetManager::initialized()) return std::nullopt;
-    const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    const LocalPVPRoom* room = currentLocalPVPRoom();
     if (!room) return std::nullopt;
     return PVPRoomPlayers{room->ownPlayerData.userId, room->opponenetPlayerData.userId, room->mapId};
+}
+
+const LocalPVPRoom* GameFlowBridge::currentLocalPVPRoom() {
+    return GameNetManager::initialized() ? GameNetManager::instance().localPVPRoom() : nullptr;
+}
+
+void GameFlowBridge::countFishingSuccess() {
+    if (GameManager* m = manager()) {
+        ++m->fishingSuccessCount;
+        m->fishingFailedCountByPower = 0;
+    }
+}
+
+void GameFlowBridge::countFishingFailure(bool byPower) {
+    GameManager* m = manager();
+    if (!m) return;
+    ++m->fishingFailedCount;
+    if (byPower) ++m->fishingFailedCountByPower;
+}
+
+int GameFlowBridge::fishingFailedCount() const {
+    GameManager* m = manager();
+    return m ? m->fishingFailedCount : 0;
+}
+
+int GameFlowBridge::fishingFailedCountByPower() const {
+    GameManager* m = manager();
+    return m ? m->fishingFailedCountByPower : 0;
+}
+
+void GameFlowBridge::resetFishingFailedCountByPower() {
+    if (GameManager* m = manager()) m->fishingFailedCountByPower = 0;
+}
+
+bool GameFlowBridge::playPlayerIdlePopupSequence() {
+    GameManager* m = manager();
+    return m && m->playPlayerIdlePopupSequence();
+}
+
+bool GameFlowBridge::playEventMapPopupSequence() {
+    GameManager* m = manager();
+    return m && m->playEventMapPopupSequence();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The player model's way into the game flow (IGameFlow): the current game and its HUD through GameManager,
 // the pools through GamePoolManager. GameManager installs one in GameServices when it is created and takes
-// it out when it goes.
+// it out when it goes, and with it the single game's session (ISingleGameSession).
 #include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/ISingleGameSession.h"
 
-class GameFlowBridge final : public IGameFlow {
+class GameFlowBridge final : public IGameFlow, public ISingleGameSession {
 public:
     IFishingGame* currentFishingGame() override;
     eGameType gameType() const override;
@@ -16,4 +17,14 @@ public:
     Engine::Object* popPool(std::string_view poolName) override;
     void pushPool(Engine::Object* object) override;
     std::optional<PVPRoomPlayers> localPVPRoom() override;
+    const LocalPVPRoom* currentLocalPVPRoom() override;
+
+    // The single game's counts and popup chains, kept by GameManager.
+    void countFishingSuccess() override;
+    void countFishingFailure(bool byPower) override;
+    int fishingFailedCount() const override;
+    int fishingFailedCountByPower() const override;
+    void resetFishingFailedCountByPower() override;
+    bool playPlayerIdlePopupSequence() override;
+    bool playEventMapPopupSequence() override;
 };

@@ -20,6 +20,10 @@ ScopedService<IGameFlow>& flowInstaller() {
     static auto* installer = new ScopedService<IGameFlow>();
     return *installer;
 }
+ScopedService<ISingleGameSession>& sessionInstaller() {
+    static auto* installer = new ScopedService<ISingleGameSession>();
+    return *installer;
+}
 IPauseModules* s_pauseModules = nullptr;
 }  // namespace
 
@@ -27,18 +31,26 @@ void GameManager::onCreated() {
     MonoSingleton::onCreated();
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
     if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
+    if (instance() == this) sessionInstaller().install(&s_flow);
     SessionPopupSequences::build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
 }
 
 void GameManager::onDestroyed() {
-    if (initialized() && instance() == this) flowInstaller().uninstall();
+    if (initialized() && instance() == this) {
+        flowInstaller().uninstall();
+        sessionInstaller().uninstall();
+    }
     MonoSingleton::onDestroyed();
 }
 
 void GameManager::onQuit() {
     flowInstaller().uninstall();
+    sessionInstaller().uninstall();
     MonoSingleton::onQuit();
 }
+
+bool GameManager::playPlayerIdlePopupSequence() { return SessionPopupSequences::play(*m_playerIdlePopupSequence); }
+bool GameManager::playEventMapPopupSequence() { return SessionPopupSequences::play(*m_eventMapPopupSequence); }
 
 eGameType GameManager::gameType() const {
     GameBase* game = currentGame();

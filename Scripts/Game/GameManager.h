@@ -74,6 +74,9 @@ public:
     // Built once when the manager is created; the popup steps are appended by the session popup chain.
     Corvex::Sequence& playerIdlePopupSequence() const { return *m_playerIdlePopupSequence; }
     Corvex::Sequence& eventMapPopupSequence() const { return *m_eventMapPopupSequence; }
+    // Plays the chain unless it still runs; true when it was played.
+    bool playPlayerIdlePopupSequence();
+    bool playEventMapPopupSequence();
 
     // The local notifications and the modules the pause steps reach (none installed: the game's own, the
     // device's notifications through NotificationHelper). Both are kept by the caller while installed.

@@ -17,7 +17,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Dialog/DialogSystem.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
 #include "Scripts/Fishing/PlayerInitData.h"
@@ -213,7 +213,7 @@ void SingleGame::fixedUpdate() {
 void SingleGame::checkBackKey() {
     if (!Engine::Input::backKeyReleased()) return;
     if (GameUILoadingManager::initialized() && GameUILoadingManager::instance()->loadingCount() > 0) return;
-    if (FishingFlowHooks::tutorialRunning()) return;
+    if (FishingFlow::tutorialRunning()) return;
     if (DialogSystem::initialized() && DialogSystem::instance()->isPlaying) return;
     if (GameUIManager::instance()->getLastWindow() != nullptr) return;
     if (getCurStateCase() != static_cast<int>(SingleGameStateMachine::eCase::Idle)) return;
@@ -225,7 +225,7 @@ void SingleGame::checkBackKey() {
 
 void SingleGame::onApplicationPause(bool pause) {
     if (!pause) return;
-    if (FishingFlowHooks::tutorialRunning()) return;
+    if (FishingFlow::tutorialRunning()) return;
     const int state = controllerState();
     if (state != static_cast<int>(eSingleControllerState::Casting) && state != static_cast<int>(eSingleControllerState::Reeling))
         return;

@@ -16,7 +16,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/GameManager.h"
@@ -231,9 +231,9 @@ void SingleGameStateMachineIdle::begin(const Corvex::StateArgs&) {
         if (PortAreaTrigger* port = game.portAreaTrigger()) port->object()->setActive(true);
         raiseArea(eAreaType::Port);
     }
-    FishingFlowHooks::tutorial(static_cast<int>(eTutorial::First));
+    FishingFlow::tutorial(static_cast<int>(eTutorial::First));
     game.setControllerState(static_cast<int>(eSingleControllerState::Idle));
-    if (!FishingFlowHooks::tutorialRunning() && User::instance().userUpdateReward().isRewardToBeReceived())
+    if (!FishingFlow::tutorialRunning() && User::instance().userUpdateReward().isRewardToBeReceived())
         GameUIManager::instance()->openUpdateRewardWindow();
     if (SingleGameParts* parts = ServiceSlot<SingleGameParts>::current()) parts->onIdle(game);
 }

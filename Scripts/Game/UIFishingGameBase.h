@@ -6,10 +6,10 @@
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Fishing/IFishingHud.h"
 #include "Scripts/Game/UIGameBase.h"
 
-class UIFishingGameBase : public UIGameBase, public IMainPanelUI {
+class UIFishingGameBase : public UIGameBase, public IFishingHud {
 public:
     struct Widgets {
         Engine::Ref<Engine::CanvasGroup> mainCanvasGroup;
@@ -31,6 +31,12 @@ public:
     void setActiveMainPanel(bool active, bool isFade) override { (void)active, (void)isFade; }
     void setActiveMainPanelByMove(bool active, bool isFade) override { (void)active, (void)isFade; }
     void setActiveMainPanelByFishing(bool active, bool isFade) override { (void)active, (void)isFade; }
+
+    // The fishing controller's operations on the widgets (IFishingHud).
+    void refreshMoveGuide() override;
+    void setActiveWaterDepth(bool active) override;
+    void setWaterDepth(float depth) override;
+    void setActiveRadarButton(bool active) override;
 
     Engine::CanvasGroup* mainCanvasGroup() const { return m_widgets.mainCanvasGroup.get(); }
     Corvex::UIPanel* uiCastingPowerGauge() const { return m_widgets.uiCastingPowerGauge.get(); }

@@ -1,6 +1,6 @@
 #include "Scripts/Sequence/PopupSequenceItem.h"
 
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/UI/GameUIManager.h"
 
 void PopupSequenceItem::update() {
@@ -14,4 +14,4 @@ bool PopupSequenceItem::isAnyWindowOpen() {
     return ui && ui->windowCount() > 0;
 }
 
-bool PopupSequenceItem::isFlowFree() { return !FishingFlowHooks::loadingShown() && !FishingFlowHooks::tutorialRunning(); }
+bool PopupSequenceItem::isFlowFree() { return !FishingFlow::loadingShown() && !FishingFlow::tutorialRunning(); }

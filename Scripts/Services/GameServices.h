@@ -10,9 +10,12 @@
 #include "Scripts/Services/PlatformServiceInterfaces.h"
 #include "Corvex/Pattern/ServiceSlot.h"
 
+class IFishingFlow;
+class IFishingWindows;
 class IGameFlow;
 class IGameUIManager;
 class IPlayerState;
+class ISingleGameSession;
 class ISummonService;
 
 class GameServices {
@@ -26,6 +29,9 @@ public:
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
     static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
     static IPlayerState* player() { return ServiceSlot<IPlayerState>::current(); }
+    static IFishingFlow* fishingFlow() { return ServiceSlot<IFishingFlow>::current(); }
+    static IFishingWindows* fishingWindows() { return ServiceSlot<IFishingWindows>::current(); }
+    static ISingleGameSession* singleGameSession() { return ServiceSlot<ISingleGameSession>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

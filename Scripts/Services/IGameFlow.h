@@ -14,6 +14,8 @@ namespace Engine {
 class Object;
 }
 class IPlayerController;
+class IPVPMatchFlow;
+struct LocalPVPRoom;
 
 // A HUD root or scene UI that can show and hide its main panel.
 class IMainPanelUI {
@@ -39,6 +41,8 @@ public:
     // The game's HUD root.
     virtual IMainPanelUI* ui() = 0;
     virtual void checkAndShowFishMarkers() = 0;
+    // The match's flow in use (the real one when it is active, else the bot's); none outside a match.
+    virtual IPVPMatchFlow* activeMatchFlow() { return nullptr; }
 };
 
 // The chest row of the single-game HUD.
@@ -72,4 +76,6 @@ public:
     virtual void pushPool(Engine::Object* object) = 0;
     // The current match's players, none outside a match.
     virtual std::optional<PVPRoomPlayers> localPVPRoom() = 0;
+    // The whole record of the match being played; none outside a match.
+    virtual const LocalPVPRoom* currentLocalPVPRoom() { return nullptr; }
 };

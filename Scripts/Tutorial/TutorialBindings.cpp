@@ -2,21 +2,28 @@
 
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Fishing/ChestHooks.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
 namespace {
 bool running() { return TutorialManager::instance().isRunning(); }
 void run(int step) { TutorialManager::instance().runTutorial(step, false); }
+
+// The fishing flow's tutorial answers; the other answers (loading, dialogs, ads) come with their screens.
+class TutorialFishingFlow final : public IFishingFlow {
+public:
+    bool isTutorialRunning() const override { return running(); }
+    int runningTutorialStep() const override { return TutorialManager::instance().runningId(); }
+    void runTutorial(int step) override { run(step); }
+};
 }  // namespace
 
 void installTutorialBindings() {
-    FishingFlowHooks flow = FishingFlowHooks::get();
-    flow.isTutorialRunning = running;
-    flow.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
-    flow.runTutorial = run;
-    FishingFlowHooks::install(std::move(flow));
+    // Installed again on each registration; the flow installed last (a test's) answers.
+    static TutorialFishingFlow flow;
+    static ScopedService<IFishingFlow> installed;
+    installed.install(&flow);
 
     ChestHooks::install(ChestHooks::RunTutorial([](eTutorial step) { run(static_cast<int>(step)); }));
 

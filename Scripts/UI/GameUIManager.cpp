@@ -15,6 +15,8 @@
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/UI/Window/UIToastWindowCreateData.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
+#include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
+#include "Scripts/UI/Window/UIPVPSuccessWindow/UIPVPSuccessWindowCreateData.h"
 
 namespace {
 constexpr int T = 1;
@@ -37,16 +39,21 @@ const GameUIManager::Hooks& GameUIManager::hooks() { return hookStore(); }
 
 void GameUIManager::onCreated() {
     MonoSingleton::onCreated();
-    if (instance() == this) m_installed.install(this);
+    if (instance() == this) {
+        m_installed.install(this);
+        m_fishingWindows.install(this);
+    }
 }
 
 void GameUIManager::onDestroyed() {
     m_installed.uninstall();
+    m_fishingWindows.uninstall();
     MonoSingleton::onDestroyed();
 }
 
 void GameUIManager::onQuit() {
     m_installed.uninstall();
+    m_fishingWindows.uninstall();
     MonoSingleton::onQuit();
 }
 
@@ -367,6 +374,32 @@ void GameUIManager::openPVPResultWindow(UIGameWindowCreateData& d) {
 }
 void GameUIManager::openPVPSuccessWindow(UIGameWindowCreateData& d) {
     openRow<UIGameWindow>(eWindow::PVPSuccessWindow, {false, _, F, T, _, _, false}, d);
+}
+void GameUIManager::openCarryWindow() {
+    UIGameWindowCreateData data;
+    openCarryWindow(data);
+}
+void GameUIManager::openMoveAdsWindow() {
+    UIGameWindowCreateData data;
+    openMoveAdsWindow(data);
+}
+void GameUIManager::openRodUpgradeWindow() {
+    UIGameWindowCreateData data;
+    openRodUpgradeWindow(data);
+}
+void GameUIManager::openRodBuffWindow() {
+    UIGameWindowCreateData data;
+    openRodBuffWindow(data);
+}
+void GameUIManager::openSuccessWindow(int fishId) {
+    UISuccessWindowCreateData data;
+    data.fishId = fishId;
+    openSuccessWindow(data);
+}
+void GameUIManager::openPVPSuccessWindow(int fishId) {
+    UIPVPSuccessWindowCreateData data;
+    data.fishId = fishId;
+    openPVPSuccessWindow(data);
 }
 void GameUIManager::openPVPShopWindow(UIGameWindowCreateData& d) {
     openRow<UIGameWindow>(eWindow::PVPShopWindow, {false, F, F, _, T, _, false}, d);

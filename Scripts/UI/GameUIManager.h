@@ -8,11 +8,12 @@
 #include "Corvex/UI/UIManager.h"
 #include "Scripts/Services/MessageWindowCreateData.h"
 #include "Corvex/Pattern/ServiceSlot.h"
+#include "Scripts/Services/IFishingWindows.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
 #include "Scripts/UI/Window/UIToastWindow.h"
 
-class GameUIManager : public Corvex::UIManager<GameUIManager>, public IGameUIManager {
+class GameUIManager : public Corvex::UIManager<GameUIManager>, public IGameUIManager, public IFishingWindows {
 public:
     static constexpr const char* kRootCanvasTag = "RootCanvas";
     static constexpr const char* kLoadingCanvasTag = "LoadingCanvas";
@@ -62,7 +63,7 @@ public:
     void openShopWindow(UIGameWindowCreateData& createData);
     UIGameWindow* openPauseWindow(UIGameWindowCreateData& createData);
     void openToastWindow(const std::string& desc, std::function<void()> closeCallback, float closeDelay = 1.0f,
-                         bool useBlockTouchToClose = true);
+                         bool useBlockTouchToClose = true) override;
     void openGoldToastWindow(const std::string& desc, long long gold, std::function<void()> closeCallback,
                              float closeDelay = 1.0f);
     void openImageToastWindow(const std::string& desc, const std::string& spriteName,
@@ -90,7 +91,7 @@ public:
     void openNewbiePackageWindow(UIGameWindowCreateData& createData);
     void openLeviathanPackageWindow(float openDelay);
     void openGraywhalePackageWindow(float openDelay);
-    void openNewUserPackageWindow(float openDelay);
+    void openNewUserPackageWindow(float openDelay) override;
     void openItemGivementWindow(UIGameWindowCreateData& createData);
     void openEquipmentWindow(UIGameWindowCreateData& createData);
     void openRodBuffWindow(UIGameWindowCreateData& createData);
@@ -125,9 +126,19 @@ public:
     void openPVPInvitationRewardWindow(UIGameWindowCreateData& createData);
     void openPVPGuideWindow(UIGameWindowCreateData& createData);
 
+    // The fishing controllers' openers (IFishingWindows): the openers above with the default create data.
+    void openCarryWindow() override;
+    void openMoveAdsWindow() override;
+    void openRodUpgradeWindow() override;
+    void openRodBuffWindow() override;
+    void openSuccessWindow(int fishId) override;
+    void openPVPSuccessWindow(int fishId) override;
+    int windowCount() const override { return Corvex::UIManager<GameUIManager>::windowCount(); }
+
 private:
     // Installed as the game's window service while this is the manager.
     ScopedService<IGameUIManager> m_installed;
+    ScopedService<IFishingWindows> m_fishingWindows;
     // One row of the window table: what an opener forces (-1: left as it is).
     struct Forced {
         bool clears = false;

@@ -1,6 +1,6 @@
 #include "Scripts/Game/PVPGame/BotManager.h"
 
-#include "Scripts/Game/PVPGame/PVPPlayerData.h"
+#include "Scripts/Services/PVPPlayerData.h"
 
 PVPPlayerData BotManager::createPlayerData() const {
     PVPPlayerData d;

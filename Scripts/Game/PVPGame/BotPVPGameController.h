@@ -12,9 +12,9 @@ public:
 
     void activate() override;
     // Adds to the own or the opponent's score and raises the score event; other player types do nothing.
-    void sendScore(ePlayer playerType, int score);
+    void sendScore(ePlayer playerType, int score) override;
     // Raises the catch event of the bot opponent's catch panel.
-    void sendFishCatch(int fishId, int score);
+    void sendFishCatch(int fishId, int score) override;
     // The match leaves for the single game at its next chance (Start, or the next Play frame).
     void shutDown(eShutDownReason reason);
 

@@ -8,7 +8,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Kesh/Network/Tidecrest/NetResults.h"
-#include "Scripts/Game/PVPGame/LocalPVPRoom.h"
+#include "Scripts/Services/LocalPVPRoom.h"
 #include "Scripts/Pool/RecycleQueue.h"
 
 class GameNetManager : public Corvex::NonMonoSingleton<GameNetManager> {

@@ -55,7 +55,7 @@ void initController(T* controller, const std::string& userId, ePlayer type, UIGa
     PVPPlayerControllerInitData data;
     data.userId = userId;
     data.playerType = type;
-    data.uiGame = ui;
+    data.uiGame = dynamic_cast<IFishingHud*>(ui);
     data.botGameController = bot;
     controller->initialize(data);
 }
@@ -180,6 +180,7 @@ PVPGameController* PVPGame::activeGameController() const {
 }
 
 BotPVPGameController* PVPGame::botGameController() const { return m_botGameController.get(); }
+IPVPMatchFlow* PVPGame::activeMatchFlow() { return activeGameController(); }
 PVPGameController* PVPGame::realGameController() const { return m_realGameController.get(); }
 DayController* PVPGame::dayController() const { return m_dayController.get(); }
 

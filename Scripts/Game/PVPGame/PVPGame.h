@@ -63,6 +63,7 @@ public:
     bool setSingleGameState(int, const std::vector<std::any>&) override { return false; }
     IMainPanelUI* ui() override;
     void checkAndShowFishMarkers() override {}
+    IPVPMatchFlow* activeMatchFlow() override;
 
     // Set on the scene object.
     Engine::Ref<DayController> m_dayController;

@@ -7,10 +7,11 @@
 #include "Corvex/Component/DisposableBehaviour.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Services/IPVPMatchFlow.h"
 
 class PVPGame;
 
-class PVPGameController : public Corvex::DisposableBehaviour {
+class PVPGameController : public Corvex::DisposableBehaviour, public IPVPMatchFlow {
 public:
     using DisposableBehaviour::Dispose;
     enum class eState : int { Start = 0, Info = 1, Ready = 2, Play = 3, End = 4, ShutDown = 5 };
@@ -23,6 +24,9 @@ public:
     void setState(int state, const Corvex::StateArgs& args = {});
     void setState(eState state) { setState(static_cast<int>(state)); }
     bool isState(eState state) const { return getState() == static_cast<int>(state); }
+    // IPVPMatchFlow
+    bool isFlowActive() const override { return active; }
+    bool isPlaying() const override { return isState(eState::Play); }
 
     // Once per frame: the current state's update.
     void update() override;

@@ -1,4 +1,4 @@
-#include "Scripts/Game/PVPGame/PVPPlayerData.h"
+#include "Scripts/Services/PVPPlayerData.h"
 
 #include "Engine/Core/TypeInfo.h"
 #include "Scripts/Game/PVPGame/BotManager.h"

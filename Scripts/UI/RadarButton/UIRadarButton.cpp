@@ -11,7 +11,7 @@
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/Fish.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
@@ -133,8 +133,8 @@ void UIRadarButton::onClick() {
 Engine::Routine UIRadarButton::coClick(Engine::Ref<UIRadarButton> self) {
     UIRadarButton* b = self.get();
     if (!b || !b->canClick || work(kCoolWorkKey)) co_return;
-    FishingFlowHooks::tutorial(kRadarTutorial);
-    while (FishingFlowHooks::tutorialRunning()) co_await Engine::nextFrame();
+    FishingFlow::tutorial(kRadarTutorial);
+    while (FishingFlow::tutorialRunning()) co_await Engine::nextFrame();
     b = self.get();
     if (!b) co_return;
     if (Engine::Time::timeScale() != 1.0f) {

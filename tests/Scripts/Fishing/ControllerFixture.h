@@ -34,7 +34,7 @@
 #include "Scripts/EventBus/FishingEventArgs.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishTarget.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "tests/support/FishingFlowStandIn.h"
 #include "Scripts/Fishing/HookedFish.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/FishingGameBase.h"
@@ -137,6 +137,8 @@ public:
 
 class ControllerFixture : public FishingTest::FishingFixture {
 protected:
+    // No tutorial, loading or dialog while a test installs none of its own.
+    FishingFlowStandIn m_neutralFlow;
     using State = PlayerControllerBase::eState;
 
     void SetUp() override {
@@ -149,7 +151,6 @@ protected:
         Engine::Clocks::setSource(m_clock);
         Engine::TrustedClock::reset();
         m_services.clear();
-        FishingFlowHooks::install({});
         UIRadarButton::setFishSource({});
         User::instance().initialize();
         // The player model lives for the process: its kept lists start empty in every test.
@@ -190,7 +191,6 @@ protected:
 
     void TearDown() override {
         Engine::Time::setTimeScale(1.0f);
-        FishingFlowHooks::install({});
         UIRadarButton::setFishSource({});
         if (GameManager::initialized()) GameManager::instance()->canAddtionalMove = false;
         Engine::Preferences::resetShared();

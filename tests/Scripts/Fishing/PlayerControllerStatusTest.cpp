@@ -15,6 +15,7 @@
 #include "Scripts/User/UserStatus.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
+#include "tests/support/FishingFlowStandIn.h"
 
 namespace {
 
@@ -93,9 +94,8 @@ TEST_F(PlayerControllerStatusTest, MoveLimitsPlayTheFailSoundAndSayWhyTheBoatSto
     }
     // The haptic is armed by leaving a limit and fires once at the next one.
     int haptics = 0;
-    FishingFlowHooks hooks;
-    hooks.triggerFailureHaptic = [&] { ++haptics; };
-    FishingFlowHooks::install(hooks);
+    FishingFlowStandIn hooks;
+    hooks.triggerFailureHapticFn = [&] { ++haptics; };
     controller->onMoveOver(Player::MoveOver::None);
     controller->onMoveOver(Player::MoveOver::MapOverLeft);
     controller->onMoveOver(Player::MoveOver::MapOverLeft);

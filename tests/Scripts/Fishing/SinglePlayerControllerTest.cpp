@@ -19,6 +19,7 @@
 #include "Scripts/User/UserOptionItem.h"
 #include "Scripts/User/UserSeasonPass.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
+#include "tests/support/FishingFlowStandIn.h"
 
 namespace {
 
@@ -414,16 +415,15 @@ TEST_F(SinglePlayerControllerTest, APromotionFishPlaysItsDialogBeforeTheResultWi
     const InHouseAdFishRow& ad = ads.front();
     std::vector<int> dialogs;
     int dialogFrames = 0;
-    FishingFlowHooks hooks;
-    hooks.playDialog = [&](int flowId) {
+    FishingFlowStandIn hooks;
+    hooks.playDialogFn = [&](int flowId) {
         dialogs.push_back(flowId);
         dialogFrames = 10;
     };
-    hooks.isDialogPlaying = [&] {
+    hooks.isDialogPlayingFn = [&] {
         if (dialogFrames == 1) User::instance().userInfo().setInHouseAdGranted(true);  // the link was followed
         return dialogFrames-- > 0;
     };
-    FishingFlowHooks::install(hooks);
     build();
     fish->tableId = ad.fishId;
     User::instance().userStatus().setECurrentBaitSize(eSizeType::Huge);

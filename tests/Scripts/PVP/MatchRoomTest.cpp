@@ -7,7 +7,7 @@
 #include "Kesh/Network/Tidecrest/NetResults.h"
 #include "Scripts/Game/PVPGame/BotManager.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
-#include "Scripts/Game/PVPGame/PVPPlayerData.h"
+#include "Scripts/Services/PVPPlayerData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "tests/support/FishingFlowStandIn.h"
 #include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Local/LocalManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
@@ -41,6 +41,8 @@ inline std::ostream& operator<<(std::ostream& out, const Shown& s) { return out 
 
 class PopupFixture : public TestSupport::SaveStoreFixture {
 protected:
+    // No tutorial or loading while a test installs none of its own.
+    FishingFlowStandIn m_neutralFlow;
     static constexpr float kFrame = 1.0f / 30.0f;
     static inline const std::vector<std::string> kWindows = {
         eWindow::ToastWindow,      eWindow::ImageToastWindow,  eWindow::NewbiePackageWindow,
@@ -56,7 +58,6 @@ protected:
         Engine::Clocks::setSource(m_clock);
         Engine::TrustedClock::reset();
         Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
-        FishingFlowHooks::install({});
         GameRemoteConfig::clear();
         GameSchedulerManager::instance()->Initialize();
         User::instance().initialize();
@@ -101,7 +102,6 @@ protected:
     void TearDown() override {
         for (const auto& path : kWindows) Engine::Templates::unregisterTemplate(path);
         GameRemoteConfig::clear();
-        FishingFlowHooks::install({});
         Engine::Network::clearOverride();
         GameSchedulerManager::instance()->Dispose();
         Engine::TrustedClock::reset();

@@ -19,6 +19,7 @@
 #include "Scripts/Table/MapTable.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "tests/Scripts/Sequence/PopupFixture.h"
+#include "tests/support/FishingFlowStandIn.h"
 
 namespace {
 
@@ -114,9 +115,8 @@ TEST_F(SessionPopupTest, TheMoreGamesWindowOpensAtTheTenthCatchAtMostOnceADay) {
 TEST_F(SessionPopupTest, TheChainWaitsForWindowsTutorialsAndLoadingBeforeItsFirstPopup) {
     GameRemoteConfig::setBool(RemoteKeys::HatcheryEvent, true);
     bool tutorialRunning = true;
-    FishingFlowHooks hooks;
-    hooks.isTutorialRunning = [&tutorialRunning] { return tutorialRunning; };
-    FishingFlowHooks::install(hooks);
+    FishingFlowStandIn hooks;
+    hooks.isTutorialRunningFn = [&tutorialRunning] { return tutorialRunning; };
     UIGameWindowCreateData data;
     ui->openSuccessWindow(data);
     closesByHand = false;
@@ -248,14 +248,13 @@ TEST_F(SessionPopupTest, TheEndedEventMapsToastTakesThePlayerBackWithoutAsking) 
     Engine::RectTransform::ensure(loadingCanvas);
     auto* loading = loadingCanvas->addComponent<GameUILoadingManager>();
     loading->setCanvas(loadingCanvas->addComponent<Engine::Canvas>());
-    FishingFlowHooks hooks;
-    hooks.isLoadingShown = [loading] { return loading->loadingCount() > 0; };
-    FishingFlowHooks::install(hooks);
+    FishingFlowStandIn hooks;
+    hooks.isLoadingShownFn = [loading] { return loading->loadingCount() > 0; };
     Engine::Scenes::registerScene("LoadMap", [] {});
 
     int plays = 0;
     for (int i = 0; i < 30 * 3; ++i) {  // 3 s of idle frames
-        if (!FishingFlowHooks::loadingShown() && SessionPopupSequences::play(eventMapChain())) ++plays;
+        if (!FishingFlow::loadingShown() && SessionPopupSequences::play(eventMapChain())) ++plays;
         frame();
     }
     EXPECT_EQ(plays, 1);

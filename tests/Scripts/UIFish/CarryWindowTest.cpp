@@ -13,6 +13,7 @@
 #include "Scripts/UI/Window/UICarryWindow/UICarryWindow.h"
 #include "Scripts/UI/Window/UISendAquariumWindow/UISendAquariumWindow.h"
 #include "tests/Scripts/UIFish/FishWindowFixture.h"
+#include "tests/support/FishingFlowStandIn.h"
 
 namespace {
 
@@ -221,9 +222,8 @@ TEST_F(CarryWindowTest, TheCatchBagStepTakesATapOnTheFirstCell) {
     struct StopSteps {
         ~StopSteps() { TutorialManager::instance().Dispose(); }
     } stopSteps;
-    FishingFlowHooks hooks;
-    hooks.runTutorial = [](int step) { TutorialManager::instance().runTutorial(step, false); };
-    FishingFlowHooks::install(hooks);
+    FishingFlowStandIn hooks;
+    hooks.runTutorialFn = [](int step) { TutorialManager::instance().runTutorial(step, false); };
     for (int id : {1, 2}) user().userCarry().addFish(id);
     UICarryWindow* w = open();
     ASSERT_NE(w, nullptr);

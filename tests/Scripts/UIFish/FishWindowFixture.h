@@ -11,7 +11,7 @@
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "tests/support/FishingFlowStandIn.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/Table/EquipmentTables.h"
@@ -33,14 +33,11 @@ protected:
         const auto report = Engine::TemplateLoader::loadDirectory(TestSupport::sourceDir() + "/Content/Templates");
         for (const auto& e : report.errors) ADD_FAILURE() << e.message;
         loadSprites();
-        FishingFlowHooks hooks;
-        hooks.runTutorial = [this](int step) { tutorials.push_back(step); };
-        FishingFlowHooks::install(hooks);
+        m_flow.runTutorialFn = [this](int step) { tutorials.push_back(step); };
     }
     void TearDown() override {
         for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
         m_undo.clear();
-        FishingFlowHooks::install({});
         if (m_sprites) Engine::SpriteAtlasLoader::clear();
         HudFixture::TearDown();
     }
@@ -99,6 +96,8 @@ protected:
     }
 
     std::vector<int> tutorials;
+    // Installed for the fixture: a test's own flow installed later answers instead.
+    FishingFlowStandIn m_flow;
 
 private:
     std::vector<std::function<void()>> m_undo;

@@ -17,6 +17,7 @@
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "tests/Scripts/UIFish/FishWindowFixture.h"
+#include "tests/support/FishingFlowStandIn.h"
 
 namespace {
 
@@ -90,11 +91,10 @@ TEST_F(SuccessWindowTest, TheKeepStepOfTheFirstSessionTakesAPressOnTheKeepButton
     struct StopSteps {
         ~StopSteps() { TutorialManager::instance().Dispose(); }
     } stopSteps;
-    FishingFlowHooks hooks;
-    hooks.runTutorial = [](int step) { TutorialManager::instance().runTutorial(step, false); };
-    hooks.isTutorialRunning = [] { return TutorialManager::instance().isRunning(); };
-    hooks.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
-    FishingFlowHooks::install(hooks);
+    FishingFlowStandIn hooks;
+    hooks.runTutorialFn = [](int step) { TutorialManager::instance().runTutorial(step, false); };
+    hooks.isTutorialRunningFn = [] { return TutorialManager::instance().isRunning(); };
+    hooks.runningTutorialStepFn = [] { return TutorialManager::instance().runningId(); };
     UISuccessWindow* w = open(2);
     ASSERT_NE(w, nullptr);
     run(1.5);  // the step's delay and fade

@@ -7,7 +7,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Loading/LoadingHelper.h"
@@ -96,7 +96,7 @@ void UICarryWindow::initialize(Corvex::UIWindowCreateData& createData) {
     initializeLayoutGroup();
     setMode(eMode::Default);
     refresh();
-    if (User::instance().userCarry().count() > 0) FishingFlowHooks::tutorial(kTutorialStep);
+    if (User::instance().userCarry().count() > 0) FishingFlow::tutorial(kTutorialStep);
 }
 
 void UICarryWindow::addEvents() {

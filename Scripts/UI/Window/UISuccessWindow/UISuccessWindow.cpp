@@ -11,7 +11,7 @@
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/EventBus/SurvivalEventArgs.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/GameManager.h"
@@ -111,9 +111,9 @@ void UISuccessWindow::initialize(Corvex::UIWindowCreateData& createData) {
         ExtensionHelper::setActive(m_rectUseBaitButton.get() ? m_rectUseBaitButton->object() : nullptr, false);
         if (Engine::RectTransform* carry = m_rectCarryButton.get())
             carry->setAnchoredPosition({0.0f, carry->anchoredPosition().y});
-        FishingFlowHooks::tutorial(kMainTutorial);
+        FishingFlow::tutorial(kMainTutorial);
     } else {
-        FishingFlowHooks::tutorial(kBaitTipTutorial);
+        FishingFlow::tutorial(kBaitTipTutorial);
     }
 
     auto* data = dynamic_cast<UISuccessWindowCreateData*>(&createData);
@@ -137,8 +137,7 @@ void UISuccessWindow::recordCatch() {
         GameServices::playSound({kSoundFirstCatch, SoundType::SE, 0.0f, 0.0f, false, 3});
     }
 
-    const FishingFlowHooks& hooks = FishingFlowHooks::get();
-    if (hooks.setAchievementCaughtFish) hooks.setAchievementCaughtFish(m_fishId);
+    FishingFlow::setAchievementCaughtFish(m_fishId);
     user.userInfo().addCaughtFishCount();
     user.userCatalog().addFish(m_fishId);
     user.userBossQuest().setHuntedByFish(m_fishId);
@@ -173,7 +172,7 @@ void UISuccessWindow::recordCatch() {
     // The bait tip shows from the bait-tip tutorial on.
     UIBaitTipBubble* tip = m_baitTipBubble.get();
     ExtensionHelper::setActive(tip ? tip->object() : nullptr, false);
-    if (tip && (FishingFlowHooks::runningStep() == kBaitTipTutorial || completed(kBaitTipTutorial))) {
+    if (tip && (FishingFlow::runningStep() == kBaitTipTutorial || completed(kBaitTipTutorial))) {
         ExtensionHelper::setActive(tip->object(), true);
         tip->initialize(m_fishId);
     }
@@ -193,8 +192,7 @@ void UISuccessWindow::recordCatch() {
 }
 
 void UISuccessWindow::onDoneOpenEvent() {
-    const FishingFlowHooks& hooks = FishingFlowHooks::get();
-    if (hooks.setAchievementCaughtFishCount) hooks.setAchievementCaughtFishCount();
+    FishingFlow::setAchievementCaughtFishCount();
 }
 
 void UISuccessWindow::onCarray() {
@@ -265,9 +263,7 @@ void UISuccessWindow::showAds() {
     UserInfo& info = User::instance().userInfo();
     const int rodLevel = User::instance().userRod().level();
     if (!GameSettings::instance().ads().fishingSuccess.isShow(rodLevel, info.fishingSuccessCount())) return;
-    const FishingFlowHooks& hooks = FishingFlowHooks::get();
-    if (!hooks.showFishingSuccessAd) return;
-    hooks.showFishingSuccessAd([] { User::instance().userInfo().setFishingSuccessCount(0); });
+    FishingFlow::showFishingSuccessAd([] { User::instance().userInfo().setFishingSuccessCount(0); });
 }
 
 void UISuccessWindow::survivalFlyIn(bool due, Engine::Vector3 cellPosition, int fishId) {

@@ -2,6 +2,7 @@
 // One side of a match as the match scene shows it: profile, boat, crew, costume, tackle, natural bait grade
 // and the option items equipped when the match starts. The own side comes from the player model, the bot's
 // from BotManager, a friend's from the match session (already checked there; the controllers check again).
+// The record lives with the service records; its two builders (Scripts/Game/PVPGame/PVPPlayerData.cpp) with the match.
 #include <map>
 #include <string>
 

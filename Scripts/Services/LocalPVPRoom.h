@@ -2,7 +2,7 @@
 // The match being played on this device: made by the room windows (or the bot match) before the match map
 // loads, dropped when the match is left.
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Game/PVPGame/PVPPlayerData.h"
+#include "Scripts/Services/PVPPlayerData.h"
 
 struct LocalPVPRoom {
     bool isBotRoom = false;
