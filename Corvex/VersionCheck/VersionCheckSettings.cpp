@@ -4,13 +4,14 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/ResourcesJson.h"
 
 namespace Corvex {
 
 VersionCheckSettings VersionCheckSettings::load() {
     VersionCheckSettings settings;
     if (!Engine::Resources::exists("Settings/VersionCheckSettings")) return settings;
-    auto json = Engine::Resources::loadSettings("Settings/VersionCheckSettings");
+    auto json = Engine::ResourcesJson::loadSettings("Settings/VersionCheckSettings");
     if (!json || !json->is_object()) return settings;
     auto it = json->find("m_storePageUrl");
     if (it == json->end()) return settings;

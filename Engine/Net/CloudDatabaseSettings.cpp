@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/ResourcesJson.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ void readText(const nlohmann::json& json, const char* key, std::string& into) {
 
 CloudDatabaseSettings CloudDatabaseSettings::load() {
     if (!Resources::exists("Settings/CloudDatabaseSettings")) return {};
-    auto json = Resources::loadSettings("Settings/CloudDatabaseSettings");
+    auto json = ResourcesJson::loadSettings("Settings/CloudDatabaseSettings");
     if (!json) return {};
     return fromJson(*json);
 }

@@ -1,4 +1,5 @@
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/ResourcesJson.h"
 
 #include <filesystem>
 #include <fstream>
@@ -101,8 +102,8 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
     return text;
 }
 
-std::optional<nlohmann::json> Resources::loadSettings(const std::string& path) {
-    auto text = loadText(path);
+std::optional<nlohmann::json> ResourcesJson::loadSettings(const std::string& path) {
+    auto text = Resources::loadText(path);
     if (!text) return std::nullopt;
     try {
         return nlohmann::json::parse(*text);

@@ -15,8 +15,6 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Resources/Atlas.h"
 #include "Engine/Resources/Template.h"
@@ -30,8 +28,7 @@ public:
 
     // The file's bytes, or none. Absolute paths and ".." are refused.
     static std::optional<std::string> loadText(const std::string& path);
-    // The settings document, or none (missing: warning; not JSON: error).
-    static std::optional<nlohmann::json> loadSettings(const std::string& path);
+    // (A settings document as JSON: ResourcesJson::loadSettings, in ResourcesJson.h.)
     // Full file path of a resource that exists, or none (no log).
     static std::optional<std::string> locate(const std::string& path);
     static bool exists(const std::string& path) { return locate(path).has_value(); }

@@ -15,6 +15,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateData.h"
+#include "Engine/Resources/TemplateJson.h"
 #include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
@@ -287,7 +288,7 @@ DraftNode FileReader::read(const json& doc) {
         const TemplateField* field = c.type->fields()[static_cast<size_t>(p.field)];
         TemplateValue value;
         std::string error;
-        if (!field->decode(p.value, value, *this, error)) fail(p.member, error);
+        if (!field->decode(TemplateJson{p.value}, value, *this, error)) fail(p.member, error);
         setValue(c, p.field, std::move(value));
     }
     return top;

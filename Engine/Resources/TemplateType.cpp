@@ -1,6 +1,10 @@
 #include "Engine/Resources/TemplateType.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+
+#include "Engine/Resources/TemplateJson.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
@@ -107,7 +111,131 @@ bool TemplateType::isA(std::type_index t) const {
     return false;
 }
 
-bool decodeTemplateVector(const nlohmann::json& j, int n, bool colour, TemplateValue& out, std::string& error) {
+namespace detail {
+namespace {
+bool wrongKind(const nlohmann::json& j, std::string& error, const char* expected) {
+    error = std::string("expected ") + expected + ", got " + j.dump();
+    return false;
+}
+}  // namespace
+
+bool decodeTemplateNumber(const TemplateJson& in, TemplateValue& out, std::string& error) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_number() || !std::isfinite(j.get<double>())) return wrongKind(j, error, "a number");
+    out.kind = TemplateValue::Kind::eNumber;
+    out.number = j.get<double>();
+    return true;
+}
+
+bool decodeTemplateWhole(const TemplateJson& in, TemplateValue& out, std::string& error, long long min,
+                         unsigned long long max) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_number()) return wrongKind(j, error, "a whole number");
+    out.kind = TemplateValue::Kind::eNumber;
+    if (j.is_number_unsigned()) {
+        auto u = j.get<unsigned long long>();
+        if (u > max) return wrongKind(j, error, "a whole number in the field's range");
+        out.number = static_cast<double>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto x = j.get<long long>();
+        if (x < min || (x > 0 && static_cast<unsigned long long>(x) > max))
+            return wrongKind(j, error, "a whole number in the field's range");
+        out.number = static_cast<double>(x);
+        return true;
+    }
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(min) || d > static_cast<double>(max))
+        return wrongKind(j, error, "a whole number in the field's range");
+    out.kind = TemplateValue::Kind::eNumber;
+    out.number = d;
+    return true;
+}
+
+bool decodeTemplateEnum(const TemplateJson& in, TemplateValue& out, std::string& error,
+                        bool (*parse)(std::string_view, long long&), std::string (*expected)()) {
+    const nlohmann::json& j = in.value;
+    long long value = 0;
+    if (!j.is_string() || !parse(j.get<std::string>(), value)) {
+        error = "expected " + expected() + ", got " + j.dump();
+        return false;
+    }
+    out.kind = TemplateValue::Kind::eNumber;
+    out.number = static_cast<double>(value);
+    return true;
+}
+
+bool decodeTemplateList(const TemplateJson& in, TemplateValue& out, TemplateDecoder& d, std::string& error,
+                        TemplateDecode item) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_array()) return wrongKind(j, error, "a list");
+    out.kind = TemplateValue::Kind::eList;
+    out.items.clear();
+    out.items.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!item(TemplateJson{j[i]}, out.items[i], d, error)) {
+            error = "[" + std::to_string(i) + "]: " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool decodeTemplateRef(const TemplateJson& in, TemplateValue& out, TemplateDecoder& d, std::string& error,
+                       const std::type_info* component, std::string_view componentName) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_string()) return wrongKind(j, error, "a reference (a path in the template)");
+    const TemplateType* type = nullptr;
+    if (!d.resolveRef(j.get<std::string>(), out, type, error)) return false;
+    if (!component) {
+        if (type) {
+            error = "\"" + j.get<std::string>() + "\" names a component; this field takes an object (no #Type)";
+            return false;
+        }
+    } else {
+        if (!type) {
+            error = "\"" + j.get<std::string>() + "\" names an object; this field takes a component (\"Path#" +
+                    std::string(componentName) + "\")";
+            return false;
+        }
+        if (!type->isA(std::type_index(*component))) {
+            error = "\"" + j.get<std::string>() + "\" is a " + type->name() + ", not a " + std::string(componentName);
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace detail
+
+bool TemplateCodec<bool>::decode(const TemplateJson& in, TemplateValue& out, TemplateDecoder&, std::string& error) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_boolean()) return detail::wrongKind(j, error, "true or false");
+    out.kind = TemplateValue::Kind::eBool;
+    out.flag = j.get<bool>();
+    return true;
+}
+
+bool TemplateCodec<std::string>::decode(const TemplateJson& in, TemplateValue& out, TemplateDecoder&,
+                                        std::string& error) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_string()) return detail::wrongKind(j, error, "a text");
+    out.kind = TemplateValue::Kind::eText;
+    out.text = j.get<std::string>();
+    return true;
+}
+
+bool TemplateCodec<Template>::decode(const TemplateJson& in, TemplateValue& out, TemplateDecoder&,
+                                     std::string& error) {
+    const nlohmann::json& j = in.value;
+    if (!j.is_string() || j.get<std::string>().empty()) return detail::wrongKind(j, error, "a template path");
+    out.kind = TemplateValue::Kind::eTemplate;
+    out.text = j.get<std::string>();
+    return true;
+}
+
+bool decodeTemplateVector(const TemplateJson& in, int n, bool colour, TemplateValue& out, std::string& error) {
+    const nlohmann::json& j = in.value;
     out.kind = TemplateValue::Kind::eVector;
     out.vec[0] = out.vec[1] = out.vec[2] = 0.0f;
     out.vec[3] = colour ? 1.0f : 0.0f;
@@ -142,7 +270,8 @@ bool decodeTemplateVector(const nlohmann::json& j, int n, bool colour, TemplateV
     return false;
 }
 
-bool decodeTemplateCalls(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
+bool decodeTemplateCalls(const TemplateJson& in, TemplateValue& out, TemplateDecoder& d, std::string& error) {
+    const nlohmann::json& j = in.value;
     out.kind = TemplateValue::Kind::eCalls;
     out.items.clear();
     const nlohmann::json list = j.is_string() ? nlohmann::json::array({j}) : j;

@@ -25,10 +25,9 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -55,11 +54,15 @@ public:
                             std::string& error) = 0;
 };
 
+// One value of a template file, as the loader hands it to a field (defined in TemplateJson.h).
+struct TemplateJson;
+using TemplateDecode = bool (*)(const TemplateJson&, TemplateValue&, TemplateDecoder&, std::string&);
+
 struct TemplateField {
     std::string name;
     std::string expected;  // what a value must be, for error texts ("a number", "a reference \"Path#Text\"")
     bool stringId = false;
-    std::function<bool(const nlohmann::json&, TemplateValue&, TemplateDecoder&, std::string&)> decode;
+    TemplateDecode decode = nullptr;
     std::function<void(Component*, const TemplateValue&, const TemplateBuild&)> apply;
 };
 
@@ -109,57 +112,38 @@ private:
     mutable bool m_dirty = true;
 };
 
-// How a C++ type reads from a template file and is set on a copy.
+// How a C++ type reads from a template file and is set on a copy. The reading itself is in TemplateType.cpp:
+// a codec passes what it knows of its type (a range, member names, an element codec, a component type) to a
+// reader there, so that the files declaring fields never see the JSON library.
 template <class V, class Enable = void>
 struct TemplateCodec;
 
 namespace detail {
-inline bool wrongKind(const nlohmann::json& j, std::string& error, const char* expected) {
-    error = std::string("expected ") + expected + ", got " + j.dump();
-    return false;
-}
+bool decodeTemplateNumber(const TemplateJson& j, TemplateValue& out, std::string& error);
+bool decodeTemplateWhole(const TemplateJson& j, TemplateValue& out, std::string& error, long long min,
+                         unsigned long long max);
+bool decodeTemplateEnum(const TemplateJson& j, TemplateValue& out, std::string& error,
+                        bool (*parse)(std::string_view, long long&), std::string (*expected)());
+bool decodeTemplateList(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error,
+                        TemplateDecode item);
+// `component` is the field's component type, or nullptr for a field that takes an object.
+bool decodeTemplateRef(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error,
+                       const std::type_info* component, std::string_view componentName);
 }  // namespace detail
 
 template <>
 struct TemplateCodec<bool> {
     static std::string expected() { return "true or false"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        if (!j.is_boolean()) return detail::wrongKind(j, error, "true or false");
-        out.kind = TemplateValue::Kind::eBool;
-        out.flag = j.get<bool>();
-        return true;
-    }
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error);
     static bool get(const TemplateValue& v, const TemplateBuild&) { return v.flag; }
 };
 
 template <class V>
 struct TemplateCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static std::string expected() { return "a whole number"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        if (!j.is_number()) return detail::wrongKind(j, error, "a whole number");
-        constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<V>::max());
-        constexpr auto kMin = static_cast<long long>(std::numeric_limits<V>::min());
-        out.kind = TemplateValue::Kind::eNumber;
-        if (j.is_number_unsigned()) {
-            auto u = j.get<unsigned long long>();
-            if (u > kMax) return detail::wrongKind(j, error, "a whole number in the field's range");
-            out.number = static_cast<double>(u);
-            return true;
-        }
-        if (j.is_number_integer()) {
-            auto x = j.get<long long>();
-            if (x < kMin || (x > 0 && static_cast<unsigned long long>(x) > kMax))
-                return detail::wrongKind(j, error, "a whole number in the field's range");
-            out.number = static_cast<double>(x);
-            return true;
-        }
-        double d = j.get<double>();
-        if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(std::numeric_limits<V>::min()) ||
-            d > static_cast<double>(std::numeric_limits<V>::max()))
-            return detail::wrongKind(j, error, "a whole number in the field's range");
-        out.kind = TemplateValue::Kind::eNumber;
-        out.number = d;
-        return true;
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+        return detail::decodeTemplateWhole(j, out, error, static_cast<long long>(std::numeric_limits<V>::min()),
+                                           static_cast<unsigned long long>(std::numeric_limits<V>::max()));
     }
     static V get(const TemplateValue& v, const TemplateBuild&) { return static_cast<V>(v.number); }
 };
@@ -167,11 +151,8 @@ struct TemplateCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_
 template <class V>
 struct TemplateCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static std::string expected() { return "a number"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        if (!j.is_number() || !std::isfinite(j.get<double>())) return detail::wrongKind(j, error, "a number");
-        out.kind = TemplateValue::Kind::eNumber;
-        out.number = j.get<double>();
-        return true;
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+        return detail::decodeTemplateNumber(j, out, error);
     }
     static V get(const TemplateValue& v, const TemplateBuild&) { return static_cast<V>(v.number); }
 };
@@ -179,22 +160,17 @@ struct TemplateCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
 template <>
 struct TemplateCodec<std::string> {
     static std::string expected() { return "a text"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        if (!j.is_string()) return detail::wrongKind(j, error, "a text");
-        out.kind = TemplateValue::Kind::eText;
-        out.text = j.get<std::string>();
-        return true;
-    }
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error);
     static std::string get(const TemplateValue& v, const TemplateBuild&) { return v.text; }
 };
 
 // Vectors and colours: arrays of N numbers (a colour also takes 3 numbers, or "#RRGGBB" / "#RRGGBBAA").
-bool decodeTemplateVector(const nlohmann::json& j, int n, bool colour, TemplateValue& out, std::string& error);
+bool decodeTemplateVector(const TemplateJson& j, int n, bool colour, TemplateValue& out, std::string& error);
 
 template <>
 struct TemplateCodec<Vector2> {
     static std::string expected() { return "[x, y]"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
         return decodeTemplateVector(j, 2, false, out, error);
     }
     static Vector2 get(const TemplateValue& v, const TemplateBuild&) { return {v.vec[0], v.vec[1]}; }
@@ -202,7 +178,7 @@ struct TemplateCodec<Vector2> {
 template <>
 struct TemplateCodec<Vector3> {
     static std::string expected() { return "[x, y, z]"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
         return decodeTemplateVector(j, 3, false, out, error);
     }
     static Vector3 get(const TemplateValue& v, const TemplateBuild&) { return {v.vec[0], v.vec[1], v.vec[2]}; }
@@ -210,7 +186,7 @@ struct TemplateCodec<Vector3> {
 template <>
 struct TemplateCodec<Vector4> {
     static std::string expected() { return "[x, y, z, w]"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
         return decodeTemplateVector(j, 4, false, out, error);
     }
     static Vector4 get(const TemplateValue& v, const TemplateBuild&) { return {v.vec[0], v.vec[1], v.vec[2], v.vec[3]}; }
@@ -218,7 +194,7 @@ struct TemplateCodec<Vector4> {
 template <>
 struct TemplateCodec<Color> {
     static std::string expected() { return "a colour [r, g, b, a] or \"#RRGGBBAA\""; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
         return decodeTemplateVector(j, 4, true, out, error);
     }
     static Color get(const TemplateValue& v, const TemplateBuild&) { return {v.vec[0], v.vec[1], v.vec[2], v.vec[3]}; }
@@ -231,36 +207,27 @@ struct TemplateCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         for (const auto& n : enumNames<E>()) s += " \"" + n + "\"";
         return s;
     }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        E e{};
-        if (!j.is_string() || !enumParse<E>(j.get<std::string>(), e)) {
-            error = "expected " + expected() + ", got " + j.dump();
-            return false;
-        }
-        out.kind = TemplateValue::Kind::eNumber;
-        out.number = static_cast<double>(static_cast<long long>(e));
-        return true;
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
+        return detail::decodeTemplateEnum(j, out, error, &parse, &expected);
     }
     static E get(const TemplateValue& v, const TemplateBuild&) {
         return static_cast<E>(static_cast<std::underlying_type_t<E>>(static_cast<long long>(v.number)));
+    }
+
+private:
+    static bool parse(std::string_view name, long long& value) {
+        E e{};
+        if (!enumParse<E>(name, e)) return false;
+        value = static_cast<long long>(e);
+        return true;
     }
 };
 
 template <class V>
 struct TemplateCodec<std::vector<V>> {
     static std::string expected() { return "a list of " + TemplateCodec<V>::expected(); }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
-        if (!j.is_array()) return detail::wrongKind(j, error, "a list");
-        out.kind = TemplateValue::Kind::eList;
-        out.items.clear();
-        out.items.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!TemplateCodec<V>::decode(j[i], out.items[i], d, error)) {
-                error = "[" + std::to_string(i) + "]: " + error;
-                return false;
-            }
-        }
-        return true;
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
+        return detail::decodeTemplateList(j, out, d, error, &TemplateCodec<V>::decode);
     }
     static std::vector<V> get(const TemplateValue& v, const TemplateBuild& b) {
         std::vector<V> out;
@@ -273,28 +240,12 @@ struct TemplateCodec<std::vector<V>> {
 namespace detail {
 // A reference to an object (C = Object) or to a component that is a C.
 template <class C>
-bool decodeTemplateRef(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
-    if (!j.is_string()) return wrongKind(j, error, "a reference (a path in the template)");
-    const TemplateType* type = nullptr;
-    if (!d.resolveRef(j.get<std::string>(), out, type, error)) return false;
+bool decodeTemplateRef(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
     if constexpr (std::is_same_v<C, Object>) {
-        if (type) {
-            error = "\"" + j.get<std::string>() + "\" names a component; this field takes an object (no #Type)";
-            return false;
-        }
+        return decodeTemplateRef(j, out, d, error, nullptr, {});
     } else {
-        if (!type) {
-            error = "\"" + j.get<std::string>() + "\" names an object; this field takes a component (\"Path#" +
-                    std::string(shortTypeName<C>()) + "\")";
-            return false;
-        }
-        if (!type->isA(std::type_index(typeid(C)))) {
-            error = "\"" + j.get<std::string>() + "\" is a " + type->name() + ", not a " +
-                    std::string(shortTypeName<C>());
-            return false;
-        }
+        return decodeTemplateRef(j, out, d, error, &typeid(C), shortTypeName<C>());
     }
-    return true;
 }
 
 template <class C>
@@ -312,7 +263,7 @@ struct TemplateCodec<Ref<C>> {
     static std::string expected() {
         return std::is_same_v<C, Object> ? "a reference \"Path\"" : "a reference \"Path#" + std::string(shortTypeName<C>()) + "\"";
     }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
         return detail::decodeTemplateRef<C>(j, out, d, error);
     }
     static Ref<C> get(const TemplateValue& v, const TemplateBuild& b) { return Ref<C>(detail::templateRefTarget<C>(v, b)); }
@@ -321,7 +272,7 @@ struct TemplateCodec<Ref<C>> {
 template <class C>
 struct TemplateCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C> || std::is_same_v<C, Object>>> {
     static std::string expected() { return TemplateCodec<Ref<C>>::expected(); }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error) {
         return detail::decodeTemplateRef<C>(j, out, d, error);
     }
     static C* get(const TemplateValue& v, const TemplateBuild& b) { return detail::templateRefTarget<C>(v, b); }
@@ -330,17 +281,12 @@ struct TemplateCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C> || std
 template <>
 struct TemplateCodec<Template> {
     static std::string expected() { return "a template path"; }
-    static bool decode(const nlohmann::json& j, TemplateValue& out, TemplateDecoder&, std::string& error) {
-        if (!j.is_string() || j.get<std::string>().empty()) return detail::wrongKind(j, error, "a template path");
-        out.kind = TemplateValue::Kind::eTemplate;
-        out.text = j.get<std::string>();
-        return true;
-    }
+    static bool decode(const TemplateJson& j, TemplateValue& out, TemplateDecoder&, std::string& error);
     static Template get(const TemplateValue& v, const TemplateBuild&);
 };
 
 // Calls of an event: "Path#Type.method" each, a list or one text.
-bool decodeTemplateCalls(const nlohmann::json& j, TemplateValue& out, TemplateDecoder& d, std::string& error);
+bool decodeTemplateCalls(const TemplateJson& j, TemplateValue& out, TemplateDecoder& d, std::string& error);
 void bindTemplateCalls(Signal<>& signal, const TemplateValue& v, const TemplateBuild& b);
 
 // The registrar: declares T under `name` (see the top of this file).

@@ -13,6 +13,7 @@
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/ResourcesJson.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -90,11 +91,11 @@ TEST_F(ResourcesTest, PathsLeavingTheFolderAreRefused) {
 }
 
 TEST_F(ResourcesTest, SettingsAreJsonOrNone) {
-    auto settings = Resources::loadSettings("Settings/GameSettings");
+    auto settings = ResourcesJson::loadSettings("Settings/GameSettings");
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ((*settings)["speed"], 3);
     LogCapture log;
-    EXPECT_FALSE(Resources::loadSettings("Settings/Broken").has_value());
+    EXPECT_FALSE(ResourcesJson::loadSettings("Settings/Broken").has_value());
     EXPECT_TRUE(log.contains(LogType::Error, "Settings/Broken"));
 }
 

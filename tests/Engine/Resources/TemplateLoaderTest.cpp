@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -55,6 +56,20 @@ const Engine::TemplateFields<Caption> kCaptionFields =
     Engine::TemplateFields<Caption>("TestCaption").field("text", &Caption::m_text);
 const Engine::TemplateFields<LoudCaption> kLoudCaptionFields =
     Engine::TemplateFields<LoudCaption>("TestLoudCaption").base<Caption>();
+
+// Whole numbers of several widths, for the range checks.
+class WholeProbe : public Engine::Component {
+public:
+    std::uint8_t m_byte = 0;
+    std::int16_t m_short = 0;
+    unsigned m_unsigned = 0;
+    int m_int = 0;
+};
+const Engine::TemplateFields<WholeProbe> kWholeProbeFields = Engine::TemplateFields<WholeProbe>("TestWholeProbe")
+                                                                 .field("m_byte", &WholeProbe::m_byte)
+                                                                 .field("m_short", &WholeProbe::m_short)
+                                                                 .field("m_unsigned", &WholeProbe::m_unsigned)
+                                                                 .field("m_int", &WholeProbe::m_int);
 
 const Engine::TemplateFields<Probe> kProbeFields = Engine::TemplateFields<Probe>("TestProbe")
                                                        .field("m_count", &Probe::m_count)
@@ -275,6 +290,59 @@ TEST_F(TemplateLoaderTest, CodeRegisteredFactoriesStillWorkBesideFiles) {
         { "name": "X", "template": "Test/Coded" } ] } })"}});
     ASSERT_EQ(placed.errors.size(), 1u);
     EXPECT_NE(placed.errors[0].message.find("built in code"), std::string::npos);
+}
+
+// Each width takes its edges, as integers or as whole floats, and refuses one past them, fractions and texts.
+TEST_F(TemplateLoaderTest, WholeNumbersAreTakenUpToTheEdgesOfTheFieldsTypeAndRefusedPastThem) {
+    struct Case {
+        const char* field;
+        const char* value;
+        bool ok;
+        long long expected;
+    };
+    const std::vector<Case> cases = {
+        {"m_byte", "0", true, 0},           {"m_byte", "255", true, 255},
+        {"m_byte", "255.0", true, 255},     {"m_byte", "256", false, 0},
+        {"m_byte", "-1", false, 0},         {"m_byte", "-0.0", true, 0},
+        {"m_short", "-32768", true, -32768}, {"m_short", "32767", true, 32767},
+        {"m_short", "-32769", false, 0},    {"m_short", "32768.0", false, 0},
+        {"m_unsigned", "4294967295", true, 4294967295LL}, {"m_unsigned", "4294967296", false, 0},
+        {"m_unsigned", "-1", false, 0},     {"m_unsigned", "18446744073709551615", false, 0},
+        {"m_int", "-2147483648", true, -2147483648LL}, {"m_int", "2147483648", false, 0},
+        {"m_int", "-2147483649", false, 0}, {"m_int", "1e300", false, 0},
+        {"m_int", "2.5", false, 0},         {"m_int", "\"7\"", false, 0},
+        {"m_int", "true", false, 0},
+    };
+    std::map<std::string, std::string> files;
+    for (size_t i = 0; i < cases.size(); ++i)
+        files["Test/Whole/" + std::to_string(i)] = std::string(R"({ "root": { "components": [ { "type": "TestWholeProbe", ")") +
+                                                  cases[i].field + "\": " + cases[i].value + " } ] } }";
+    auto report = Engine::TemplateLoader::loadTexts(files, true, "Content/Templates/");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::string path = "Test/Whole/" + std::to_string(i);
+        const std::string what = std::string(c.field) + " = " + c.value;
+        const Engine::TemplateLoadError* error = nullptr;
+        for (const auto& e : report.errors)
+            if (e.path == path) error = &e;
+        if (!c.ok) {
+            ASSERT_NE(error, nullptr) << what;
+            EXPECT_NE(error->message.find("(TestWholeProbe)." + std::string(c.field) + ": expected a whole number"),
+                      std::string::npos) << what << ": " << error->message;
+            continue;
+        }
+        ASSERT_EQ(error, nullptr) << what << ": " << error->message;
+        auto tmpl = Engine::Resources::loadTemplate(path);
+        ASSERT_TRUE(tmpl.has_value()) << what;
+        Engine::Object* root = Engine::instantiate(*tmpl);
+        WholeProbe* w = root ? root->getComponent<WholeProbe>() : nullptr;
+        ASSERT_NE(w, nullptr) << what;
+        const std::string field = c.field;
+        const long long got = field == "m_byte" ? w->m_byte : field == "m_short" ? w->m_short
+                              : field == "m_unsigned"                          ? static_cast<long long>(w->m_unsigned)
+                                                                               : w->m_int;
+        EXPECT_EQ(got, c.expected) << what;
+    }
 }
 
 struct BrokenCase {

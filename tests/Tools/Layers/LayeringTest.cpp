@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/Tools/Layers/IncludeReader.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -113,21 +114,9 @@ std::vector<Include> includesUnder(const fs::path& root, const std::string& top)
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-        std::ifstream in(entry.path());
-        std::string text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            // `#  include "X"` with any spaces; plain parsing keeps the checker free of the regex library.
-            size_t at = text.find_first_not_of(" \t");
-            if (at == std::string::npos || text[at] != '#') continue;
-            at = text.find_first_not_of(" \t", at + 1);
-            if (at == std::string::npos || text.compare(at, 7, "include") != 0) continue;
-            const size_t open = text.find('"', at + 7);
-            const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
-            if (close == std::string::npos) continue;
-            out.push_back({fs::relative(entry.path(), root).string(), number, text.substr(open + 1, close - open - 1)});
-        }
+        const std::string file = fs::relative(entry.path(), root).string();
+        for (const IncludeReader::Include& inc : IncludeReader::includesOf(entry.path()))
+            if (inc.quoted) out.push_back({file, inc.line, inc.target});
     }
     return out;
 }
