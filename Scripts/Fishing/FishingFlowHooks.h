@@ -10,6 +10,7 @@ struct FishingFlowHooks {
     std::function<bool()> isTutorialRunning;        // TutorialManager.isRunning
     std::function<int()> runningTutorialStep;       // the step now running, 0 for none
     std::function<void(int step)> runTutorial;      // TutorialManager.runTutorial(step, false)
+    std::function<bool()> isClickTutorialRunning;   // the running tutorial waits for a tap on its target
     std::function<void(int dialogFlowId)> playDialog;  // DialogSystem.play with the letter box
     std::function<bool()> isDialogPlaying;
     // GameAdsManager.showAds(FishingSuccess); the callback runs whatever the ad's result.
@@ -25,4 +26,5 @@ struct FishingFlowHooks {
     static bool tutorialRunning();
     static int runningStep();
     static void tutorial(int step);
+    static bool clickTutorialRunning();
 };

@@ -3,6 +3,7 @@
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Fishing/FishingFlowHooks.h"
+#include "Scripts/Tutorial/ClickTutorial.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
@@ -16,6 +17,9 @@ void installTutorialBindings() {
     flow.isTutorialRunning = running;
     flow.runningTutorialStep = [] { return TutorialManager::instance().runningId(); };
     flow.runTutorial = run;
+    flow.isClickTutorialRunning = [] {
+        return dynamic_cast<ClickTutorial*>(TutorialManager::instance().current()) != nullptr;
+    };
     FishingFlowHooks::install(std::move(flow));
 
     ChestHooks::install(ChestHooks::RunTutorial([](eTutorial step) { run(static_cast<int>(step)); }));
