@@ -231,6 +231,7 @@ void UICrewLayoutGroupItem::onAdsBuy() {
         if (crew) {
             user.userCostume().acquire(crew->costumeId);
             user.userCostume().setNewAcquired(crew->costumeId, true);
+            HudSupport::raise<UICostumeLayoutGroupRefreshEventArgs>();
         }
         toastAcquired(EquipmentStrings::kCrew);
     });
@@ -243,6 +244,8 @@ void UICrewLayoutGroupItem::grant() {
     user.userCrew().acquire(m_tableId);
     user.userCostume().acquire(crew->costumeId);
     user.userCostume().setNewAcquired(crew->costumeId, true);
+    // acquire redrew the costume list before the flag was set: once more, so its row shows the marker.
+    HudSupport::raise<UICostumeLayoutGroupRefreshEventArgs>();
     toastAcquired(EquipmentStrings::kCrew);
 }
 

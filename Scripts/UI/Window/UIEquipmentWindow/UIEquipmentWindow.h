@@ -5,19 +5,13 @@
 #include "Scripts/UI/UITab/UIWindowTab.h"
 #include "Scripts/UI/UITab/UIWindowTabItem.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
-#include "Scripts/UI/Window/UIGameWindowCreateData.h"
+#include "Scripts/Constant/GameEnums.h"
+#include "Scripts/UI/Window/UIWindowCreateDatas.h"
 
 class UILayoutGroup;
 class UIBoatLayoutGroup;
 class UICrewLayoutGroup;
 class UICostumeLayoutGroup;
-
-enum class eEquipmentTab : int { OptionItem = 0, Boat = 1, Crew = 2, Costume = 3 };
-
-class UIEquipmentWindowCreateData : public UIGameWindowCreateData {
-public:
-    eEquipmentTab tabType = eEquipmentTab::OptionItem;
-};
 
 // The option-item tab runs its tutorial when the bar sets it up.
 class UIEquipmentWindowTabItem : public UIWindowTabItem {
