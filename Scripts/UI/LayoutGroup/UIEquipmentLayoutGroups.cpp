@@ -6,6 +6,7 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Corvex/EventBus/EventManager.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
@@ -35,7 +36,10 @@ void setIcon(const Engine::Ref<Engine::Image>& image, const std::string& sprite,
     Engine::Image* icon = image.get();
     if (!icon) return;
     HudSupport::setSprite(icon, sprite);
-    icon->setNativeSize();
+    // A sprite known only by its name has no size yet: the atlas's, when it holds one of that name.
+    if (icon->spriteSize() == Engine::Vector2::zero())
+        if (auto found = Engine::SpriteAtlasLoader::find(sprite)) icon->setSprite(std::move(found));
+    if (icon->spriteSize() != Engine::Vector2::zero()) icon->setNativeSize();
     icon->setColor(color);
 }
 
