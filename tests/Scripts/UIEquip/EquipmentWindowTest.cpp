@@ -68,6 +68,19 @@ TEST_F(EquipmentWindowTest, OpensRecycledOnTheAskedTabWithOneRowPerEntryAndRunsT
     EXPECT_EQ(again->tab()->selectTabItemId(), static_cast<int>(eEquipmentTab::Crew));
 }
 
+TEST_F(EquipmentWindowTest, ATouchOnATabShowsItsPage) {
+    UIEquipmentWindow* w = open(eEquipmentTab::OptionItem);
+    ASSERT_NE(w, nullptr);
+    for (auto [name, tab] : {std::pair{"Boat", eEquipmentTab::Boat}, std::pair{"Costume", eEquipmentTab::Costume},
+                             std::pair{"OptionItem", eEquipmentTab::OptionItem}}) {
+        SCOPED_TRACE(name);
+        tap(find(w, std::string("Panel/Tabs/") + name));
+        frames(6);
+        EXPECT_EQ(w->tab()->selectTabItemId(), static_cast<int>(tab));
+        EXPECT_TRUE(find(w, std::string("Panel/Pages/") + name)->activeSelf());
+    }
+}
+
 TEST_F(EquipmentWindowTest, BoatRowsShowTheirGaugesAgainstTheMaximaAndOneOfThreeStates) {
     UIEquipmentWindow* w = open(eEquipmentTab::Boat);
     ASSERT_NE(w, nullptr);
