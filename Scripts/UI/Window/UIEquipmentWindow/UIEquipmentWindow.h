@@ -6,12 +6,9 @@
 #include "Scripts/UI/UITab/UIWindowTabItem.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/Constant/GameEnums.h"
+#include "Scripts/UI/LayoutGroup/UIEquipmentLayoutGroups.h"
+#include "Scripts/UI/LayoutGroup/UILayoutGroup.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
-
-class UILayoutGroup;
-class UIBoatLayoutGroup;
-class UICrewLayoutGroup;
-class UICostumeLayoutGroup;
 
 // The option-item tab runs its tutorial when the bar sets it up.
 class UIEquipmentWindowTabItem : public UIWindowTabItem {

@@ -1,12 +1,11 @@
 #pragma once
 // The gear upgrade window: the rod, line and reel rows under a tab bar. Recycled.
 #include "Engine/Core/Ref.h"
+#include "Scripts/UI/LayoutGroup/UIUpgradeLayoutGroup.h"
 #include "Scripts/UI/UITab/UIWindowTab.h"
 #include "Scripts/UI/UITab/UIWindowTabItem.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 #include "Scripts/UI/Window/UIGameWindowCreateData.h"
-
-class UIUpgradeLayoutGroup;
 
 class UIUpgradeWindowCreateData : public UIGameWindowCreateData {
 public:
