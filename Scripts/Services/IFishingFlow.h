@@ -16,6 +16,7 @@ public:
     virtual bool isTutorialRunning() const { return false; }  // TutorialManager.isRunning
     virtual int runningTutorialStep() const { return 0; }     // the step now running, 0 for none
     virtual void runTutorial(int step) { (void)step; }        // TutorialManager.runTutorial(step, false)
+    virtual bool isClickTutorialRunning() const { return false; }  // the running step waits for a tap on its target
     virtual void playDialog(int dialogFlowId) { (void)dialogFlowId; }  // DialogSystem.play with the letter box
     virtual bool isDialogPlaying() const { return false; }
     // GameAdsManager.showAds(FishingSuccess); onDone runs whatever the ad's result. Without an ad manager
@@ -32,6 +33,7 @@ inline IFishingFlow* current() { return ServiceSlot<IFishingFlow>::current(); }
 inline bool loadingShown() { return current() && current()->isLoadingShown(); }
 inline bool tutorialRunning() { return current() && current()->isTutorialRunning(); }
 inline int runningStep() { return current() ? current()->runningTutorialStep() : 0; }
+inline bool clickTutorialRunning() { return current() && current()->isClickTutorialRunning(); }
 inline void tutorial(int step) {
     if (IFishingFlow* f = current()) f->runTutorial(step);
 }

@@ -3,6 +3,7 @@
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Services/IFishingFlow.h"
+#include "Scripts/Tutorial/ClickTutorial.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
@@ -16,6 +17,9 @@ public:
     bool isTutorialRunning() const override { return running(); }
     int runningTutorialStep() const override { return TutorialManager::instance().runningId(); }
     void runTutorial(int step) override { run(step); }
+    bool isClickTutorialRunning() const override {
+        return dynamic_cast<ClickTutorial*>(TutorialManager::instance().current()) != nullptr;
+    }
 };
 }  // namespace
 

@@ -15,6 +15,7 @@ public:
     std::function<bool()> isTutorialRunningFn;
     std::function<int()> runningTutorialStepFn;
     std::function<void(int)> runTutorialFn;
+    std::function<bool()> isClickTutorialRunningFn;
     std::function<void(int)> playDialogFn;
     std::function<bool()> isDialogPlayingFn;
     std::function<void(std::function<void()>)> showFishingSuccessAdFn;
@@ -26,6 +27,7 @@ public:
     void runTutorial(int step) override {
         if (runTutorialFn) runTutorialFn(step);
     }
+    bool isClickTutorialRunning() const override { return isClickTutorialRunningFn && isClickTutorialRunningFn(); }
     void playDialog(int dialogFlowId) override {
         if (playDialogFn) playDialogFn(dialogFlowId);
     }

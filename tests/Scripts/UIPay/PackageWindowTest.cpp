@@ -8,6 +8,7 @@
 #include "Scripts/Table/RewardTables.h"
 #include "Scripts/UI/LayoutGroup/UIRewardLayoutGroup.h"
 #include "Scripts/UI/LayoutGroup/UIRewardLayoutGroupItem.h"
+#include "Scripts/UI/Window/UIEquipmentWindow/UIEquipmentWindow.h"
 #include "Scripts/UI/Window/UIPackageToastWindow/UIPackageToastWindow.h"
 #include "Scripts/UI/Window/UIPackageWindow/UIPackageWindow.h"
 #include "Scripts/User/UserCurrency.h"
@@ -151,10 +152,11 @@ TEST_F(PackageWindowTest, EachPackageListsItsRewardsAndIsTakenOnceGrantingEveryR
         frames(28);
         EXPECT_FALSE(manager->isOpenedByPath(eWindow::PackageToastWindow));
         // Closing the newbie toast leads to the equipment window on its first tab.
-        auto* equipment = manager->getWindowByPath<PayTest::LaterWindow>(eWindow::EquipmentWindow);
+        auto* equipment = manager->getWindowByPath<UIEquipmentWindow>(eWindow::EquipmentWindow);
         EXPECT_EQ(equipment != nullptr, p.type == ePackageType::Newbie);
         if (equipment) {
-            EXPECT_EQ(equipment->tab, 0);
+            ASSERT_NE(equipment->tab(), nullptr);
+            EXPECT_EQ(equipment->tab()->selectTabItemId(), static_cast<int>(eEquipmentTab::OptionItem));
             equipment->onCloseImmediate();
             frames(2);
         }

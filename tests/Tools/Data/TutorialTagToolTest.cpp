@@ -141,22 +141,25 @@ TEST_F(TutorialTagToolTest, ABuiltScreenWithoutItsTagFailsAndAScreenStillToComeI
             << r.err;
         tagNode(c.file, c.path, c.tag);
     }
-    // The equipment window is not built yet: its slot's step is listed with the window, the run passes.
+    // The option item list the equipment window places is not there: its slot's step is listed with the
+    // list, the run passes.
+    const fs::path optionList = m_copy / "Templates" / "UI/LayoutGroup/UIOptionItemLayoutGroup.json";
+    std::error_code ec;
+    fs::remove(optionList, ec);
     ToolRun r = validate();
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("warning: tutorial target TutorialOptionItemSlot (TutorialTable row 500): the first option-item "
-                         "slot of the equipment window in UI/Window/UIEquipmentWindow/UIEquipmentWindow, which is still "
-                         "to come"),
+                         "slot of the equipment window's option item list in UI/LayoutGroup/UIOptionItemLayoutGroup, "
+                         "which is still to come"),
               std::string::npos)
         << r.out;
-    // Once the window exists, its missing tag is an error.
-    writeJson(m_copy / "Templates" / "UI/Window/UIEquipmentWindow/UIEquipmentWindow.json",
-              Engine::Json::Value::parse(R"({ "root": { "children": [ { "name": "Slot" } ] } })"));
+    // Once the list exists, its missing tag is an error.
+    writeJson(optionList, Engine::Json::Value::parse(R"({ "root": { "children": [ { "name": "Slot" } ] } })"));
     r = validate();
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("TutorialOptionItemSlot (TutorialTable row 500) is carried by no template"), std::string::npos)
         << r.err;
-    tagNode("UI/Window/UIEquipmentWindow/UIEquipmentWindow.json", "Slot", "TutorialOptionItemSlot");
+    tagNode("UI/LayoutGroup/UIOptionItemLayoutGroup.json", "Slot", "TutorialOptionItemSlot");
     r = validate();
     EXPECT_EQ(r.status, 0) << r.err;
 }
