@@ -16,7 +16,7 @@
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
-#include "Scripts/Map/FieldPools.h"
+#include "Scripts/Fishing/FieldPools.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Services/GameLoadSceneData.h"

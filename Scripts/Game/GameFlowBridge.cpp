@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "Scripts/Fishing/FishingAssets.h"
+#include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
+#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Summon/SummonManager.h"
 
 namespace {
 GameManager* manager() { return GameManager::initialized() ? GameManager::instance() : nullptr; }
@@ -54,4 +59,14 @@ std::optional<PVPRoomPlayers> GameFlowBridge::localPVPRoom() {
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     if (!room) return std::nullopt;
     return PVPRoomPlayers{room->ownPlayerData.userId, room->opponenetPlayerData.userId, room->mapId};
+}
+
+bool GameFlowBridge::endSummonOnField(int summonTableId) {
+    GameManager* m = manager();
+    FishingGameBase* game = nullptr;
+    if (!m || !m->tryGetCurrentGame(game)) return false;
+    MapManager* maps = game->mapMgr().get();
+    if (FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr) field->endSummon(summonTableId);
+    else FishingAssets::playSound(SummonManager::kDisappearSound);
+    return true;
 }

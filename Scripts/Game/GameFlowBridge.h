@@ -16,4 +16,6 @@ public:
     Engine::Object* popPool(std::string_view poolName) override;
     void pushPool(Engine::Object* object) override;
     std::optional<PVPRoomPlayers> localPVPRoom() override;
+    // On the fishing field of the current game's map manager; without one only the sound plays.
+    bool endSummonOnField(int summonTableId) override;
 };

@@ -72,4 +72,10 @@ public:
     virtual void pushPool(Engine::Object* object) = 0;
     // The current match's players, none outside a match.
     virtual std::optional<PVPRoomPlayers> localPVPRoom() = 0;
+    // A summon has run out: its fish on the current fishing game's field fade away (with the disappear sound),
+    // all but a summon fish on the player's hook. False, with nothing done, while no fishing game is set.
+    virtual bool endSummonOnField(int summonTableId) {
+        (void)summonTableId;
+        return false;
+    }
 };
