@@ -4,6 +4,7 @@
 #include "Corvex/EventBus/EventManager.h"
 #include "Corvex/Helper/ProbabilityHelper.h"
 #include "Corvex/Helper/SystemRandom.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider.h"
@@ -11,12 +12,11 @@
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
-#include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IChestScreens.h"
 #include "Scripts/Helper/StringHelper.h"
-#include "Scripts/Map/FieldMap.h"
-#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/ChestTables.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -65,7 +65,7 @@ bool Chest::pickReward(int chestId, int& itemId, int& count) {
 }
 
 void Chest::acquire() {
-    ChestHooks::runTutorial(eTutorial::Chest);
+    if (IChestTutorial* tutorial = ServiceSlot<IChestTutorial>::current()) tutorial->runTutorial(eTutorial::Chest);
     const ChestRow* row = nullptr;
     try {
         row = GameTableManager::instance().getRow<ChestRow>(eTable::Chest, m_chestId);
@@ -88,7 +88,7 @@ void Chest::acquire() {
     const Engine::Vector3 pos = transform()->position();
     object()->setActive(false);
     GameServices::logEvent(row->chestType == eChestType::Silver ? "EventGetSilverChest" : "EventGetGoldChest");
-    ChestHooks::addChestRowItem(chestUid, row->id, pos);
+    if (IChestRow* chestRow = ServiceSlot<IChestRow>::current()) chestRow->addChestRowItem(chestUid, row->id, pos);
     if (Engine::Object* effect = FishingAssets::popEffect(ePool::ChestGetEffect)) effect->transform()->setPosition(pos);
 
     const FieldMap* map = m_fieldMap.get();
@@ -96,10 +96,10 @@ void Chest::acquire() {
     const int uid = m_uid;
     Engine::Ref<Chest> self(this);
     GameSchedulerManager::instance()->CreateScheduler(
-        eScheduler::RespawnChest, FishingFieldMap::respawnWorkKey(mapKey, uid), Engine::TrustedClock::now(),
+        eScheduler::RespawnChest, FieldMap::respawnWorkKey(mapKey, uid), Engine::TrustedClock::now(),
         Engine::TimeSpan::fromSeconds(m_respawnTime), [self, mapKey, uid](int) {
             // The chest of the map shown now, when the map was rebuilt since the pick-up.
-            Chest* chest = FishingFieldMap::findLiveChest(mapKey, uid);
+            Chest* chest = FieldMap::findLiveChest(mapKey, uid);
             if (!chest) chest = self.get();
             if (chest) chest->respawn();
         });

@@ -18,8 +18,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/FishTarget.h"
 #include "Scripts/Fishing/FishingAssets.h"
-#include "Scripts/Map/FieldMap.h"
-#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IGameFlow.h"
@@ -340,9 +339,9 @@ void Fish::updateFollow() {
     } else {
         if (isSummonFish()) {
             const SummonRow* row = summonRow(m_summonTableId);
-            auto* fishing = dynamic_cast<FishingFieldMap*>(m_fieldMap.get());
-            if (row && row->fishLinkId == m_tableId && fishing) {
-                fishing->setIgnoreActiveSummon(m_uid, m_summonTableId, false, false);
+            FieldMap* field = m_fieldMap.get();
+            if (row && row->fishLinkId == m_tableId && field) {
+                field->setIgnoreActiveSummon(m_uid, m_summonTableId, false, false);
                 SummonManager::instance()->removeSummon();
             }
         }
@@ -410,13 +409,13 @@ void Fish::reserveRespawn() {
     if (isSummonFish()) return;
     const int mapKey = respawnMapKey();
     const int uid = m_uid;
-    const int key = FishingFieldMap::respawnWorkKey(mapKey, uid);
+    const int key = FieldMap::respawnWorkKey(mapKey, uid);
     Engine::Ref<Fish> self(this);
     GameSchedulerManager::instance()->CreateScheduler(
         eScheduler::RespawnFish, key, Engine::TrustedClock::now(), Engine::TimeSpan::fromSeconds(m_respawnTime),
         [self, mapKey, uid](int) {
             // The fish of the map shown now, when the map was rebuilt since the catch.
-            Fish* fish = FishingFieldMap::findLiveFish(mapKey, uid);
+            Fish* fish = FieldMap::findLiveFish(mapKey, uid);
             if (!fish) fish = self.get();
             if (fish) fish->respawn();
         });

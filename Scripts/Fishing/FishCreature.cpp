@@ -16,9 +16,8 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/EventBus/HatcheryEventArgs.h"
-#include "Scripts/Map/FieldMap.h"
-#include "Scripts/Map/FieldPools.h"
-#include "Scripts/Map/HatcheryFieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
+#include "Scripts/Fishing/FieldPools.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
 
@@ -61,19 +60,20 @@ void FishCreature::initialize(const FishCreatureCreateData& createData) {
         HatcheryScheduleManager::initialized() ? HatcheryScheduleManager::instance() : nullptr;
     if (!timers || !timers->creatureSchedules().contains(m_creatureUID)) setActiveGrowthDoneEffect(true);
 
-    buildPatrolPoints(createData.fieldMap);
+    buildPatrolPoints(createData);
     transform()->setPosition(createData.pos ? *createData.pos
                                             : m_patrolPoses[static_cast<size_t>(m_curPatrolPosIndex)]);
     nextPatrolPoint();
     setStateCase(eState::None);
 }
 
-void FishCreature::buildPatrolPoints(FieldMap* fieldMap) {
+void FishCreature::buildPatrolPoints(const FishCreatureCreateData& createData) {
     m_patrolPoses.assign(kPatrolPointCount, Vector3::zero());
+    const FieldMap* fieldMap = createData.fieldMap;
     if (m_creatureType == eCreatureType::Egg) {
-        const auto* hatchery = dynamic_cast<const HatcheryFieldMap*>(fieldMap);
-        if (!hatchery) Corvex::Console::error("FishCreature {0}: an egg needs the hatchery field map", m_creatureUID);
-        const Engine::Rect egg = hatchery ? hatchery->eggFieldArea() : Engine::Rect();
+        if (!createData.eggFieldArea)
+            Corvex::Console::error("FishCreature {0}: an egg needs the hatchery field map", m_creatureUID);
+        const Engine::Rect egg = createData.eggFieldArea.value_or(Engine::Rect());
         m_patrolPoses[0] = {uniform(egg.x, egg.width), uniform(egg.y, egg.height), 0.0f};
         return;
     }

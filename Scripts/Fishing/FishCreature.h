@@ -9,6 +9,7 @@
 #include "Corvex/EventBus/EventSubscription.h"
 #include "Corvex/Pattern/StateFunction.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Pool/GameBasePool.h"
@@ -21,7 +22,9 @@ class FieldMap;
 class CreatureGrowthDoneEventArgs;
 
 struct FishCreatureCreateData {
-    FieldMap* fieldMap = nullptr;  // a HatcheryFieldMap for eggs
+    FieldMap* fieldMap = nullptr;
+    // The hatchery's egg area, where an egg lies; an egg needs it.
+    std::optional<Engine::Rect> eggFieldArea;
     eCreatureType creatureType = eCreatureType::None;
     int creatureTypeById = 0;  // Creature table row
     int creatureUID = 0;       // uid in the player's hatchery
@@ -79,7 +82,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    void buildPatrolPoints(FieldMap* fieldMap);
+    void buildPatrolPoints(const FishCreatureCreateData& createData);
     void nextPatrolPoint();
     void updatePatrol();
     void onGrowthDone(CreatureGrowthDoneEventArgs& args);

@@ -13,7 +13,7 @@
 #include "Scripts/Fishing/FishLine.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/PlayerHook.h"
-#include "Scripts/Map/FieldPools.h"
+#include "Scripts/Fishing/FieldPools.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Services/GameLoadSceneData.h"

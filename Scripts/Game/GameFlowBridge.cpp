@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "Scripts/Fishing/FishingAssets.h"
+#include "Scripts/Game/FishingGameBase.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
+#include "Scripts/Map/FishingFieldMap.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Summon/SummonManager.h"
 
 namespace {
 GameManager* manager() { return GameManager::initialized() ? GameManager::instance() : nullptr; }
@@ -95,4 +100,12 @@ bool GameFlowBridge::playPlayerIdlePopupSequence() {
 bool GameFlowBridge::playEventMapPopupSequence() {
     GameManager* m = manager();
     return m && m->playEventMapPopupSequence();
+bool GameFlowBridge::endSummonOnField(int summonTableId) {
+    GameManager* m = manager();
+    FishingGameBase* game = nullptr;
+    if (!m || !m->tryGetCurrentGame(game)) return false;
+    MapManager* maps = game->mapMgr().get();
+    if (FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr) field->endSummon(summonTableId);
+    else FishingAssets::playSound(SummonManager::kDisappearSound);
+    return true;
 }

@@ -27,4 +27,6 @@ public:
     void resetFishingFailedCountByPower() override;
     bool playPlayerIdlePopupSequence() override;
     bool playEventMapPopupSequence() override;
+    // On the fishing field of the current game's map manager; without one only the sound plays.
+    bool endSummonOnField(int summonTableId) override;
 };

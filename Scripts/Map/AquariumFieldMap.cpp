@@ -18,7 +18,7 @@
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Map/AquariumMoveTool.h"
-#include "Scripts/Map/FieldPools.h"
+#include "Scripts/Fishing/FieldPools.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/User/User.h"

@@ -8,7 +8,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector3.h"
-#include "Scripts/Map/FieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/User/UserAquarium.h"
 

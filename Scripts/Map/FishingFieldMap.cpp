@@ -13,11 +13,12 @@
 #include "Scripts/Fishing/Chest.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishTarget.h"
-#include "Scripts/Game/FishingGameBase.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/IGamePlayer.h"
+#include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Map/SeasonalFishSwitch.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IFishingPlay.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -26,23 +27,10 @@
 
 namespace {
 
-std::vector<Engine::Ref<FishingFieldMap>>& liveMaps() {
-    static std::vector<Engine::Ref<FishingFieldMap>> maps;
-    return maps;
+eGameType currentGameType() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->gameType() : eGameType::None;
 }
-
-// The newest live map built from the key.
-FishingFieldMap* liveMap(int mapKey) {
-    auto& maps = liveMaps();
-    std::erase_if(maps, [](const Engine::Ref<FishingFieldMap>& m) { return m.get() == nullptr; });
-    for (auto it = maps.rbegin(); it != maps.rend(); ++it) {
-        FishingFieldMap* m = it->get();
-        if (m && m->mapKey() == mapKey && !m->object()->isDestroying()) return m;
-    }
-    return nullptr;
-}
-
-eGameType currentGameType() { return GameManager::initialized() ? GameManager::instance()->gameType() : eGameType::None; }
 
 bool summonWorkRuns() {
     if (!SummonManager::initialized() || !SummonManager::instance()->isSummoning()) return false;
@@ -52,33 +40,10 @@ bool summonWorkRuns() {
 
 }  // namespace
 
-int FishingFieldMap::respawnWorkKey(int mapKey, int uid) {
-    constexpr int kMaxKey = 0x7fffffff / (kMaxUid + 1) - 1;
-    if (mapKey <= 0) return uid;
-    if (mapKey > kMaxKey || uid < 0 || uid > kMaxUid) {
-        Corvex::Console::error("Respawn key of map {0} uid {1} is out of range; the uid alone is used", mapKey, uid);
-        return uid;
-    }
-    return mapKey * (kMaxUid + 1) + uid;
-}
-
-Fish* FishingFieldMap::findLiveFish(int mapKey, int uid) {
-    FishingFieldMap* map = mapKey > 0 ? liveMap(mapKey) : nullptr;
-    return map ? map->getFish(uid) : nullptr;
-}
-
-Chest* FishingFieldMap::findLiveChest(int mapKey, int uid) {
-    FishingFieldMap* map = mapKey > 0 ? liveMap(mapKey) : nullptr;
-    return map ? map->getChest(uid) : nullptr;
-}
-
 FishTarget* FishingFieldMap::fishTarget() const { return dynamic_cast<FishTarget*>(m_target.get()); }
 
 void FishingFieldMap::initialize() {
-    if (!m_registered) {
-        liveMaps().emplace_back(this);
-        m_registered = true;
-    }
+    registerLive();
     initializeFish();
     initializeChest();
     initializeCulling();
@@ -86,11 +51,11 @@ void FishingFieldMap::initialize() {
 
 void FishingFieldMap::initializeFish() {
     if (!m_target.get()) {
-        FishingGameBase* game = nullptr;
-        if (GameManager::initialized() && GameManager::instance()->tryGetCurrentGame(game)) {
-            if (auto* player = dynamic_cast<IGamePlayer*>(game))
-                m_target = Engine::Ref<Engine::Component>(player->getPlayerController<Engine::Component>());
-        }
+        IGameFlow* flow = GameServices::gameFlow();
+        IFishingGame* game = flow ? flow->currentFishingGame() : nullptr;
+        // The controllers are scene components.
+        if (IPlayerController* controller = game ? game->getPlayerController() : nullptr)
+            m_target = Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(controller));
     }
     Corvex::Console::check(fishTarget() != nullptr, "FishingFieldMap: no player controller for the fish");
 
@@ -275,6 +240,17 @@ void FishingFieldMap::setIgnoreActiveSummon(int ignoreUId, int summonTableId, bo
     }
 }
 
+void FishingFieldMap::endSummon(int summonTableId) {
+    const FishTarget* target = fishTarget();
+    const auto* hooked = target ? dynamic_cast<const Fish*>(target->hangedFish()) : nullptr;
+    if (!hooked || hooked->summonTableId() != summonTableId) {
+        FishingAssets::playSound(SummonManager::kDisappearSound);
+        setActiveSummon(summonTableId, false, false);
+    } else {
+        setIgnoreActiveSummon(hooked->uid(), summonTableId, false, false);
+    }
+}
+
 void FishingFieldMap::disposeCulling() {
     if (!m_cullingGroup) return;
     m_cullingGroup->setOnStateChanged({});
@@ -284,15 +260,13 @@ void FishingFieldMap::disposeCulling() {
 
 void FishingFieldMap::onDestroy() {
     disposeCulling();
-    std::erase_if(liveMaps(), [this](const Engine::Ref<FishingFieldMap>& m) { return m.get() == this || !m.get(); });
-    m_registered = false;
+    unregisterLive();
 }
 
 void FishingFieldMap::Dispose(bool disposing) {
     if (disposing) {
         disposeCulling();
-        std::erase_if(liveMaps(), [this](const Engine::Ref<FishingFieldMap>& m) { return m.get() == this || !m.get(); });
-        m_registered = false;
+        unregisterLive();
     }
     FieldMap::Dispose(disposing);
 }

@@ -5,7 +5,8 @@
 // under water are switched off out of view and on again in view. Each frame it runs its active fish.
 //
 // Respawn works are keyed by the map and the uid (respawnWorkKey) and find the fish or chest of the map
-// built now when they complete, so a catch made before the map was rebuilt still brings its fish back.
+// built now when they complete (the map registers itself as a live field), so a catch made before the map
+// was rebuilt still brings its fish back.
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
-#include "Scripts/Map/FieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 
 namespace Engine {
 class CullingGroup;
@@ -30,28 +31,24 @@ public:
     using FishList = std::vector<std::pair<int, Engine::Ref<Fish>>>;    // insertion (hierarchy) order
     using ChestList = std::vector<std::pair<int, Engine::Ref<Chest>>>;
 
-    // Uids of one map run 0..kMaxUid.
-    static constexpr int kMaxUid = 9999;
-    static int respawnWorkKey(int mapKey, int uid);
-    // The registered fish or chest of a live fishing field built from mapKey, or none.
-    static Fish* findLiveFish(int mapKey, int uid);
-    static Chest* findLiveChest(int mapKey, int uid);
-
     void onDestroy() override;
 
     // The controller every fish reacts to (a scene component implementing FishTarget); when none is set
-    // before initialize, the current fishing game's own controller.
+    // before initialize, the current fishing game's own controller (through the game flow).
     void setFishTarget(Engine::Component* controller) { m_target = Engine::Ref<Engine::Component>(controller); }
     FishTarget* fishTarget() const;
 
     void initialize() override;
     void frameUpdate() override;
 
-    Fish* getFish(int uid) const;
-    Chest* getChest(int uid) const;
+    Fish* getFish(int uid) const override;
+    Chest* getChest(int uid) const override;
     Fish* getSummonFish(int summonTableId, int fishTableId) const;
     void setActiveSummon(int summonTableId, bool active, bool immediate);
-    void setIgnoreActiveSummon(int ignoreUId, int summonTableId, bool active, bool immediate);
+    void setIgnoreActiveSummon(int ignoreUId, int summonTableId, bool active, bool immediate) override;
+    // The summon has run out: its fish fade away with the disappear sound, but when the controller's hook
+    // holds one of them, that one stays and the others go without a sound.
+    void endSummon(int summonTableId);
 
     const FishList& fishes() const { return m_fishes; }
     const ChestList& chests() const { return m_chests; }
@@ -82,5 +79,4 @@ private:
     std::vector<Engine::Ref<Fish>> m_cullFishes;
     std::shared_ptr<std::vector<Engine::BoundingSphere>> m_bounds;
     Engine::Ref<Engine::Component> m_target;
-    bool m_registered = false;
 };

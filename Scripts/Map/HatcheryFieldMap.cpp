@@ -8,7 +8,7 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Fishing/FishCreature.h"
-#include "Scripts/Map/FieldPools.h"
+#include "Scripts/Fishing/FieldPools.h"
 #include "Scripts/Table/CollectionTables.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/User/User.h"
@@ -40,6 +40,7 @@ FishCreature* HatcheryFieldMap::addCreature(const UserHatchery::HatcherySlot& sl
     creature->transform()->setRotation(Engine::Quaternion::identity());
     FishCreatureCreateData data;
     data.fieldMap = this;
+    data.eggFieldArea = m_eggFieldArea;
     data.creatureType = slot.creatureType;
     data.creatureTypeById = slot.creatureTypeById;
     data.creatureUID = slot.creatureUID;

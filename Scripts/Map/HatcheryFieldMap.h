@@ -8,7 +8,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Math/Vector4.h"
-#include "Scripts/Map/FieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 #include "Scripts/User/UserHatchery.h"
 
 class FishCreature;

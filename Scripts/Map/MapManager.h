@@ -9,7 +9,7 @@
 #include "Engine/Math/Rect.h"
 #include "Scripts/Effect/UIFishMarkerEffect.h"
 #include "Scripts/Map/BgMap.h"
-#include "Scripts/Map/FieldMap.h"
+#include "Scripts/Fishing/FieldMap.h"
 
 class MapManager : public Corvex::DisposableBehaviour {
 public:

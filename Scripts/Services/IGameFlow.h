@@ -78,4 +78,10 @@ public:
     virtual std::optional<PVPRoomPlayers> localPVPRoom() = 0;
     // The whole record of the match being played; none outside a match.
     virtual const LocalPVPRoom* currentLocalPVPRoom() { return nullptr; }
+    // A summon has run out: its fish on the current fishing game's field fade away (with the disappear sound),
+    // all but a summon fish on the player's hook. False, with nothing done, while no fishing game is set.
+    virtual bool endSummonOnField(int summonTableId) {
+        (void)summonTableId;
+        return false;
+    }
 };

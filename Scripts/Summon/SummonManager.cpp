@@ -6,15 +6,10 @@
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/EventBus/UIEventArgs.h"
-#include "Scripts/Fishing/Fish.h"
-#include "Scripts/Fishing/FishTarget.h"
-#include "Scripts/Fishing/FishingAssets.h"
-#include "Scripts/Game/FishingGameBase.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Services/ISummonService.h"
-#include "Scripts/Map/FishingFieldMap.h"
-#include "Scripts/Map/MapManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/ISummonService.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/SummonTables.h"
 
@@ -90,20 +85,8 @@ void SummonManager::updateSummonTime() {
 }
 
 void SummonManager::onSummonEnd() {
-    FishingGameBase* game = nullptr;
-    if (!GameManager::initialized() || GameManager::instance()->gameType() != eGameType::Single ||
-        !GameManager::instance()->tryGetCurrentGame(game) || !isSummoning())
-        return;
-    MapManager* maps = game->mapMgr().get();
-    FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
-    const int id = m_curSummonedId;
-    const FishTarget* target = field ? field->fishTarget() : nullptr;
-    const auto* hooked = target ? dynamic_cast<const Fish*>(target->hangedFish()) : nullptr;
-    if (!hooked || hooked->summonTableId() != id) {
-        FishingAssets::playSound(kDisappearSound);
-        if (field) field->setActiveSummon(id, false, false);
-    } else if (field) {
-        field->setIgnoreActiveSummon(hooked->uid(), id, false, false);
-    }
+    IGameFlow* flow = GameServices::gameFlow();
+    if (!flow || flow->gameType() != eGameType::Single || !isSummoning()) return;
+    if (!flow->endSummonOnField(m_curSummonedId)) return;
     removeSummon();
 }

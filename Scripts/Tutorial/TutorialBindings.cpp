@@ -1,9 +1,10 @@
 #include "Scripts/Tutorial/TutorialBindings.h"
 
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/Constant/GameEnums.h"
-#include "Scripts/Fishing/ChestHooks.h"
 #include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Tutorial/ClickTutorial.h"
+#include "Scripts/Services/IChestScreens.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 #include "Scripts/UI/GameUIManager.h"
 
@@ -21,6 +22,17 @@ public:
         return dynamic_cast<ClickTutorial*>(TutorialManager::instance().current()) != nullptr;
     }
 };
+// A picked-up chest starts the tutorial's chest step.
+class ChestTutorial final : public IChestTutorial {
+public:
+    void runTutorial(eTutorial step) override { run(static_cast<int>(step)); }
+};
+ChestTutorial s_chestTutorial;
+// Never destroyed: the installer may still be asked to go during static destruction.
+ScopedService<IChestTutorial>& chestTutorialInstaller() {
+    static auto* installer = new ScopedService<IChestTutorial>();
+    return *installer;
+}
 }  // namespace
 
 void installTutorialBindings() {
@@ -29,7 +41,7 @@ void installTutorialBindings() {
     static ScopedService<IFishingFlow> installed;
     installed.install(&flow);
 
-    ChestHooks::install(ChestHooks::RunTutorial([](eTutorial step) { run(static_cast<int>(step)); }));
+    if (!chestTutorialInstaller().installed()) chestTutorialInstaller().install(&s_chestTutorial);
 
     GameUIManager::Hooks windows = GameUIManager::hooks();
     auto before = windows.isBackKeyBlocked;

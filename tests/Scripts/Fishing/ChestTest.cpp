@@ -11,6 +11,7 @@
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/Fishing/Chest.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IChestScreens.h"
 #include "tests/support/ServiceRecorder.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
@@ -22,6 +23,23 @@ namespace {
 
 using Engine::Vector3;
 using FishFieldTest::FishFieldFixture;
+
+// The tutorial's chest step and the HUD's chest row as a pick-up reaches them.
+class ChestScreens : public IChestTutorial, public IChestRow {
+public:
+    struct RowItem {
+        int chestUid;
+        int chestId;
+        Vector3 from;
+    };
+    void runTutorial(eTutorial step) override { steps.push_back(step); }
+    bool addChestRowItem(int chestUid, int chestId, Vector3 from) override {
+        rows.push_back({chestUid, chestId, from});
+        return true;
+    }
+    std::vector<eTutorial> steps;
+    std::vector<RowItem> rows;
+};
 
 class ChestTest : public FishFieldFixture {
 protected:
@@ -102,6 +120,34 @@ TEST_F(ChestTest, TheHookPicksTheChestUpAndItFloatsBackAfterItsRespawnTime) {
     play(1.5);
     EXPECT_TRUE(chest->object()->activeSelf());
     EXPECT_EQ(chest->transform()->position(), (Vector3{12, -0.15f, 0}));
+}
+
+TEST_F(ChestTest, APickUpStartsTheChestTutorialAndHandsTheChestRowItsItemFromWhereTheChestFloated) {
+    ChestScreens screens;
+    ScopedService<IChestTutorial> tutorialInstalled(&screens);
+    ScopedService<IChestRow> rowInstalled(&screens);
+    Chest* chest = makeChest(2, {12, -0.15f, 0}, 4);
+    ASSERT_NE(chest, nullptr);
+    chest->onTriggerEnter(*toucher("Boat"));
+    EXPECT_EQ(screens.steps, (std::vector<eTutorial>{eTutorial::Chest}));
+    ASSERT_EQ(screens.rows.size(), 1u);
+    ASSERT_EQ(user().userChest().getEnumerator().size(), 1u);
+    EXPECT_EQ(screens.rows[0].chestUid, user().userChest().getEnumerator().begin()->first);
+    EXPECT_EQ(screens.rows[0].chestId, 2);
+    EXPECT_EQ(screens.rows[0].from, (Vector3{12, -0.15f, 0}));
+
+    // With the list full the step is still offered, but no row item comes.
+    const int max = user().userChest().maxChest();
+    for (int i = static_cast<int>(user().userChest().getEnumerator().size()); i < max; ++i) {
+        int uid = 0;
+        ASSERT_TRUE(user().userChest().acquireChest(1, uid, 1, 10));
+    }
+    Chest* second = makeChest(1, {14, -0.15f, 0}, 5);
+    ASSERT_NE(second, nullptr);
+    second->onTriggerEnter(*toucher("Hook"));
+    EXPECT_TRUE(second->object()->activeSelf());
+    EXPECT_EQ(screens.steps, (std::vector<eTutorial>{eTutorial::Chest, eTutorial::Chest}));
+    EXPECT_EQ(screens.rows.size(), 1u);
 }
 
 TEST_F(ChestTest, TheHooksBodyRunningIntoTheChestInThePhysicsStepPicksItUp) {

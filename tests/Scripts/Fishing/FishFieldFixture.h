@@ -25,12 +25,15 @@
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Camera/CameraController.h"
 #include "Scripts/Game/FishingGameBase.h"
+#include "Scripts/Game/GameFlowBridge.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/IGamePlayer.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Map/SeasonalFishSwitch.h"
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Resource/ResourceManager.h"
+#include "Scripts/Services/IFishingPlay.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/User/UserChest.h"
 #include "tests/support/UserModuleFixture.h"
@@ -50,9 +53,21 @@ inline void loadTemplateFiles(const std::vector<std::string>& paths) {
     for (const auto& e : report.errors) ADD_FAILURE() << e.message;
 }
 
-// The controller's side of a bite, with a hook the test places.
-class FakeTarget : public Engine::Component, public FishTarget {
+// The controller's side of a bite, with a hook the test places. The player model's side is not used here.
+class FakeTarget : public Engine::Component, public FishTarget, public IPlayerController {
 public:
+    void updateEquipItemEffect(eAbilityType) override {}
+    void updateEquipItem(eAbilityType, int) override {}
+    void updateItem(int, int) override {}
+    void updateMoveLimit() override {}
+    void changeBoat(int) override {}
+    void changeCrew(int) override {}
+    void changeCostume(int) override {}
+    void setPower(float) override {}
+    void setLength(float) override {}
+    void setStateCase(int, const std::vector<std::any>&) override {}
+    IPlayerHook* playerHook() override { return nullptr; }
+
     bool isFishingActive() const override { return active; }
     int curBaitHp() const override { return baitHp; }
     eSizeType curBaitSize() const override { return baitSize; }
@@ -84,9 +99,17 @@ public:
 };
 
 // A fishing game with the fake controller as its own player's and a map manager, made current.
-class TestFishingGame : public FishingGameBase, public IGamePlayer {
+class TestFishingGame : public FishingGameBase, public IGamePlayer, public IFishingGame {
 public:
     Player* createPlayer() override { return nullptr; }
+    eGameType gameType() const override { return GameBase::gameType(); }
+    IPlayerController* getPlayerController() override { return dynamic_cast<IPlayerController*>(controller); }
+    bool isNetworkGamePlayer() const override { return false; }
+    IPlayerController* getPlayerController(const std::string&) override { return nullptr; }
+    bool setSingleGameState(int, const std::vector<std::any>&) override { return false; }
+    IMainPanelUI* ui() override { return dynamic_cast<IMainPanelUI*>(GameBase::ui()); }
+    void checkAndShowFishMarkers() override {}
+
     Engine::Component* controller = nullptr;
 
 protected:
@@ -120,6 +143,7 @@ protected:
     }
     void TearDown() override {
         if (GameManager::initialized()) GameManager::instance()->disposeGame();
+        m_gameFlowInstalled.uninstall();
         SeasonalFishSwitch::setTextSource({});
         FishingAssets::reset();
         if (SummonManager::initialized()) Engine::Object::destroyImmediate(SummonManager::instance()->object());
@@ -155,8 +179,10 @@ protected:
         return cam;
     }
 
-    // A current game of the type with its map manager; the fish react to the fake controller.
+    // A current game of the type with its map manager; the fish react to the fake controller. From here the
+    // game flow answers from the game manager, as in the game.
     MapManager* startGame(eGameType type) {
+        m_gameFlowInstalled.install(&m_gameFlow);
         Engine::Object* o = Engine::Object::create("Game");
         o->setActive(false);  // the game checks its references when it awakes
         auto* maps = o->addComponent<MapManager>();
@@ -172,6 +198,8 @@ protected:
 
     FakeTarget* target = nullptr;
     std::vector<int> sounds;
+    GameFlowBridge m_gameFlow;
+    ScopedService<IGameFlow> m_gameFlowInstalled;
     TestSupport::ServiceRecorder services;
 };
 

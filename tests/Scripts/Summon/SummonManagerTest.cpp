@@ -64,6 +64,7 @@ TEST_F(SummonManagerTest, ASummonRunsItsDurationPausingWhileTimeIsFrozenOrWhileH
 }
 
 TEST_F(SummonManagerTest, OutsideTheSingleGameAnExpiredSummonStaysRecordedUntilRemoved) {
+    m_flow.hasGame = false;  // the game flow has no game
     summons().summon(3);
     summons().pauseSummonTime();
     play(1.0);
@@ -102,6 +103,24 @@ TEST_F(SummonManagerTest, InTheSingleGameTheSummonsFishShowOnTheMapAndFadeWhenIt
     EXPECT_FALSE(summoned->object()->activeSelf());
     EXPECT_EQ(summoned->getCurStateCase(), Fish::eState::None);
     EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(SummonManagerTest, InTheSingleGameBeforeItsMapIsBuiltAnExpiredSummonEndsWithTheDisappearSound) {
+    MapManager* maps = startGame(eGameType::Single);
+    ASSERT_EQ(maps->getFieldMap<FishingFieldMap>(), nullptr);
+    summons().summon(1);
+    play(120.05);
+    EXPECT_FALSE(summons().isSummoning());
+    EXPECT_EQ(sounds, (std::vector<int>{SummonManager::kDisappearSound}));
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(SummonManagerTest, InAnotherFishingGameAnExpiredSummonStaysRecorded) {
+    startGame(eGameType::SingleEventMap);
+    summons().summon(1);
+    play(120.05);
+    EXPECT_TRUE(summons().isSummoning());
+    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(SummonManagerTest, ASummonExpiringWithItsFishOnTheHookLeavesThatFishThere) {

@@ -1,4 +1,4 @@
-#include "Scripts/Map/FieldPools.h"
+#include "Scripts/Fishing/FieldPools.h"
 
 #include <exception>
 
