@@ -100,6 +100,8 @@ bool GameFlowBridge::playPlayerIdlePopupSequence() {
 bool GameFlowBridge::playEventMapPopupSequence() {
     GameManager* m = manager();
     return m && m->playEventMapPopupSequence();
+}
+
 bool GameFlowBridge::endSummonOnField(int summonTableId) {
     GameManager* m = manager();
     FishingGameBase* game = nullptr;
