@@ -1,8 +1,12 @@
 #include "Scripts/Game/GameFlowBridge.h"
 
 #include <string>
+#include <utility>
 
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
@@ -55,3 +59,19 @@ std::optional<PVPRoomPlayers> GameFlowBridge::localPVPRoom() {
     if (!room) return std::nullopt;
     return PVPRoomPlayers{room->ownPlayerData.userId, room->opponenetPlayerData.userId, room->mapId};
 }
+
+ISingleGame* GameFlowBridge::currentSingleGame() {
+    GameManager* m = manager();
+    SingleGame* game = nullptr;
+    return m && m->tryGetCurrentGame(game) ? game : nullptr;
+}
+
+void GameFlowBridge::keepSingleGamePlace() {
+    GameManager* m = manager();
+    SingleGame* game = nullptr;
+    if (!m || !m->tryGetCurrentGame(game)) return;
+    if (Player* rig = game->player()) m->lastPlayerPosX = rig->position().x;
+    if (DayController* day = game->dayController()) m->lastDayEvaluate = day->dayEvaluate();
+}
+
+void GameFlowBridge::startFlowRoutine(Engine::Routine routine) { GameManager::instance()->startRoutine(std::move(routine)); }

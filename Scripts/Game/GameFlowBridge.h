@@ -16,4 +16,7 @@ public:
     Engine::Object* popPool(std::string_view poolName) override;
     void pushPool(Engine::Object* object) override;
     std::optional<PVPRoomPlayers> localPVPRoom() override;
+    ISingleGame* currentSingleGame() override;
+    void keepSingleGamePlace() override;
+    void startFlowRoutine(Engine::Routine routine) override;
 };

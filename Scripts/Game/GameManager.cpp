@@ -10,7 +10,7 @@
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
 #include "Scripts/Notification/GameNotifications.h"
-#include "Scripts/Sequence/SessionPopupSequences.h"
+#include "Scripts/Services/ISessionPopups.h"
 
 namespace {
 IGameNotifications* s_notifications = nullptr;
@@ -27,7 +27,9 @@ void GameManager::onCreated() {
     MonoSingleton::onCreated();
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
     if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
-    SessionPopupSequences::build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
+    // The popup chain's owner installs the builder for the whole process; without one the chains stay empty.
+    if (ISessionPopups* popups = GameServices::sessionPopups())
+        popups->build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
 }
 
 void GameManager::onDestroyed() {

@@ -7,7 +7,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Services/IGameFlow.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 
 class UIFishingGameBase : public UIGameBase, public IMainPanelUI {
 public:

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Corvex/Sequence/Sequence.h"
 #include "Corvex/Sequence/SequenceManager.h"
+#include "Scripts/Services/ISessionPopups.h"
 #include "Scripts/Sequence/CheckFirstPopupSequenceItem.h"
 #include "Scripts/Sequence/EventMapEndPopupSequenceItem.h"
 #include "Scripts/Sequence/GrayWhalePackagePopupSequenceItem.h"
@@ -15,6 +17,18 @@
 #include "Scripts/Sequence/ObserveMapPopupSequenceItem.h"
 #include "Scripts/Sequence/SummonablePopupSequenceItem.h"
 #include "Scripts/Sequence/UnlockMapPopupSequenceItem.h"
+
+namespace {
+// The game manager builds its chains through this when it is made.
+class SessionPopupBuilder final : public ISessionPopups {
+public:
+    void build(Corvex::Sequence& playerIdle, Corvex::Sequence& eventMap) override {
+        SessionPopupSequences::build(playerIdle, eventMap);
+    }
+};
+SessionPopupBuilder s_builder;
+const ScopedService<ISessionPopups> kBuilderInstalled{&s_builder};
+}  // namespace
 
 void SessionPopupSequences::build(Corvex::Sequence& playerIdle, Corvex::Sequence& eventMap) {
     if (playerIdle.itemCount() == 0) {

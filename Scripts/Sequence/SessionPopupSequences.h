@@ -1,6 +1,7 @@
 #pragma once
 // The two popup chains of the single game's idle state, built once for the whole run, and the one way they
 // are played: a chain still registered with the sequence manager is left to run, never registered again.
+// Installed for the whole process as the game manager's ISessionPopups.
 namespace Corvex {
 class Sequence;
 }

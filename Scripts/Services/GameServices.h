@@ -13,6 +13,8 @@
 class IGameFlow;
 class IGameUIManager;
 class ISummonService;
+class ITutorialState;
+class ISessionPopups;
 
 class GameServices {
 public:
@@ -24,6 +26,8 @@ public:
     static IAdsService* ads() { return ServiceSlot<IAdsService>::current(); }
     static IPlatformScreens* screens() { return ServiceSlot<IPlatformScreens>::current(); }
     static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
+    static ITutorialState* tutorial() { return ServiceSlot<ITutorialState>::current(); }
+    static ISessionPopups* sessionPopups() { return ServiceSlot<ISessionPopups>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

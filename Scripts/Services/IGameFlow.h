@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Routine.h"
 #include "Scripts/Services/eGameType.h"
 
 namespace Engine {
 class Object;
 }
 class IPlayerController;
+class MapManager;
+class CameraController;
 
 // A HUD root or scene UI that can show and hide its main panel.
 class IMainPanelUI {
@@ -39,6 +42,17 @@ public:
     // The game's HUD root.
     virtual IMainPanelUI* ui() = 0;
     virtual void checkAndShowFishMarkers() = 0;
+    // The game scene's map manager and fishing camera; none while they are not set.
+    virtual MapManager* fieldMapManager() = 0;
+    virtual CameraController* fieldCamera() = 0;
+};
+
+// The single game (the event-map game is one too).
+class ISingleGame {
+public:
+    virtual ~ISingleGame() = default;
+    // The fish of the controller's current fishing result; 0 without one.
+    virtual int resultFishId() const = 0;
 };
 
 // The chest row of the single-game HUD.
@@ -72,4 +86,11 @@ public:
     virtual void pushPool(Engine::Object* object) = 0;
     // The current match's players, none outside a match.
     virtual std::optional<PVPRoomPlayers> localPVPRoom() = 0;
+    // The single game when it is the current game; none otherwise.
+    virtual ISingleGame* currentSingleGame() = 0;
+    // Keeps the single game's boat position and time of day for the way back from another scene; nothing
+    // when the single game is not current.
+    virtual void keepSingleGamePlace() = 0;
+    // Runs the routine on the game manager, which outlives scenes and hidden widgets.
+    virtual void startFlowRoutine(Engine::Routine routine) = 0;
 };

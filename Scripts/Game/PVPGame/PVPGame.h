@@ -63,6 +63,8 @@ public:
     bool setSingleGameState(int, const std::vector<std::any>&) override { return false; }
     IMainPanelUI* ui() override;
     void checkAndShowFishMarkers() override {}
+    MapManager* fieldMapManager() override;
+    CameraController* fieldCamera() override;
 
     // Set on the scene object.
     Engine::Ref<DayController> m_dayController;
