@@ -7,6 +7,7 @@
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/SingleGame.h"
+#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
@@ -75,3 +76,9 @@ void GameFlowBridge::keepSingleGamePlace() {
 }
 
 void GameFlowBridge::startFlowRoutine(Engine::Routine routine) { GameManager::instance()->startRoutine(std::move(routine)); }
+
+IMainPanelUI* GameFlowBridge::currentGameHud() {
+    GameManager* m = manager();
+    UIFishingGameBase* hud = nullptr;
+    return m && m->tryGetCurrentUI(hud) ? hud : nullptr;
+}

@@ -4,7 +4,7 @@
 // it out when it goes.
 #include "Scripts/Services/IGameFlow.h"
 
-class GameFlowBridge final : public IGameFlow {
+class GameFlowBridge final : public IGameFlow, public IGameHud {
 public:
     IFishingGame* currentFishingGame() override;
     eGameType gameType() const override;
@@ -19,4 +19,5 @@ public:
     ISingleGame* currentSingleGame() override;
     void keepSingleGamePlace() override;
     void startFlowRoutine(Engine::Routine routine) override;
+    IMainPanelUI* currentGameHud() override;
 };

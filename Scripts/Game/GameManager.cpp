@@ -20,6 +20,10 @@ ScopedService<IGameFlow>& flowInstaller() {
     static auto* installer = new ScopedService<IGameFlow>();
     return *installer;
 }
+ScopedService<IGameHud>& hudInstaller() {
+    static auto* installer = new ScopedService<IGameHud>();
+    return *installer;
+}
 IPauseModules* s_pauseModules = nullptr;
 }  // namespace
 
@@ -27,18 +31,24 @@ void GameManager::onCreated() {
     MonoSingleton::onCreated();
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
     if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
+    // The windows reach the real game's HUD whatever flow answers the player model.
+    if (instance() == this) hudInstaller().install(&s_flow);
     // The popup chain's owner installs the builder for the whole process; without one the chains stay empty.
     if (ISessionPopups* popups = GameServices::sessionPopups())
         popups->build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
 }
 
 void GameManager::onDestroyed() {
-    if (initialized() && instance() == this) flowInstaller().uninstall();
+    if (initialized() && instance() == this) {
+        flowInstaller().uninstall();
+        hudInstaller().uninstall();
+    }
     MonoSingleton::onDestroyed();
 }
 
 void GameManager::onQuit() {
     flowInstaller().uninstall();
+    hudInstaller().uninstall();
     MonoSingleton::onQuit();
 }
 

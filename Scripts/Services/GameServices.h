@@ -15,6 +15,7 @@ class IGameUIManager;
 class ISummonService;
 class ITutorialState;
 class ISessionPopups;
+class IGameHud;
 
 class GameServices {
 public:
@@ -28,6 +29,7 @@ public:
     static ISummonService* summon() { return ServiceSlot<ISummonService>::current(); }
     static ITutorialState* tutorial() { return ServiceSlot<ITutorialState>::current(); }
     static ISessionPopups* sessionPopups() { return ServiceSlot<ISessionPopups>::current(); }
+    static IGameHud* gameHud() { return ServiceSlot<IGameHud>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

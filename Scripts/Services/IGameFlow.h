@@ -68,6 +68,15 @@ struct PVPRoomPlayers {
     int mapId = 0;  // the match's PVP map row
 };
 
+// The windows' way to the current game's HUD: the game manager installs it when it is made, beside whatever
+// game flow answers the player model.
+class IGameHud {
+public:
+    virtual ~IGameHud() = default;
+    // The current game's UI root when it is a fishing HUD, whatever the game; none otherwise.
+    virtual IMainPanelUI* currentGameHud() = 0;
+};
+
 class IGameFlow {
 public:
     virtual ~IGameFlow() = default;

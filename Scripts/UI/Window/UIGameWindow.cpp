@@ -35,9 +35,8 @@ void raiseBlur(bool active) {
 
 // The current game's HUD; with no fishing game, the aquarium or hatchery scene's main panel.
 void setActiveMainPanel(bool active, bool useFade) {
-    IGameFlow* flow = GameServices::gameFlow();
-    IFishingGame* game = flow ? flow->currentFishingGame() : nullptr;
-    if (IMainPanelUI* hud = game ? game->ui() : nullptr) {
+    IGameHud* game = GameServices::gameHud();
+    if (IMainPanelUI* hud = game ? game->currentGameHud() : nullptr) {
         hud->setActiveMainPanel(active, useFade);
         return;
     }

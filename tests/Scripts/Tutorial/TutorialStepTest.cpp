@@ -51,8 +51,8 @@ TEST_F(TutorialStepTest, TheStepWaitsItsOpenDelayOnRealTimeThenBeginsWhileStillF
 
 // The screens ask the registry, where the manager stands from the moment it is made.
 TEST_F(TutorialStepTest, TheScreensSeeARunningStepThroughTheRegistry) {
-    const ITutorialState* state = GameServices::tutorial();
-    ASSERT_EQ(state, static_cast<const ITutorialState*>(&manager()));
+    const ITutorialState* state = &manager();
+    ASSERT_EQ(GameServices::tutorial(), state);
     EXPECT_FALSE(state->isRunning());
     ASSERT_NE(run(kFirst), nullptr);
     EXPECT_TRUE(state->isRunning());
