@@ -5,7 +5,7 @@
 #include "Scripts/Fishing/SinglePlayerController.h"
 #include "Scripts/Game/SingleGame.h"
 #include "Scripts/Game/UIFishingGameBase.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/User/User.h"

@@ -8,7 +8,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Scenes/LoadDataScene.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/Loading/GameUILoadingManager.h"

@@ -5,6 +5,7 @@
 #include "Content/Scenes/PVPGameSceneBuilder.h"
 #include "Content/Scenes/SingleGameSceneBuilder.h"
 #include "Content/Scenes/StartScene.h"
+#include "Scripts/Sequence/SessionPopupSequences.h"
 #include "Scripts/Tutorial/TutorialBindings.h"
 
 void registerScenes() {
@@ -14,4 +15,5 @@ void registerScenes() {
     registerPVPGameScene();
     installGameFlowBindings();
     installTutorialBindings();
+    SessionPopupSequences::install();
 }

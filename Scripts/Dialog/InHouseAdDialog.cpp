@@ -6,8 +6,8 @@
 #include "Scripts/Analytics/AnalyticsManager.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Dialog/DialogSystem.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/GuideTables.h"
 #include "Scripts/User/User.h"
@@ -15,9 +15,9 @@
 #include "Scripts/User/UserInfo.h"
 
 const InHouseAdFishRow* InHouseAdDialog::currentRow() {
-    if (!GameManager::initialized()) return nullptr;
-    SingleGame* game = nullptr;
-    if (!GameManager::instance()->tryGetCurrentGame(game)) return nullptr;
+    IGameFlow* flow = GameServices::gameFlow();
+    const ISingleGame* game = flow ? flow->currentSingleGame() : nullptr;
+    if (!game) return nullptr;
     const int fishId = game->resultFishId();
     if (fishId <= 0) return nullptr;
     auto* table = GameTableManager::instance().getTable<InHouseAdFishTable>(eTable::InHouseAdFish);

@@ -1,7 +1,7 @@
 #include "Scripts/Game/GameBase.h"
 
 #include "Engine/Resources/TemplateType.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 
 void GameBase::initialize(eGameType gameType) {
     m_gameType = gameType;

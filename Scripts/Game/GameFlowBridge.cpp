@@ -1,10 +1,15 @@
 #include "Scripts/Game/GameFlowBridge.h"
 
 #include <string>
+#include <utility>
 
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/FishingGameBase.h"
+#include "Scripts/Day/DayController.h"
+#include "Scripts/Fishing/Player.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/SingleGame.h"
+#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Map/FishingFieldMap.h"
 #include "Scripts/Map/MapManager.h"
@@ -110,4 +115,26 @@ bool GameFlowBridge::endSummonOnField(int summonTableId) {
     if (FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr) field->endSummon(summonTableId);
     else FishingAssets::playSound(SummonManager::kDisappearSound);
     return true;
+}
+
+ISingleGame* GameFlowBridge::currentSingleGame() {
+    GameManager* m = manager();
+    SingleGame* game = nullptr;
+    return m && m->tryGetCurrentGame(game) ? game : nullptr;
+}
+
+void GameFlowBridge::keepSingleGamePlace() {
+    GameManager* m = manager();
+    SingleGame* game = nullptr;
+    if (!m || !m->tryGetCurrentGame(game)) return;
+    if (Player* rig = game->player()) m->lastPlayerPosX = rig->position().x;
+    if (DayController* day = game->dayController()) m->lastDayEvaluate = day->dayEvaluate();
+}
+
+void GameFlowBridge::startFlowRoutine(Engine::Routine routine) { GameManager::instance()->startRoutine(std::move(routine)); }
+
+IMainPanelUI* GameFlowBridge::currentGameHud() {
+    GameManager* m = manager();
+    UIFishingGameBase* hud = nullptr;
+    return m && m->tryGetCurrentUI(hud) ? hud : nullptr;
 }

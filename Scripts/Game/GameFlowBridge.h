@@ -5,7 +5,7 @@
 #include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Services/ISingleGameSession.h"
 
-class GameFlowBridge final : public IGameFlow, public ISingleGameSession {
+class GameFlowBridge final : public IGameFlow, public ISingleGameSession, public IGameHud {
 public:
     IFishingGame* currentFishingGame() override;
     eGameType gameType() const override;
@@ -29,4 +29,8 @@ public:
     bool playEventMapPopupSequence() override;
     // On the fishing field of the current game's map manager; without one only the sound plays.
     bool endSummonOnField(int summonTableId) override;
+    ISingleGame* currentSingleGame() override;
+    void keepSingleGamePlace() override;
+    void startFlowRoutine(Engine::Routine routine) override;
+    IMainPanelUI* currentGameHud() override;
 };

@@ -10,7 +10,7 @@
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UserPauseModules.h"
 #include "Scripts/Notification/GameNotifications.h"
-#include "Scripts/Sequence/SessionPopupSequences.h"
+#include "Scripts/Services/ISessionPopups.h"
 
 namespace {
 IGameNotifications* s_notifications = nullptr;
@@ -24,6 +24,10 @@ ScopedService<ISingleGameSession>& sessionInstaller() {
     static auto* installer = new ScopedService<ISingleGameSession>();
     return *installer;
 }
+ScopedService<IGameHud>& hudInstaller() {
+    static auto* installer = new ScopedService<IGameHud>();
+    return *installer;
+}
 IPauseModules* s_pauseModules = nullptr;
 }  // namespace
 
@@ -32,13 +36,18 @@ void GameManager::onCreated() {
     // The player model reaches the game flow through this (a flow installed already, a test's, stays).
     if (instance() == this && !GameServices::gameFlow()) flowInstaller().install(&s_flow);
     if (instance() == this) sessionInstaller().install(&s_flow);
-    SessionPopupSequences::build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
+    // The windows reach the real game's HUD whatever flow answers the player model.
+    if (instance() == this) hudInstaller().install(&s_flow);
+    // The popup chain's owner installs the builder for the whole process; without one the chains stay empty.
+    if (ISessionPopups* popups = GameServices::sessionPopups())
+        popups->build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
 }
 
 void GameManager::onDestroyed() {
     if (initialized() && instance() == this) {
         flowInstaller().uninstall();
         sessionInstaller().uninstall();
+        hudInstaller().uninstall();
     }
     MonoSingleton::onDestroyed();
 }
@@ -46,11 +55,18 @@ void GameManager::onDestroyed() {
 void GameManager::onQuit() {
     flowInstaller().uninstall();
     sessionInstaller().uninstall();
+    hudInstaller().uninstall();
     MonoSingleton::onQuit();
 }
 
-bool GameManager::playPlayerIdlePopupSequence() { return SessionPopupSequences::play(*m_playerIdlePopupSequence); }
-bool GameManager::playEventMapPopupSequence() { return SessionPopupSequences::play(*m_eventMapPopupSequence); }
+bool GameManager::playPlayerIdlePopupSequence() {
+    ISessionPopups* popups = GameServices::sessionPopups();
+    return popups && popups->play(*m_playerIdlePopupSequence);
+}
+bool GameManager::playEventMapPopupSequence() {
+    ISessionPopups* popups = GameServices::sessionPopups();
+    return popups && popups->play(*m_eventMapPopupSequence);
+}
 
 eGameType GameManager::gameType() const {
     GameBase* game = currentGame();

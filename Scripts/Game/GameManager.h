@@ -16,7 +16,7 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/Game/GameBase.h"
 #include "Scripts/Services/eGameType.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 
 class IGameNotifications;
 class IPauseModules;

@@ -15,6 +15,7 @@
 #include "Scripts/Analytics/AnalyticsManager.h"
 #include "Engine/Render/Camera.h"
 #include "Scripts/Camera/CameraController.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/Dialog/DialogSystem.h"
 #include "Scripts/Services/IFishingFlow.h"
@@ -93,6 +94,10 @@ UISingleGame* SingleGame::uiSingleGame() const { return dynamic_cast<UISingleGam
 IMainPanelUI* SingleGame::ui() { return uiSingleGame(); }
 
 IPlayerController* SingleGame::getPlayerController() { return m_playerController.get(); }
+
+MapManager* SingleGame::fieldMapManager() { return m_mapMgr.get(); }
+
+CameraController* SingleGame::fieldCamera() { return m_cameraController.get(); }
 
 Engine::Component* SingleGame::playerControllerComponent() const { return m_playerController.get(); }
 

@@ -25,7 +25,7 @@ namespace Engine {
 class Transform;
 }
 
-class SingleGame : public FishingGameBase, public IGamePlayer, public IFishingGame {
+class SingleGame : public FishingGameBase, public IGamePlayer, public IFishingGame, public ISingleGame {
 public:
     using FishingGameBase::Dispose;
     static constexpr const char* kControllerPath = "PlayerController/SinglePlayerController";
@@ -59,7 +59,7 @@ public:
     int controllerState() const;
     void setControllerState(int state);
     // The fish of the controller's current fishing result; 0 without one.
-    int resultFishId() const;
+    int resultFishId() const override;
 
     // IFishingGame
     eGameType gameType() const override { return GameBase::gameType(); }
@@ -69,6 +69,8 @@ public:
     bool setSingleGameState(int state, const std::vector<std::any>& args) override;
     IMainPanelUI* ui() override;
     void checkAndShowFishMarkers() override {}
+    MapManager* fieldMapManager() override;
+    CameraController* fieldCamera() override;
 
     bool isPauseSummonTime = false;
 

@@ -7,7 +7,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Fishing/IFishingHud.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/UI/UIGameBase.h"
 
 class UIFishingGameBase : public UIGameBase, public IFishingHud {
 public:

@@ -4,10 +4,18 @@
 
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/GameSceneManager.h"
-#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/MessageWindowCreateData.h"
+
+namespace {
+// The windows of the scene being left; none are open without a window manager.
+void closeWindows() {
+    if (IGameUIManager* windows = GameServices::uiManager()) windows->closeAllWindows();
+}
+}  // namespace
 
 void GameLoadingItemLoadScene::run(const ProgressCallback& callback) {
-    GameUIManager::instance()->Dispose();
+    closeWindows();
     if (auto record = std::dynamic_pointer_cast<GameLoadSceneData>(m_loadSceneData)) {
         record->loadDoneCallback = callback;
         GameSceneManager::instance()->loadScene(m_sceneName, record);
@@ -18,6 +26,6 @@ void GameLoadingItemLoadScene::run(const ProgressCallback& callback) {
 }
 
 void GameLoadingItemAsyncLoadScene::run(const ProgressCallback& callback) {
-    GameUIManager::instance()->Dispose();
+    closeWindows();
     GameSceneManager::instance()->asyncLoadScene(m_sceneName, callback, m_loadSceneData);
 }

@@ -6,10 +6,6 @@
 #include "Corvex/UI/Loading/LoadingContainer.h"
 #include "Scripts/Analytics/AnalyticsManager.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Day/DayController.h"
-#include "Scripts/Fishing/Player.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/SingleGame.h"
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Loading/GameLoadingItemLoadScene.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
@@ -18,6 +14,8 @@
 #include "Scripts/Loading/UILoadingSceneCreateData.h"
 #include "Scripts/Msg/WindowMsg.h"
 #include "Scripts/Services/GameLoadSceneData.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/eScheduler.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -45,10 +43,14 @@ void startScene(std::shared_ptr<Corvex::LoadingItem> step, const std::string& lo
     GameUILoadingManager::instance()->start<UILoadingScene>(std::string(eLoading::LoadingScene), data);
 }
 
-SingleGame* currentSingleGame() {
-    if (!GameManager::initialized()) return nullptr;
-    SingleGame* game = nullptr;
-    return GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+bool isSingleGameCurrent() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow && flow->currentSingleGame();
+}
+
+eGameType currentGameType() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->gameType() : eGameType::None;
 }
 
 // The map row's active flag and name; false when the map is unknown.
@@ -105,29 +107,25 @@ void LoadingHelper::loadSceneReload() {
 }
 
 void LoadingHelper::keepSingleGamePlace() {
-    SingleGame* game = currentSingleGame();
-    if (!game) return;
-    GameManager* manager = GameManager::instance();
-    if (Player* rig = game->player()) manager->lastPlayerPosX = rig->position().x;
-    if (DayController* day = game->dayController()) manager->lastDayEvaluate = day->dayEvaluate();
+    if (IGameFlow* flow = GameServices::gameFlow()) flow->keepSingleGamePlace();
 }
 
 void LoadingHelper::loadSceneAquarium() {
-    if (!currentSingleGame()) return;
+    if (!isSingleGameCurrent()) return;
     keepSingleGamePlace();
     if (hooks().pauseSummonTime) hooks().pauseSummonTime();
     auto record = std::make_shared<AquariumLoadSceneData>();
     record->aquariumId = User::instance().userInfo().curAquariumId();
-    record->prevGameType = GameManager::instance()->gameType();
+    record->prevGameType = currentGameType();
     loadScene(eScene::Aquarium, record, {}, true);
 }
 
 void LoadingHelper::loadSceneHatchery() {
-    if (!currentSingleGame()) return;
+    if (!isSingleGameCurrent()) return;
     keepSingleGamePlace();
     if (hooks().pauseSummonTime) hooks().pauseSummonTime();
     auto record = std::make_shared<HatcheryLoadSceneData>();
-    record->prevGameType = GameManager::instance()->gameType();
+    record->prevGameType = currentGameType();
     loadScene(eScene::Hatchery, record, {}, true);
 }
 

@@ -6,19 +6,20 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Constant/GameEnums.h"
+#include "Scripts/Services/IFieldScene.h"
 #include "Scripts/Services/eGameType.h"
 #include "Scripts/Scenes/GameScene.h"
 
 class CameraController;
 class MapManager;
 
-class FieldScene : public GameScene {
+class FieldScene : public GameScene, public IFieldScene {
 public:
     using GameScene::Dispose;
 
     void awake() override;
 
-    MapManager* mapMgr() const;
+    MapManager* mapMgr() const override;
     CameraController* cameraController() const;
     bool isSceneBlocked() const { return m_isSceneBlocked; }
     void setSceneBlocked(bool blocked) { m_isSceneBlocked = blocked; }

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Corvex/Sequence/Sequence.h"
 #include "Corvex/Sequence/SequenceManager.h"
+#include "Scripts/Services/ISessionPopups.h"
 #include "Scripts/Sequence/CheckFirstPopupSequenceItem.h"
 #include "Scripts/Sequence/EventMapEndPopupSequenceItem.h"
 #include "Scripts/Sequence/GrayWhalePackagePopupSequenceItem.h"
@@ -15,6 +17,29 @@
 #include "Scripts/Sequence/ObserveMapPopupSequenceItem.h"
 #include "Scripts/Sequence/SummonablePopupSequenceItem.h"
 #include "Scripts/Sequence/UnlockMapPopupSequenceItem.h"
+
+namespace {
+// The game manager builds its chains through this when it is made.
+class SessionPopupBuilder final : public ISessionPopups {
+public:
+    void build(Corvex::Sequence& playerIdle, Corvex::Sequence& eventMap) override {
+        SessionPopupSequences::build(playerIdle, eventMap);
+    }
+    bool play(Corvex::Sequence& sequence) override { return SessionPopupSequences::play(sequence); }
+};
+SessionPopupBuilder s_builder;
+// Never destroyed: the installer may still be asked to go during static destruction.
+ScopedService<ISessionPopups>& builderInstaller() {
+    static auto* installer = new ScopedService<ISessionPopups>();
+    return *installer;
+}
+// Installed at start-up too, so that a program linking the chains has them before any scene is registered.
+const bool kBuilderInstalled = (SessionPopupSequences::install(), true);
+}  // namespace
+
+void SessionPopupSequences::install() {
+    if (!builderInstaller().installed()) builderInstaller().install(&s_builder);
+}
 
 void SessionPopupSequences::build(Corvex::Sequence& playerIdle, Corvex::Sequence& eventMap) {
     if (playerIdle.itemCount() == 0) {

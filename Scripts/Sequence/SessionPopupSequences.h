@@ -1,6 +1,7 @@
 #pragma once
 // The two popup chains of the single game's idle state, built once for the whole run, and the one way they
 // are played: a chain still registered with the sequence manager is left to run, never registered again.
+// Installed for the whole process as the game manager's ISessionPopups.
 namespace Corvex {
 class Sequence;
 }
@@ -12,4 +13,6 @@ public:
     // Plays the chain from its first step unless it is still running; true when it was played.
     static bool play(Corvex::Sequence& sequence);
     static bool isRunning(Corvex::Sequence& sequence);
+    // Installs the chains' builder as the registry's ISessionPopups for the rest of the process (once).
+    static void install();
 };

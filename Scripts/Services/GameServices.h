@@ -17,6 +17,9 @@ class IGameUIManager;
 class IPlayerState;
 class ISingleGameSession;
 class ISummonService;
+class ITutorialState;
+class ISessionPopups;
+class IGameHud;
 
 class GameServices {
 public:
@@ -32,6 +35,9 @@ public:
     static IFishingFlow* fishingFlow() { return ServiceSlot<IFishingFlow>::current(); }
     static IFishingWindows* fishingWindows() { return ServiceSlot<IFishingWindows>::current(); }
     static ISingleGameSession* singleGameSession() { return ServiceSlot<ISingleGameSession>::current(); }
+    static ITutorialState* tutorial() { return ServiceSlot<ITutorialState>::current(); }
+    static ISessionPopups* sessionPopups() { return ServiceSlot<ISessionPopups>::current(); }
+    static IGameHud* gameHud() { return ServiceSlot<IGameHud>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

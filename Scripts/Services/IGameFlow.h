@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Routine.h"
 #include "Scripts/Services/eGameType.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ class Object;
 class IPlayerController;
 class IPVPMatchFlow;
 struct LocalPVPRoom;
+class MapManager;
+class CameraController;
 
 // A HUD root or scene UI that can show and hide its main panel.
 class IMainPanelUI {
@@ -43,6 +46,17 @@ public:
     virtual void checkAndShowFishMarkers() = 0;
     // The match's flow in use (the real one when it is active, else the bot's); none outside a match.
     virtual IPVPMatchFlow* activeMatchFlow() { return nullptr; }
+    // The game scene's map manager and fishing camera; none while they are not set.
+    virtual MapManager* fieldMapManager() = 0;
+    virtual CameraController* fieldCamera() = 0;
+};
+
+// The single game (the event-map game is one too).
+class ISingleGame {
+public:
+    virtual ~ISingleGame() = default;
+    // The fish of the controller's current fishing result; 0 without one.
+    virtual int resultFishId() const = 0;
 };
 
 // The chest row of the single-game HUD.
@@ -56,6 +70,15 @@ struct PVPRoomPlayers {
     std::string ownUserId;
     std::string opponentUserId;
     int mapId = 0;  // the match's PVP map row
+};
+
+// The windows' way to the current game's HUD: the game manager installs it when it is made, beside whatever
+// game flow answers the player model.
+class IGameHud {
+public:
+    virtual ~IGameHud() = default;
+    // The current game's UI root when it is a fishing HUD, whatever the game; none otherwise.
+    virtual IMainPanelUI* currentGameHud() = 0;
 };
 
 class IGameFlow {
@@ -84,4 +107,11 @@ public:
         (void)summonTableId;
         return false;
     }
+    // The single game when it is the current game; none otherwise.
+    virtual ISingleGame* currentSingleGame() = 0;
+    // Keeps the single game's boat position and time of day for the way back from another scene; nothing
+    // when the single game is not current.
+    virtual void keepSingleGamePlace() = 0;
+    // Runs the routine on the game manager, which outlives scenes and hidden widgets.
+    virtual void startFlowRoutine(Engine::Routine routine) = 0;
 };

@@ -43,4 +43,6 @@ public:
     virtual void openImageMessageWindow(const UIImageMessageWindowCreateData& createData) = 0;
     // The update-message window, placed under the loading canvas.
     virtual void openUpdateMessageWindow(const UIMessageWindowCreateData& createData) = 0;
+    // Closes every open window (a scene load starts with none).
+    virtual void closeAllWindows() = 0;
 };

@@ -4,16 +4,19 @@
 #include <functional>
 
 #include "Corvex/Pattern/NonMonoSingleton.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Ref.h"
+#include "Scripts/Services/ITutorialState.h"
 
 class Tutorial;
 
-class TutorialManager : public Corvex::NonMonoSingleton<TutorialManager> {
+// Installs itself as the screens' ITutorialState when it is made.
+class TutorialManager : public Corvex::NonMonoSingleton<TutorialManager>, public ITutorialState {
 public:
     static constexpr const char* kResPathRoot = "Tutorial/";
 
     Tutorial* current() const;
-    bool isRunning() const;
+    bool isRunning() const override;
     int runningId() const;
 
     void runTutorial(int tableId, bool forceRun);
@@ -32,4 +35,5 @@ private:
     void reportSkip();
 
     Engine::Ref<Tutorial> m_current;
+    ScopedService<ITutorialState> m_installed{this};
 };

@@ -75,6 +75,7 @@ public:
     void openBuyWindow(UIGameWindowCreateData& createData);
     void openReviewWindow(UIGameWindowCreateData& createData);
     void openUpdateMessageWindow(const UIMessageWindowCreateData& createData) override;
+    void closeAllWindows() override { Dispose(); }
     void openDailyReserveWindow();
     void openNotEnoughGoldWindow(long long notEoughGold);
     void openRodUpgradeWindow(UIGameWindowCreateData& createData);

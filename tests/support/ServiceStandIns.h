@@ -127,6 +127,8 @@ public:
     }
     IMainPanelUI* ui() override { return &hud; }
     void checkAndShowFishMarkers() override { m_log.push_back("map.checkAndShowFishMarkers"); }
+    MapManager* fieldMapManager() override { return nullptr; }
+    CameraController* fieldCamera() override { return nullptr; }
 
     eGameType type = eGameType::Single;
     bool isNetwork = false;
@@ -172,6 +174,9 @@ public:
         if (!game.isNetwork) return std::nullopt;
         return PVPRoomPlayers{"own-id", "opponent-id"};
     }
+    ISingleGame* currentSingleGame() override { return nullptr; }
+    void keepSingleGamePlace() override { m_log.push_back("keepSingleGamePlace"); }
+    void startFlowRoutine(Engine::Routine) override { m_log.push_back("startFlowRoutine"); }
 
     bool hasGame = true;
     bool additionalMove = true;
@@ -195,6 +200,8 @@ public:
     void openUpdateMessageWindow(const UIMessageWindowCreateData& data) override {
         opened.push_back({"update", data, {}});
     }
+    void closeAllWindows() override { ++closeAllCount; }
+    int closeAllCount = 0;
     struct Opened {
         std::string opener;
         UIMessageWindowCreateData data;

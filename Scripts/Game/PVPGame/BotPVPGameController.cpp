@@ -4,7 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Fishing/Player.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/EventBus/BotPVPGameEventArgs.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"

@@ -208,6 +208,8 @@ Engine::Component* PVPGame::playerController(const std::string& userId) { return
 IPlayerController* PVPGame::getPlayerController() { return playerControllerOf(m_ownUserId); }
 IPlayerController* PVPGame::getPlayerController(const std::string& userId) { return playerControllerOf(userId); }
 IMainPanelUI* PVPGame::ui() { return dynamic_cast<IMainPanelUI*>(GameBase::ui()); }
+MapManager* PVPGame::fieldMapManager() { return m_mapMgr.get(); }
+CameraController* PVPGame::fieldCamera() { return m_cameraController.get(); }
 
 void PVPGame::update() {
     // The flow starts once the scene's loading screen is gone.

@@ -64,6 +64,8 @@ public:
     IMainPanelUI* ui() override;
     void checkAndShowFishMarkers() override {}
     IPVPMatchFlow* activeMatchFlow() override;
+    MapManager* fieldMapManager() override;
+    CameraController* fieldCamera() override;
 
     // Set on the scene object.
     Engine::Ref<DayController> m_dayController;

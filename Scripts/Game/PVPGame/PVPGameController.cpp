@@ -2,7 +2,7 @@
 
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Fishing/Player.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
 

@@ -14,8 +14,8 @@
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Map/AquariumFieldMap.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/AquariumScene.h"
 #include "Scripts/Services/GameSceneManager.h"
+#include "Scripts/Services/IFieldScene.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
 #include "Scripts/UI/GameUIManager.h"
@@ -63,7 +63,7 @@ void raiseCarryRefresh() {
 
 AquariumFieldMap* aquariumField() {
     if (!GameSceneManager::initialized()) return nullptr;
-    AquariumScene* scene = nullptr;
+    IFieldScene* scene = nullptr;
     if (!GameSceneManager::instance()->tryGetCurrentScene(eScene::Aquarium, scene)) return nullptr;
     MapManager* maps = scene->mapMgr();
     return maps ? maps->getFieldMap<AquariumFieldMap>() : nullptr;

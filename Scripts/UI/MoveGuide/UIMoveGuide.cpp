@@ -4,9 +4,9 @@
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Fishing/Player.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/IGamePlayer.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
+#include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/User/UserTutorial.h"
@@ -29,10 +29,7 @@ void UIMoveGuide::refresh() {
         ExtensionHelper::setActive(object(), false);
         return;
     }
-    // The single game is the game that plays a SinglePlayerController.
-    IGamePlayer* game = nullptr;
-    if (!GameManager::instance()->tryGetCurrentGame(game)) return;
-    auto* controller = game->getPlayerController<SinglePlayerController>();
+    SinglePlayerController* controller = HudSupport::singleController();
     Player* player = controller ? controller->player() : nullptr;
     if (!player) return;
     if (User::instance().userTutorial().isCompleted(kMainTutorial)) info.setIsShowedMoveGuide(true);

@@ -13,10 +13,9 @@
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
-#include "Scripts/Game/FishingGameBase.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/IGamePlayer.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/TimeHelper.h"
 #include "Scripts/Map/FishingFieldMap.h"
@@ -24,6 +23,7 @@
 #include "Scripts/Pool/GamePoolManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/eTable.h"
+#include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/UserTimeSupport.h"
 
 namespace {
@@ -127,7 +127,7 @@ void UIRadarButton::setActive(bool active) {
 
 void UIRadarButton::onClick() {
     // Runs on the game manager, so it goes on while the button is hidden.
-    GameManager::instance()->startRoutine(coClick(Engine::Ref<UIRadarButton>(this)));
+    if (IGameFlow* flow = GameServices::gameFlow()) flow->startFlowRoutine(coClick(Engine::Ref<UIRadarButton>(this)));
 }
 
 Engine::Routine UIRadarButton::coClick(Engine::Ref<UIRadarButton> self) {
@@ -146,18 +146,16 @@ Engine::Routine UIRadarButton::coClick(Engine::Ref<UIRadarButton> self) {
 }
 
 void UIRadarButton::runScan() {
-    IGamePlayer* single = nullptr;
-    FishingGameBase* game = nullptr;
     // Only the single game scans (a match's radar does nothing, so its clock is never stopped).
-    if (!GameManager::instance()->tryGetCurrentGame(single) || !single->getPlayerController<SinglePlayerController>() ||
-        !GameManager::instance()->tryGetCurrentGame(game))
-        return;
+    IFishingGame* game = HudSupport::fishingGame();
+    SinglePlayerController* controller = HudSupport::singleController();
+    if (!game || !controller) return;
     GameServices::playSound({kRadarSound, SoundType::SE, 0.0f, 0.0f, false, 3});
     Engine::Time::setTimeScale(0.0f);
     playPin(true);
     GameServices::logEvent("EventClickRadar");
 
-    CameraController* cameraController = game->cameraController().get();
+    CameraController* cameraController = game->fieldCamera();
     Engine::Camera* camera = cameraController ? cameraController->mainCamera() : nullptr;
     const Engine::Rect view = camera ? ExtensionHelper::getRectViewPortToWorld(camera) : Engine::Rect();
     if (Engine::Object* sweep = m_objRaderParticle.get()) {
@@ -173,8 +171,7 @@ void UIRadarButton::runScan() {
     std::vector<ScanFish> fishes;
     if (fishSource()) {
         fishes = fishSource()();
-    } else if (MapManager* maps = game->mapMgr().get()) {
-        auto* controller = single->getPlayerController<SinglePlayerController>();
+    } else if (MapManager* maps = game->fieldMapManager()) {
         if (auto* field = maps->getFieldMap<FishingFieldMap>())
             for (const auto& [uid, ref] : field->fishes())
                 if (Fish* f = ref.get())

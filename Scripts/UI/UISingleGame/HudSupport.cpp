@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Engine/Time/TextFormat.h"
+#include "Scripts/Fishing/SinglePlayerController.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IGameFlow.h"
@@ -70,6 +72,16 @@ std::string countText(long long a, long long b) { return Engine::TextFormat::for
 
 void raiseMarker(eNotifiMarker marker) {
     raise<UINotifiMarkerEventArgs>(eUINotifiMarkerEvent::CheckAndShow, marker);
+}
+
+IFishingGame* fishingGame() {
+    IGameFlow* flow = GameServices::gameFlow();
+    return flow ? flow->currentFishingGame() : nullptr;
+}
+
+SinglePlayerController* singleController() {
+    IFishingGame* game = fishingGame();
+    return game ? dynamic_cast<SinglePlayerController*>(game->getPlayerController()) : nullptr;
 }
 
 }  // namespace HudSupport

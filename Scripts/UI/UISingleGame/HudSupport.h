@@ -14,6 +14,9 @@
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/User/UserModuleSupport.h"
 
+class IFishingGame;
+class SinglePlayerController;
+
 namespace HudSupport {
 
 inline GameUIManager* ui() { return GameUIManager::initialized() ? GameUIManager::instance() : nullptr; }
@@ -56,5 +59,9 @@ float canvasUnitsPerWorldUnit(const Engine::Canvas* canvas);
 // "{0}/{1}" of two whole numbers.
 std::string countText(long long a, long long b);
 void raiseMarker(eNotifiMarker marker);
+// The current fishing game from the game flow; none outside one.
+IFishingGame* fishingGame();
+// The single game's own controller (the single game is the game that plays one); none outside it.
+SinglePlayerController* singleController();
 
 }  // namespace HudSupport

@@ -6,7 +6,8 @@
 #include "Engine/Tween/Tweens.h"
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Helper/StringHelper.h"
-#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/ITutorialState.h"
 
 namespace {
 constexpr double kWaitBeforeIn = 5.0;
@@ -43,7 +44,10 @@ void UITipWordBubble::showNextTip() {
     m_curIndex = (m_curIndex + 1) % static_cast<int>(m_tipStringIds.size());
 }
 
-bool UITipWordBubble::tutorialSpeaks() { return TutorialManager::instance().isRunning(); }
+bool UITipWordBubble::tutorialSpeaks() {
+    const ITutorialState* tutorial = GameServices::tutorial();
+    return tutorial && tutorial->isRunning();
+}
 
 Engine::Routine UITipWordBubble::coCycle(Engine::Ref<UITipWordBubble> self) {
     // The routine stops with its host, so self is alive whenever it resumes.

@@ -9,10 +9,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/EventBus/FishingEventArgs.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Msg/GameMsgManager.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameFlow.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/UIEvent/UIAlphaEvent.h"
 #include "Scripts/UI/UIEvent/UIDelayEvent.h"
@@ -35,8 +35,8 @@ void raiseBlur(bool active) {
 
 // The current game's HUD; with no fishing game, the aquarium or hatchery scene's main panel.
 void setActiveMainPanel(bool active, bool useFade) {
-    UIFishingGameBase* hud = nullptr;
-    if (GameManager::initialized() && GameManager::instance()->tryGetCurrentUI<UIFishingGameBase>(hud)) {
+    IGameHud* game = GameServices::gameHud();
+    if (IMainPanelUI* hud = game ? game->currentGameHud() : nullptr) {
         hud->setActiveMainPanel(active, useFade);
         return;
     }

@@ -23,6 +23,9 @@
 #include "Engine/Time/TrustedClock.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Render/Camera.h"
+#include "Scripts/Camera/CameraController.h"
+#include "Scripts/Map/MapManager.h"
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/DataSerialize/Data/UserCarryData.h"
 #include "Scripts/DataSerialize/Data/UserCatalogData.h"
@@ -79,6 +82,8 @@ public:
     bool setSingleGameState(int, const std::vector<std::any>&) override { return true; }
     IMainPanelUI* ui() override { return dynamic_cast<IMainPanelUI*>(GameBase::ui()); }
     void checkAndShowFishMarkers() override {}
+    MapManager* fieldMapManager() override { return m_mapMgr.get(); }
+    CameraController* fieldCamera() override { return m_cameraController.get(); }
 
     Engine::Ref<SinglePlayerController> controller;
 

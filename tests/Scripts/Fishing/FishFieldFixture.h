@@ -109,6 +109,8 @@ public:
     bool setSingleGameState(int, const std::vector<std::any>&) override { return false; }
     IMainPanelUI* ui() override { return dynamic_cast<IMainPanelUI*>(GameBase::ui()); }
     void checkAndShowFishMarkers() override {}
+    MapManager* fieldMapManager() override { return mapMgr().get(); }
+    CameraController* fieldCamera() override { return nullptr; }
 
     Engine::Component* controller = nullptr;
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TrustedClock.h"
@@ -18,7 +19,7 @@
 #include "Scripts/Services/IGameNotifications.h"
 #include "Scripts/Game/IPauseModules.h"
 #include "Scripts/Game/UIFishingGameBase.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IGameFlow.h"
 #include "Scripts/Pool/GameBasePool.h"
@@ -295,6 +296,30 @@ TEST_F(GameManagerTest, ThePlayerModelReachesTheGameAndThePoolsThroughTheInstall
     EXPECT_FALSE(effect->activeSelf());
     EXPECT_EQ(flow->popPool("DisappearEffect"), effect);
     Engine::Templates::unregisterTemplate("Effect/DisappearEffect");
+}
+
+TEST_F(GameManagerTest, AFlowRoutineRunsOnTheManagerAndOutsideTheSingleGameNoPlaceIsKept) {
+    IGameFlow* flow = GameServices::gameFlow();
+    ASSERT_NE(flow, nullptr);
+    Engine::Object* o = Engine::Object::create("SingleGame");
+    m_manager->setGame(eGameType::Single, o->addComponent<TestGame>());
+    EXPECT_EQ(flow->currentSingleGame(), nullptr);  // the game type alone does not make the single game
+    m_manager->lastPlayerPosX = 7.0f;
+    m_manager->lastDayEvaluate = 0.25f;
+    flow->keepSingleGamePlace();
+    EXPECT_EQ(m_manager->lastPlayerPosX, 7.0f);
+    EXPECT_EQ(m_manager->lastDayEvaluate, 0.25f);
+
+    int steps = 0;
+    auto routine = [](int& n) -> Engine::Routine {
+        ++n;
+        co_await Engine::nextFrame();
+        ++n;
+    };
+    flow->startFlowRoutine(routine(steps));
+    EXPECT_EQ(steps, 1);  // its first step at once
+    Engine::Driver::step(1.0f / 60.0f);
+    EXPECT_EQ(steps, 2);
 }
 
 namespace {

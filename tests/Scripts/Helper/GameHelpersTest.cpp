@@ -13,7 +13,7 @@
 #include "Engine/Render/Camera.h"
 #include "Scripts/Game/GameBase.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Game/UISingleGameSceneHelper.h"
 #include "Scripts/Helper/QueryStringHelper.h"

@@ -188,6 +188,9 @@ public:
     Engine::Object* popPool(std::string_view) override { return nullptr; }
     void pushPool(Engine::Object*) override {}
     std::optional<PVPRoomPlayers> localPVPRoom() override { return room; }
+    ISingleGame* currentSingleGame() override { return nullptr; }
+    void keepSingleGamePlace() override {}
+    void startFlowRoutine(Engine::Routine) override {}
 
     eGameType type = eGameType::None;
     std::optional<PVPRoomPlayers> room;

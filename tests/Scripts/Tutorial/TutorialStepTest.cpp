@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/ITutorialState.h"
 #include "Scripts/Tutorial/TapTutorial.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/DataSerialize/Data/UserTutorialData.h"
@@ -45,6 +47,18 @@ TEST_F(TutorialStepTest, TheStepWaitsItsOpenDelayOnRealTimeThenBeginsWhileStillF
     seconds(0.45);
     EXPECT_FALSE(step->isTweening());
     EXPECT_FLOAT_EQ(alpha(step), 1.0f);
+}
+
+// The screens ask the registry, where the manager stands from the moment it is made.
+TEST_F(TutorialStepTest, TheScreensSeeARunningStepThroughTheRegistry) {
+    const ITutorialState* state = &manager();
+    ASSERT_EQ(GameServices::tutorial(), state);
+    EXPECT_FALSE(state->isRunning());
+    ASSERT_NE(run(kFirst), nullptr);
+    EXPECT_TRUE(state->isRunning());
+    manager().Dispose();
+    frames(1);
+    EXPECT_FALSE(state->isRunning());
 }
 
 TEST_F(TutorialStepTest, ATimeStopStepRestoresTheTimeScaleItFound) {

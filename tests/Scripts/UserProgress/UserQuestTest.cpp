@@ -23,6 +23,9 @@ public:
     Engine::Object* popPool(std::string_view) override { return nullptr; }
     void pushPool(Engine::Object*) override {}
     std::optional<PVPRoomPlayers> localPVPRoom() override { return std::nullopt; }
+    ISingleGame* currentSingleGame() override { return nullptr; }
+    void keepSingleGamePlace() override {}
+    void startFlowRoutine(Engine::Routine) override {}
 
 private:
     eGameType m_type;

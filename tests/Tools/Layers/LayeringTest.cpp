@@ -50,29 +50,6 @@ const std::vector<std::string> kGameOrder = {
     "Content",
 };
 
-// Includes that still run against kGameOrder, each to be taken out by moving what it needs down or by
-// reaching it through a service interface. The list only shrinks: an entry that no longer occurs fails.
-const std::vector<std::pair<std::string, std::string>> kGamePending = {
-    {"Scripts/Dialog/InHouseAdDialog.cpp", "Scripts/Game/SingleGame.h"},
-    {"Scripts/Dialog/InHouseAdDialog.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/Game/GameManager.cpp", "Scripts/Sequence/SessionPopupSequences.h"},
-    {"Scripts/Loading/LoadingHelper.cpp", "Scripts/Fishing/Player.h"},
-    {"Scripts/Loading/LoadingHelper.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/Loading/LoadingHelper.cpp", "Scripts/Game/SingleGame.h"},
-    {"Scripts/Loading/GameLoadingItemLoadScene.cpp", "Scripts/UI/GameUIManager.h"},
-    {"Scripts/UI/MoveGuide/UIMoveGuide.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/UI/MoveGuide/UIMoveGuide.cpp", "Scripts/Game/IGamePlayer.h"},
-    {"Scripts/UI/RadarButton/UIRadarButton.cpp", "Scripts/Game/FishingGameBase.h"},
-    {"Scripts/UI/RadarButton/UIRadarButton.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/UI/RadarButton/UIRadarButton.cpp", "Scripts/Game/IGamePlayer.h"},
-    {"Scripts/UI/Window/UIGameWindow.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/UI/Window/UIGameWindow.cpp", "Scripts/Game/UIFishingGameBase.h"},
-    {"Scripts/UI/Window/UISuccessWindow/UISuccessWindow.cpp", "Scripts/Game/GameManager.h"},
-    {"Scripts/UI/Window/UISuccessWindow/UISuccessWindow.cpp", "Scripts/Game/IGamePlayer.h"},
-    {"Scripts/UI/LayoutGroup/UIFishLayoutGroupItem.cpp", "Scripts/Scenes/AquariumScene.h"},
-    {"Scripts/UI/UITipWordBubble/UITipWordBubble.cpp", "Scripts/Tutorial/TutorialManager.h"},
-};
-
 // Which top folders a top folder may include.
 const std::map<std::string, std::vector<std::string>> kAllowed = {
     {"Engine", {"Engine"}},
@@ -181,7 +158,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST(LayeringTest, TheSourceTreeKeepsItsLayers) {
-    const auto found = violations(TestSupport::sourceDir(), kGamePending);
+    const auto found = violations(TestSupport::sourceDir(), {});
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 

@@ -14,8 +14,7 @@
 #include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Fishing/PlayerHook.h"
 #include "Scripts/Fishing/SinglePlayerController.h"
-#include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/IGamePlayer.h"
+#include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
@@ -26,6 +25,7 @@
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/LayoutGroup/UIFishLayoutGroupItem.h"
 #include "Scripts/UI/UIBaitTipBubble/UIBaitTipBubble.h"
+#include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindowCreateData.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserBossQuest.h"
@@ -68,14 +68,6 @@ const FishRow* fishRow(int id) { return UserTimeSupport::findRow<FishTable>(eTab
 
 void setText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (Engine::Text* t = text.get()) t->setText(value);
-}
-
-// The single game's own controller, or none outside it.
-SinglePlayerController* singleController() {
-    if (!GameManager::initialized()) return nullptr;
-    IGamePlayer* game = nullptr;
-    if (!GameManager::instance()->tryGetCurrentGame(game)) return nullptr;
-    return game->getPlayerController<SinglePlayerController>();
 }
 
 Engine::Transform* hookTransform(SinglePlayerController* c) {
@@ -206,7 +198,7 @@ void UISuccessWindow::onCarray() {
         showAds();
         MsgResetPlayerHangedFish();
         User::instance().userCarry().addFish(fishId);
-        if (SinglePlayerController* c = singleController()) {
+        if (SinglePlayerController* c = HudSupport::singleController()) {
             if (!User::instance().userOptionItem().isEquip(eAbilityType::BaitGrade)) c->resetBaitSize();
             MsgPopDisappearEffect(hookTransform(c), true);
         }
@@ -228,7 +220,7 @@ void UISuccessWindow::onUseBait() {
     const Engine::Vector3 cell = m_fishLayoutGroupItem.get() ? m_fishLayoutGroupItem->transform()->position() : Engine::Vector3();
     onClose([fishId, flyIn, cell] {
         showAds();
-        SinglePlayerController* c = singleController();
+        SinglePlayerController* c = HudSupport::singleController();
         if (!c) return;
         User::instance().userOptionItem().unequip(eAbilityType::BaitGrade);
         Player* p = c->player();

@@ -1,4 +1,4 @@
-#include "Scripts/Game/UIGameBase.h"
+#include "Scripts/UI/UIGameBase.h"
 
 #include "Engine/Resources/TemplateType.h"
 

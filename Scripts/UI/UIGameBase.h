@@ -1,5 +1,6 @@
 #pragma once
-// Base of the UI root a game mode owns (the HUD of the single game, of a match).
+// Base of the UI root a game mode owns (the HUD of the single game, of a match). It sits with the screens, so
+// that a screen can hold the controllers (which keep their game's UI root) without reaching up into the flow.
 #include "Corvex/Component/DisposableBehaviour.h"
 
 class UIGameBase : public Corvex::DisposableBehaviour {

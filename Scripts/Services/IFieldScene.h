@@ -1,0 +1,11 @@
+#pragma once
+// What the screens reach of the aquarium and hatchery scenes: the scene's map manager. The scene switcher
+// hands the current scene out as one (GameSceneManager::tryGetCurrentScene).
+class MapManager;
+
+class IFieldScene {
+public:
+    virtual ~IFieldScene() = default;
+    // None while it is not set.
+    virtual MapManager* mapMgr() const = 0;
+};
