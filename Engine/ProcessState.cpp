@@ -1,5 +1,6 @@
 #include "Engine/ProcessState.h"
 
+#include "Engine/Audio/AudioSettings.h"
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -8,15 +9,19 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Services/AndroidBridge.h"
+#include "Engine/Services/DebugOverlay.h"
+#include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/GamesService.h"
 #include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Services/RuntimePlatform.h"
+#include "Engine/Services/SavedGames.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Services/Vibrator.h"
 #include "Engine/Storage/Preferences.h"
@@ -41,6 +46,9 @@ void resetProcessState() {
     LayoutRebuilder::reset();
     Physics::reset();
     RenderSettings::reset();
+    SoftwareRenderer::clearOverlays();
+    DebugOverlay::reset();
+    AudioSettings::reset();
     Resources::clearCache();
     TemplateLoader::clearCache();
     ServiceDispatcher::clear();
@@ -56,6 +64,9 @@ void resetProcessState() {
     AnalyticsService::instance().reset();
     RemoteConfig::instance().reset();
     AdNetwork::instance().reset();
+    SavedGames::instance().reset();
+    DeviceInfo::overrideLocale(std::nullopt);
+    DeviceInfo::overrideDeviceIdentifier(std::nullopt);
     CloudDatabase::setShared(nullptr);
     Preferences::resetShared();
     Random::seed(kResetRandomSeed);

@@ -10,7 +10,12 @@
 //
 // Kept on purpose (registrations made once per process, not state of a run): component and template type
 // registries and registered templates, resource and picture/audio loaders, layer names, the font rasterizer's
-// faces, the device ids, the HTTP client and its worker, the log sink and listeners (a capture outlives it).
+// faces, the device's own identifier (made once and kept in the data folder), the HTTP client and its worker,
+// the log sink and listeners (a capture outlives it), the renderer's canvas pass (the UI layer installs it
+// once) and its draw-each-frame switch (set by whoever shows the picture, a window or a recorder). Reset:
+// the renderer's overlays and the debug overlay's drawers, the audio settings' listeners and sample rate,
+// the device answers tests pin (locale, identifier), the saved games' switches and counters (the stored
+// records are the player's and stay).
 #include <cstdint>
 
 namespace Engine {

@@ -8,6 +8,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Scenes/LoadDataScene.h"
 #include "Scripts/Summon/SummonManager.h"
@@ -66,4 +67,11 @@ void installGameFlowBindings() {
     installed.uninstall();
     parts = std::make_unique<BoundSingleGameParts>(quit && *quit == '1');
     installed.install(parts.get());
+
+    // The game's reset takes out what this installed and the lists below cannot name.
+    static const Engine::SignalConnection reset = gameProcessResetting().connect([] {
+        installed.uninstall();
+        parts.reset();
+        LoadDataScene::setRemoveSummon({});
+    });
 }

@@ -30,7 +30,9 @@ public:
         setBytes(fn);
     }
 
-    // A method of a target; it may take BaseEventArgs or the argument class it expects.
+    // A method of a target; it may take BaseEventArgs (any record) or the record class it expects, which the
+    // raised record must be exactly (the rule of the typed subscriptions; a record of another class is
+    // logged and not handed over).
     template <class T, class A>
         requires std::is_base_of_v<BaseEventArgs, A>
     EventHandler(T* target, void (T::*method)(A&)) {
@@ -42,8 +44,8 @@ public:
         m_call = [target, method](BaseEventArgs& a) {
             if constexpr (std::is_same_v<A, BaseEventArgs>) {
                 (target->*method)(a);
-            } else if (auto* typed = dynamic_cast<A*>(&a)) {
-                (target->*method)(*typed);
+            } else if (typeid(a) == typeid(A)) {
+                (target->*method)(static_cast<A&>(a));
             } else {
                 wrongArgs(typeid(A).name());
             }

@@ -11,8 +11,8 @@ void UIWindow::initialize(UIWindowCreateData& createData) {
     m_isAlwaysActive = createData.isAlwaysActive;
     m_isRecycleWindow = createData.isRecycleWindow;
     m_navigationNode = createData.navigationNode;
-    m_closeLastCallback.clear();
-    if (createData.closeLastCallback) m_closeLastCallback.push_back(createData.closeLastCallback);
+    m_closeLastCallback.removeAllListeners();
+    m_closeLastCallback.addListener(createData.closeLastCallback);
     m_managedCloseCallback = createData.managedCloseCallback;
     m_closing = false;
     // Hidden when it last closed.
@@ -39,13 +39,12 @@ void UIWindow::onClose(std::function<void()> lastCallback) {
         return;
     }
     m_closing = true;
-    if (lastCallback) m_closeLastCallback.push_back(std::move(lastCallback));
-    auto callbacks = m_closeLastCallback;
+    m_closeLastCallback.addListener(std::move(lastCallback));
     std::function<void()> combined;
-    if (!callbacks.empty()) {
-        combined = [callbacks] {
-            for (auto& cb : callbacks) cb();
-        };
+    if (m_closeLastCallback.listenerCount() > 0) {
+        // A copy of the list as it stands: the window may be reused (and its list refilled) before it runs.
+        auto callbacks = std::make_shared<Engine::Signal<>>(m_closeLastCallback);
+        combined = [callbacks] { callbacks->invoke(); };
     }
     // Copied: the manager disposes this window before it runs the callbacks.
     CloseCallback close = m_managedCloseCallback;

@@ -11,6 +11,7 @@
 #include "Corvex/UI/UIWindowEvent.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Signal.h"
 
 namespace Corvex {
 
@@ -43,7 +44,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    std::vector<std::function<void()>> m_closeLastCallback;
+    Engine::Signal<> m_closeLastCallback;
     CloseCallback m_managedCloseCallback;
     std::string m_navigationName;
     bool m_isAlwaysActive = false;

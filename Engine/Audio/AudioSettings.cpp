@@ -43,4 +43,9 @@ void AudioSettings::setOutputSampleRate(int rate) {
     if (rate > 0) state().sampleRate = rate;
 }
 
+void AudioSettings::reset() {
+    state().listeners.removeAllListeners();
+    state().sampleRate = State{}.sampleRate;
+}
+
 }  // namespace Engine

@@ -13,6 +13,8 @@ public:
     static void raiseConfigurationChanged(bool deviceWasChanged);
     static int outputSampleRate();
     static void setOutputSampleRate(int rate);
+    // Drops every listener and goes back to 48000 Hz (the process reset).
+    static void reset();
 };
 
 }  // namespace Engine

@@ -19,7 +19,16 @@ void AsyncOperation::onCompleted(Callback callback) {
         callback(*this);
         return;
     }
-    m_state->callbacks.push_back(std::move(callback));
+    // One that throws is logged and the others still run.
+    m_state->completed.addListener([cb = std::move(callback)](const AsyncOperation& op) {
+        try {
+            cb(op);
+        } catch (const std::exception& e) {
+            Log::exception(std::string("async operation completion: ") + e.what());
+        } catch (...) {
+            Log::exception("async operation completion: unknown exception");
+        }
+    });
 }
 
 void AsyncOperation::setProgress(float progress) {
@@ -32,17 +41,8 @@ void AsyncOperation::complete() {
     if (!m_state || m_state->done) return;
     m_state->done = true;
     m_state->progress = 1.0f;
-    auto callbacks = std::move(m_state->callbacks);
-    m_state->callbacks.clear();
-    for (auto& cb : callbacks) {
-        try {
-            cb(*this);
-        } catch (const std::exception& e) {
-            Log::exception(std::string("async operation completion: ") + e.what());
-        } catch (...) {
-            Log::exception("async operation completion: unknown exception");
-        }
-    }
+    // A completion added from here on runs at once (done is set).
+    m_state->completed.invokeOnce(*this);
 }
 
 void AsyncOperation::setResult(std::shared_ptr<void> result) {

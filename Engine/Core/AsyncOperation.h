@@ -4,7 +4,8 @@
 // A routine can wait for one with `co_await operation`.
 #include <functional>
 #include <memory>
-#include <vector>
+
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 
@@ -37,7 +38,7 @@ private:
         float progress = 0.0f;
         bool done = false;
         std::shared_ptr<void> result;
-        std::vector<Callback> callbacks;
+        Signal<const AsyncOperation&> completed;  // raised once, by complete
     };
     std::shared_ptr<State> m_state;
 };

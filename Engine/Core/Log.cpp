@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <map>
 
 namespace Engine {
 namespace {
@@ -10,8 +9,6 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
-    std::map<int, Log::Sink> listeners;
-    int nextId = 1;
     int quiet = 0;  // captures that do not echo
     std::FILE* file = nullptr;
     ~LogState() {
@@ -22,6 +19,13 @@ struct LogState {
 LogState& state() {
     static LogState s;
     return s;
+}
+
+// Its own lock: a listener may log or disconnect itself while it runs. Never destroyed, so a line written
+// during static destruction still finds it.
+SharedSignal<LogType, std::string_view>& listeners() {
+    static auto* signal = new SharedSignal<LogType, std::string_view>();
+    return *signal;
 }
 
 std::atomic<bool> g_enabled{true};
@@ -48,22 +52,19 @@ void Log::write(LogType type, std::string_view text) {
     if (!g_enabled.load(std::memory_order_relaxed)) return;
     if (type == LogType::Log && !g_verbose.load(std::memory_order_relaxed)) return;
     auto& s = state();
-    // Copy the sinks so that a sink may log or remove itself without deadlocking.
+    // The sink is copied so that it may log or replace itself without deadlocking.
     Sink sink;
-    std::vector<Sink> listeners;
     bool quiet;
     {
         std::lock_guard lock(s.mutex);
         sink = s.sink;
-        listeners.reserve(s.listeners.size());
-        for (auto& [id, l] : s.listeners) listeners.push_back(l);
         quiet = s.quiet > 0;
         if (s.file) {
             std::fprintf(s.file, "%s%.*s\n", prefix(type), static_cast<int>(text.size()), text.data());
             if (type != LogType::Log) std::fflush(s.file);
         }
     }
-    for (auto& l : listeners) l(type, text);
+    listeners().invoke(type, text);
     if (sink) {
         sink(type, text);
     } else if (!quiet) {
@@ -94,20 +95,10 @@ void Log::setSink(Sink sink) {
     state().sink = std::move(sink);
 }
 
-int Log::addListener(Sink sink) {
-    std::lock_guard lock(state().mutex);
-    int id = state().nextId++;
-    state().listeners.emplace(id, std::move(sink));
-    return id;
-}
-
-void Log::removeListener(int id) {
-    std::lock_guard lock(state().mutex);
-    state().listeners.erase(id);
-}
+SignalConnection Log::listen(Sink listener) { return listeners().connect(std::move(listener)); }
 
 LogCapture::LogCapture(bool echo) : m_echo(echo) {
-    m_listener = Log::addListener([this](LogType type, std::string_view text) {
+    m_listener = Log::listen([this](LogType type, std::string_view text) {
         std::lock_guard lock(m_mutex);
         m_entries.push_back({type, std::string(text)});
     });
@@ -118,7 +109,7 @@ LogCapture::LogCapture(bool echo) : m_echo(echo) {
 }
 
 LogCapture::~LogCapture() {
-    Log::removeListener(m_listener);
+    m_listener.disconnect();
     if (!m_echo) {
         std::lock_guard lock(state().mutex);
         --state().quiet;

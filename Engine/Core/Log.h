@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/SharedSignal.h"
+
 namespace Engine {
 
 enum class LogType { Log, Warning, Error, Exception };
@@ -39,8 +41,9 @@ public:
 
     // Replaces the default sink (stderr). An empty sink restores the default.
     static void setSink(Sink sink);
-    static int addListener(Sink sink);
-    static void removeListener(int id);
+    // Also hands every line to the listener, on the writing thread, until the connection goes; once it has
+    // gone the listener is not running on any thread (see SharedSignal.h). Listeners run before the sink.
+    [[nodiscard]] static SignalConnection listen(Sink listener);
 };
 
 // Collects every line written while it lives (tests). Nested captures all see the lines.
@@ -61,8 +64,8 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<LogEntry> m_entries;
-    int m_listener = 0;
     bool m_echo;
+    SignalConnection m_listener;  // last: it goes first, before the entries it writes into
 };
 
 }  // namespace Engine

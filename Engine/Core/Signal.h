@@ -1,6 +1,8 @@
 #pragma once
 // A list of listeners that a widget raises (a button's click, a toggle's change). Listeners added while it is
-// raised run from the next raise; removed ones stop at once.
+// raised run from the next raise; removed ones stop at once. The same list serves things run once (a load's
+// completions, work deferred to the end of a pass): invokeOnce. For listeners called from other threads
+// (the log) see SharedSignal.h.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -89,6 +91,15 @@ public:
             Listener l = it->fn;
             l(args...);
         }
+    }
+
+    // Raises the listeners there now, once, and drops them before the first runs: each runs exactly once
+    // however the list changes meanwhile. Listeners added while they run wait for the next raise; the raise
+    // goes on to its end even when the signal's owner goes during it (it no longer reads the signal).
+    void invokeOnce(Args... args) {
+        std::vector<Entry> taken;
+        taken.swap(m_entries);
+        for (Entry& e : taken) e.fn(args...);
     }
 
 private:

@@ -56,17 +56,14 @@ void MatchRunner::registerTemplate(const std::string& name, TemplateFactory fact
     templates()[name] = std::move(factory);
 }
 
-void MatchRunner::addCallbacks(IMatchRunnerCallbacks* receiver) {
-    if (receiver && std::find(m_receivers.begin(), m_receivers.end(), receiver) == m_receivers.end())
-        m_receivers.push_back(receiver);
+SignalConnection MatchRunner::addCallbacks(IMatchRunnerCallbacks& receiver) {
+    return m_receivers.connect([r = &receiver](const Notice& notice) { notice(*r); });
 }
-void MatchRunner::removeCallbacks(IMatchRunnerCallbacks* receiver) { std::erase(m_receivers, receiver); }
 
 template <class F>
 void MatchRunner::each(F f) {
-    auto receivers = m_receivers;
-    for (IMatchRunnerCallbacks* r : receivers)
-        if (std::find(m_receivers.begin(), m_receivers.end(), r) != m_receivers.end()) guarded("callback", [&] { f(*r); });
+    const Notice notice = [&f](IMatchRunnerCallbacks& r) { guarded("callback", [&] { f(r); }); };
+    m_receivers.invoke(notice);
 }
 
 bool MatchRunner::ensureConnected() {

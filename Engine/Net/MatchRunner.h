@@ -5,7 +5,7 @@
 // every callback and hook runs on the main thread; then each spawned behaviour renders once.
 //
 //   auto* runner = object->addComponent<Engine::MatchRunner>();
-//   runner->addCallbacks(receiver);
+//   auto reports = runner->addCallbacks(receiver);  // until `reports` goes
 //   auto lobby = runner->joinSessionLobby();      // co_await waitUntil([lobby] { return lobby->done; })
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Net/IMatchRunnerCallbacks.h"
@@ -56,8 +57,9 @@ public:
     // Objects spawn from these: the factory builds the object with its NetworkObject and behaviours.
     static void registerTemplate(const std::string& name, TemplateFactory factory);
 
-    void addCallbacks(IMatchRunnerCallbacks* receiver);
-    void removeCallbacks(IMatchRunnerCallbacks* receiver);
+    // Reports to the receiver until the returned connection goes (a runner gone first is not touched).
+    // Receivers are told in the order they were added; one added during a report hears the next one.
+    [[nodiscard]] SignalConnection addCallbacks(IMatchRunnerCallbacks& receiver);
     void setProvideInput(bool provide) { m_provideInput = provide; }
     bool provideInput() const { return m_provideInput; }
 
@@ -132,7 +134,8 @@ private:
     void each(F f);
 
     MatchClient m_client;
-    std::vector<IMatchRunnerCallbacks*> m_receivers;
+    using Notice = std::function<void(IMatchRunnerCallbacks&)>;
+    Signal<const Notice&> m_receivers;
     bool m_provideInput = true;
     bool m_shutdown = false;
     bool m_inSession = false;

@@ -175,4 +175,6 @@ void SoftwareRenderer::removeOverlay(int id) {
     std::erase_if(state().overlays, [id](const OverlayEntry& o) { return o.id == id; });
 }
 
+void SoftwareRenderer::clearOverlays() { state().overlays.clear(); }
+
 }  // namespace Engine

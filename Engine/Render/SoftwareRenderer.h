@@ -36,6 +36,8 @@ public:
     // Drawn after the cameras in ascending order; returns an id for removal.
     static int addOverlay(Overlay overlay, int order = 0);
     static void removeOverlay(int id);
+    // Drops every overlay (the process reset); the canvas pass, installed once by the UI layer, stays.
+    static void clearOverlays();
     // The user interface's pass, drawn after the cameras and before the overlays. The UI layer installs it
     // (the renderer sits below the UI and knows nothing of canvases).
     static void setCanvasPass(Overlay pass);

@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Signal.h"
 
 namespace Engine {
 
 namespace {
 
 struct OverlayState {
-    std::vector<std::pair<int, DebugOverlay::Drawer>> drawers;
+    Signal<> drawers;
     std::vector<OverlayLabel> building;
     std::vector<OverlayLabel> last;
-    int nextId = 0;
     int hook = 0;
 };
 
@@ -28,14 +28,11 @@ int DebugOverlay::addDrawer(Drawer drawer) {
     if (!drawer) return 0;
     OverlayState& s = state();
     if (s.hook == 0) s.hook = Frame::addEngineHook(eFramePhase::Render, [] { DebugOverlay::drawPass(); }, 100, "debug overlay");
-    s.drawers.emplace_back(++s.nextId, std::move(drawer));
-    return s.nextId;
+    return s.drawers.addListener(std::move(drawer));
 }
 
 void DebugOverlay::removeDrawer(int id) {
-    auto& drawers = state().drawers;
-    drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [id](const auto& d) { return d.first == id; }),
-                  drawers.end());
+    state().drawers.removeListener(id);
 }
 
 void DebugOverlay::label(const Rect& rect, const std::string& text, const TextStyle& style) {
@@ -45,12 +42,18 @@ void DebugOverlay::label(const Rect& rect, const std::string& text, const TextSt
 void DebugOverlay::drawPass() {
     OverlayState& s = state();
     s.building.clear();
-    // A copy: a drawer may remove itself or add another.
-    auto drawers = s.drawers;
-    for (auto& [id, drawer] : drawers) drawer();
+    // A drawer may remove itself or another (which then stops at once), or add one (drawn from the next pass).
+    s.drawers.invoke();
     s.last.swap(s.building);
 }
 
 const std::vector<OverlayLabel>& DebugOverlay::lastPass() { return state().last; }
+
+void DebugOverlay::reset() {
+    OverlayState& s = state();
+    s.drawers.removeAllListeners();
+    s.building.clear();
+    s.last.clear();
+}
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     // Runs one pass now (the render phase calls it once a frame).
     static void drawPass();
     static const std::vector<OverlayLabel>& lastPass();
+    // Drops every drawer and the last pass's labels (the process reset); the render-phase hook stays.
+    static void reset();
 };
 
 }  // namespace Engine

@@ -6,10 +6,12 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/Scene/UIAppTrackerScene.h"
+#include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/User.h"
 
 void resetGameProcessState() {
@@ -23,6 +25,15 @@ void resetGameProcessState() {
     GameUIManager::setHooks({});
     UIAppTrackerScene::setHooks({});
     GameTableManager::setRodLevelSource({});
+    LoadingHelper::setHooks({});
+    HudSupport::setPlayerIdleQuery({});
     GameAdsManager::isForcedSet = true;
     if (User::initialized()) User::instance().resetInitialized();
+    gameProcessResetting().invoke();
+}
+
+Engine::Signal<>& gameProcessResetting() {
+    // Never destroyed: a connection may go during static destruction.
+    static auto* signal = new Engine::Signal<>();
+    return *signal;
 }

@@ -5,4 +5,17 @@
 // installers, which remove themselves. The player model (`User`) is marked uninitialised, so the next boot
 // brings it to its defaults and restarts its routines; the tables stay loaded (loading them again is a clean
 // reload).
+//
+// Reset here: the cipher keys, the remote config, analytics, the fishing assets, the game manager's
+// notification and pause modules, the window manager's and the app-tracker scene's hooks, the table
+// manager's rod-level source, the loading helper's hooks, the HUD's idle query; and, through
+// gameProcessResetting(), what the content's bindings installed (the single game's parts, the reload
+// scene's summon removal). Kept on purpose: the loaded tables, and the services scene objects installed
+// (they went with their objects) or that are installed once per process (the game flow's installer).
+#include "Engine/Core/Signal.h"
+
 void resetGameProcessState();
+
+// Raised by resetGameProcessState after its list, for parts above this folder that the list cannot name:
+// each connects once where it lives (a static connection) and clears what it installed.
+Engine::Signal<>& gameProcessResetting();

@@ -88,6 +88,7 @@ bool mapRow(eMapType type, int mapId, bool& active, std::string& name) {
 }  // namespace
 
 void LoadingHelper::setHooks(Hooks h) { hooks() = std::move(h); }
+const LoadingHelper::Hooks& LoadingHelper::currentHooks() { return hooks(); }
 
 void LoadingHelper::loadScene(std::string_view sceneName, std::shared_ptr<GameLoadSceneData> record,
                               const std::string& loadingText, bool allowHide) {

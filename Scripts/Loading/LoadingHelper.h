@@ -38,6 +38,7 @@ public:
         std::function<void(eAdsSystem placement, std::function<void(bool)> callback)> showAds;
     };
     static void setHooks(Hooks hooks);
+    static const Hooks& currentHooks();
 
 private:
     static void keepSingleGamePlace();

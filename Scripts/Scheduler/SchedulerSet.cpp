@@ -19,7 +19,7 @@ void SchedulerSet::CreateScheduler(eScheduler type, int workKey, DateTime start,
     }
     // A work that re-creates itself from its own completion finds itself still there, ended: the new one
     // takes its place instead of being lost.
-    m_createCallback.push_back([this, type, workKey, start, interval, loop, cb = std::move(onReachTime)]() mutable {
+    m_createCallback.addListener([this, type, workKey, start, interval, loop, cb = std::move(onReachTime)]() mutable {
         schedulerOf(type).ReplaceEndedScheduleWork(workKey, start, interval, std::move(cb), loop);
     });
 }
@@ -144,11 +144,8 @@ void SchedulerSet::updatePass() {
     for (eScheduler type : m_removeAfterPass) RemoveScheduler(type);
     m_removeAfterPass.clear();
 
-    if (m_createCallback.empty()) return;
     // A deferred creation made outside a pass runs at once, so the chain cannot grow while it runs.
-    auto creations = std::move(m_createCallback);
-    m_createCallback.clear();
-    for (auto& create : creations) create();
+    m_createCallback.invokeOnce();
 }
 
 void SchedulerSet::disposeSchedulers() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Signal.h"
 #include "Scripts/Scheduler/Scheduler.h"
 #include "Scripts/Scheduler/eScheduler.h"
 
@@ -55,7 +56,7 @@ public:
     // One frame: every Scheduler's pass in kind order, then the deferred creations.
     void updatePass();
     bool isUpdating() const { return m_isUpdating; }
-    size_t deferredCount() const { return m_createCallback.size(); }
+    size_t deferredCount() const { return static_cast<size_t>(m_createCallback.listenerCount()); }
 
     // Every Scheduler is disposed and the kinds are dropped (after the pass when asked for inside one).
     void disposeSchedulers();
@@ -64,7 +65,7 @@ private:
     Scheduler& schedulerOf(eScheduler type);
 
     bool m_isUpdating = false;
-    std::vector<std::function<void()>> m_createCallback;
+    Engine::Signal<> m_createCallback;  // the creations deferred to the end of a pass, each run once
     SchedulerMap m_scheduler;
     std::vector<eScheduler> m_removeAfterPass;
     bool m_disposeAfterPass = false;

@@ -10,8 +10,8 @@ namespace Corvex {
 
 void UILoading::start(const std::string& name, const UILoadingCreateData& createData) {
     m_name = name;
-    m_doneCallback.clear();
-    if (createData.doneCallback) m_doneCallback.push_back(createData.doneCallback);
+    m_doneCallback.removeAllListeners();
+    m_doneCallback.addListener(createData.doneCallback);
     m_disposeCallback = createData.disposeCallback;
     m_loadingContainer = createData.container ? createData.container : std::make_shared<LoadingContainer>();
     m_allowHide = createData.allowHide;
@@ -56,7 +56,7 @@ Engine::Routine UILoading::coForceHide() {
 
 void UILoading::forceDone(bool immediate, std::function<void()> doneCallback) {
     if (!m_coHide.empty() || m_finished) return;
-    if (doneCallback) m_doneCallback.push_back(std::move(doneCallback));
+    m_doneCallback.addListener(std::move(doneCallback));
     if (immediate) {
         finish();
         return;
@@ -69,9 +69,7 @@ void UILoading::forceDone(bool immediate, std::function<void()> doneCallback) {
 void UILoading::finish() {
     if (m_finished) return;
     m_finished = true;
-    auto callbacks = std::move(m_doneCallback);
-    m_doneCallback.clear();
-    for (auto& cb : callbacks) cb();
+    m_doneCallback.invokeOnce();
     Dispose();
 }
 

@@ -10,6 +10,7 @@
 #include "Corvex/UI/Loading/UILoadingCreateData.h"
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Signal.h"
 
 namespace Corvex {
 
@@ -46,7 +47,7 @@ private:
 
     std::string m_name;
     float m_progress = 0.0f;
-    std::vector<std::function<void()>> m_doneCallback;
+    Engine::Signal<> m_doneCallback;  // raised once, by finish
     std::function<void(const std::string&)> m_disposeCallback;
     std::shared_ptr<LoadingContainer> m_loadingContainer;
     Engine::RoutineHandle m_coHide;

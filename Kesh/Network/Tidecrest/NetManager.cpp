@@ -88,12 +88,12 @@ void NetManager::awake() { m_appPauseStartTime = Engine::DeviceClock::now(); }
 
 void NetManager::AddRunner() {
     auto* runner = object()->addComponent<MatchRunner>();
-    runner->addCallbacks(this);
+    m_runnerReports = runner->addCallbacks(*this);
     m_networkRunner = runner;
 }
 
 void NetManager::onDestroy() {
-    if (MatchRunner* r = m_networkRunner.get()) r->removeCallbacks(this);
+    m_runnerReports.disconnect();
     onResult.clear();
 }
 

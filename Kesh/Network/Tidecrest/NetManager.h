@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Net/IMatchRunnerCallbacks.h"
 #include "Engine/Time/DateTime.h"
 #include "Kesh/Network/Tidecrest/MatchDataTypes.h"
@@ -127,6 +128,7 @@ private:
     static Engine::Ref<NetManager> s_instance;
 
     Engine::Ref<Engine::MatchRunner> m_networkRunner;
+    Engine::SignalConnection m_runnerReports;  // this manager hears m_networkRunner while it lives
     State m_state = State::Invalid;
     NetStartArgs m_netStartArgs;
     Engine::Ref<GameController> m_gameController;

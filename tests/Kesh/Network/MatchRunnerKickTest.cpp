@@ -38,10 +38,10 @@ protected:
     }
 
     // A runner in its own session "77", reporting to the recorder.
-    Engine::Ref<MatchRunner> openSession(ShutdownRecorder& recorder) {
+    Engine::Ref<MatchRunner> openSession(ShutdownRecorder& recorder, Engine::SignalConnection& reports) {
         Engine::Object* o = Engine::Object::create("Runner");
         auto* runner = o->addComponent<MatchRunner>();
-        runner->addCallbacks(&recorder);
+        reports = runner->addCallbacks(recorder);
         auto task = runner->startGame({"77", {{"t", -1}}, 2, true});
         EXPECT_TRUE(MatchTest::pump([&] { return task->done; }));
         EXPECT_TRUE(task->ok);
@@ -63,7 +63,8 @@ TEST_F(MatchRunnerEnd, AKickedRunnerEndsWithTheServersReasonALostOneWithAnError)
                           Case{"line lost", false, ShutdownReason::Error}}) {
         SCOPED_TRACE(c.name);
         ShutdownRecorder recorder;
-        auto runner = openSession(recorder);
+        Engine::SignalConnection reports;
+        auto runner = openSession(recorder, reports);
         ASSERT_NE(runner.get(), nullptr);
         const int player = runner.get()->localPlayer();
         ASSERT_TRUE(c.kick ? m_server->kickPlayer("kick", "77", player) : m_server->dropPlayer("kick", "77", player));
@@ -71,7 +72,7 @@ TEST_F(MatchRunnerEnd, AKickedRunnerEndsWithTheServersReasonALostOneWithAnError)
         EXPECT_EQ(recorder.disconnected, 1);
         EXPECT_EQ(recorder.reasons, std::vector<ShutdownReason>{c.expected});
         EXPECT_EQ(m_server->sessionCount(), 0u);
-        if (MatchRunner* r = runner.get()) r->removeCallbacks(&recorder);
+        reports.disconnect();
         MatchTest::pump([] { return false; }, 2);  // the runner's object goes at the end of its frame
     }
 }
