@@ -1,6 +1,10 @@
 #include "Scripts/User/UserOptionItem.h"
 
 #include <limits>
+#include <optional>
+#include <string>
+
+#include "Corvex/Debug/Console.h"
 
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/DataSerialize/Data/UserOptionItemData.h"
@@ -8,10 +12,12 @@
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserModuleSupport.h"
+#include "Scripts/User/UserTimeSupport.h"
 
 using UserModuleSupport::raise;
 using UserModuleSupport::send;
@@ -25,6 +31,28 @@ OptionItemTable* optionItems() { return UserModuleSupport::table<OptionItemTable
 const OptionItemRow* rowOf(int id) {
     auto* table = optionItems();
     return table && table->existRow(id) ? table->getRow(id) : nullptr;
+}
+
+// The double-pack ad cool-down of an item, while it runs.
+const ScheduleWork* adsCoolDown(int id) {
+    if (!GameSchedulerManager::initialized()) return nullptr;
+    const ScheduleWork* work = GameSchedulerManager::instance()->GetScheduleWork(eScheduler::AdsShopItem, id);
+    return work && !work->IsEnd() ? work : nullptr;
+}
+
+void restoreAdsCoolDown(int id, const std::optional<std::string>& startText) {
+    if (!startText || startText->empty() || !GameSchedulerManager::initialized()) return;
+    const auto start = UserTimeSupport::parse(*startText);
+    if (!start) {
+        Corvex::Console::error("UserOptionItem: item {0} has an unreadable ad cool-down start '{1}'", id, *startText);
+        return;
+    }
+    const auto* ads = UserTimeSupport::findRow<AdsSystemTable>(eTable::AdsSystem, static_cast<int>(eAdsSystem::ItemDouble));
+    if (!ads || ads->intervalTime <= 0) return;
+    GameSchedulerManager* set = GameSchedulerManager::instance();
+    set->RemoveScheduleWork(eScheduler::AdsShopItem, id);
+    set->CreateScheduler(eScheduler::AdsShopItem, id, *start, Engine::TimeSpan::fromSeconds(ads->intervalTime),
+                         [](int) {}, false);
 }
 
 void raiseEquipped(eAbilityType type, int id) {
@@ -197,17 +225,23 @@ void UserOptionItem::setData(const Corvex::SerializeData* record) {
         if (!item) continue;
         item->isNewAcquired = stored.isNewAcquired;
         item->count = stored.count;
+        restoreAdsCoolDown(stored.tableId, stored.adsStartTime);
         if (stored.count > 0 && stored.isEquip) {
             const auto* row = rowOf(stored.tableId);
             if (row && m_equips.count(row->eAbilityType)) m_equips[row->eAbilityType] = stored.tableId;
         }
     }
+    syncScheduler();
 }
 
 void UserOptionItem::saveData() {
     if (!m_isInitialized) return;
     auto data = std::make_shared<UserOptionItemData::Data>();
-    for (const auto& [id, item] : m_items)
-        data->items.push_back({id, item.count, isEquip(id), item.isNewAcquired});
+    for (const auto& [id, item] : m_items) {
+        const ScheduleWork* coolDown = adsCoolDown(id);
+        data->items.push_back({id, item.count, isEquip(id), item.isNewAcquired,
+                               coolDown ? std::optional<std::string>(UserTimeSupport::toText(coolDown->StartTime()))
+                                        : std::nullopt});
+    }
     writeRecord(eUserDataKey::OptionItem, std::move(data));
 }

@@ -15,7 +15,9 @@ public:
         int32_t count = 0;
         bool isEquip = false;
         bool isNewAcquired = false;
-        TIDECREST_JSON_FIELDS(OptionItemData, tableId, count, isEquip, isNewAcquired)
+        // The start of the item's double-pack ad cool-down while it runs (older records have none).
+        std::optional<std::string> adsStartTime;
+        TIDECREST_JSON_FIELDS(OptionItemData, tableId, count, isEquip, isNewAcquired, adsStartTime)
     };
 
     struct Data : Corvex::SerializeData {
