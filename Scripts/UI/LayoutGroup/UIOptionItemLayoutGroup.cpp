@@ -2,6 +2,8 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Resources/TemplateType.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/RectTransform.h"
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/EventBus/RefreshEventArgs.h"
 #include "Scripts/Table/EquipmentTables.h"
@@ -54,6 +56,21 @@ void UIOptionItemLayoutGroup::initialize(UILayoutGroupCreateData* createData) {
         data.tableId = id;
         UILayoutGroupPool::add<UIOptionItemLayoutGroupItem>(*list, data);
     }
+    // The column places the sub-lists by their heights, which their rows decide: set here, before the column's
+    // layout pass reads them (a sub-list's own fitter would run after the column has placed it).
+    for (auto type : {eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::BaitGrade, eAbilityType::Sinker})
+        if (UILayoutGroup* list = subList(type)) fitHeight(*list);
+    if (Engine::LayoutGroup* column = m_layoutGroup.get())
+        Engine::LayoutRebuilder::markLayoutForRebuild(Engine::RectTransform::of(column->object()));
+}
+
+void UIOptionItemLayoutGroup::fitHeight(UILayoutGroup& list) {
+    Engine::LayoutGroup* group = list.m_layoutGroup.get();
+    Engine::RectTransform* rect = group ? Engine::RectTransform::of(group->object()) : nullptr;
+    if (!rect) return;
+    group->calculateLayoutInputVertical();
+    const float height = group->preferredHeight();
+    rect->setSizeDelta({rect->sizeDelta().x, height > 0.0f ? height : 0.0f});
 }
 
 void UIOptionItemLayoutGroup::addEvents() {

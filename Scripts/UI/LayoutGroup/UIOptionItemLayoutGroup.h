@@ -39,6 +39,7 @@ private:
     void onRefreshAllEvent(UIOptionItemLayoutGroupEventArgs& args);
     void onRefreshByTypeEvent(UIOptionItemLayoutGroupEventArgs& args);
     void onRefreshByIdEvent(UIOptionItemLayoutGroupEventArgs& args);
+    static void fitHeight(UILayoutGroup& list);
 
     std::vector<Corvex::Events::EventSubscription> m_subscriptions;
 };
