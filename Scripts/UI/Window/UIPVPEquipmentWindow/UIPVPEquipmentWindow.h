@@ -7,7 +7,7 @@
 #include "Engine/Core/Ref.h"
 #include "Scripts/UI/Window/UIGameWindow.h"
 
-class UIOptionItemLayoutGroup;
+#include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroup.h"
 
 class UIPVPEquipmentWindow : public UIGameWindow {
 public:
