@@ -9,6 +9,7 @@
 #include "Kesh/Network/Tidecrest/NetManager.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Table/AdsTables.h"
+#include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroup.h"
 #include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroupItem.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
