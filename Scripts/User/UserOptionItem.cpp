@@ -1,7 +1,6 @@
 #include "Scripts/User/UserOptionItem.h"
 
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "Corvex/Debug/Console.h"
@@ -40,11 +39,11 @@ const ScheduleWork* adsCoolDown(int id) {
     return work && !work->IsEnd() ? work : nullptr;
 }
 
-void restoreAdsCoolDown(int id, const std::optional<std::string>& startText) {
-    if (!startText || startText->empty() || !GameSchedulerManager::initialized()) return;
-    const auto start = UserTimeSupport::parse(*startText);
+void restoreAdsCoolDown(int id, const std::string& startText) {
+    if (startText.empty() || !GameSchedulerManager::initialized()) return;
+    const auto start = UserTimeSupport::parse(startText);
     if (!start) {
-        Corvex::Console::error("UserOptionItem: item {0} has an unreadable ad cool-down start '{1}'", id, *startText);
+        Corvex::Console::error("UserOptionItem: item {0} has an unreadable ad cool-down start '{1}'", id, startText);
         return;
     }
     const auto* ads = UserTimeSupport::findRow<AdsSystemTable>(eTable::AdsSystem, static_cast<int>(eAdsSystem::ItemDouble));
@@ -225,12 +224,13 @@ void UserOptionItem::setData(const Corvex::SerializeData* record) {
         if (!item) continue;
         item->isNewAcquired = stored.isNewAcquired;
         item->count = stored.count;
-        restoreAdsCoolDown(stored.tableId, stored.adsStartTime);
         if (stored.count > 0 && stored.isEquip) {
             const auto* row = rowOf(stored.tableId);
             if (row && m_equips.count(row->eAbilityType)) m_equips[row->eAbilityType] = stored.tableId;
         }
     }
+    for (const auto& coolDown : data->adsCoolDowns)
+        if (find(coolDown.tableId)) restoreAdsCoolDown(coolDown.tableId, coolDown.startTime);
     syncScheduler();
 }
 
@@ -238,10 +238,9 @@ void UserOptionItem::saveData() {
     if (!m_isInitialized) return;
     auto data = std::make_shared<UserOptionItemData::Data>();
     for (const auto& [id, item] : m_items) {
-        const ScheduleWork* coolDown = adsCoolDown(id);
-        data->items.push_back({id, item.count, isEquip(id), item.isNewAcquired,
-                               coolDown ? std::optional<std::string>(UserTimeSupport::toText(coolDown->StartTime()))
-                                        : std::nullopt});
+        data->items.push_back({id, item.count, isEquip(id), item.isNewAcquired});
+        if (const ScheduleWork* coolDown = adsCoolDown(id))
+            data->adsCoolDowns.push_back({id, UserTimeSupport::toText(coolDown->StartTime())});
     }
     writeRecord(eUserDataKey::OptionItem, std::move(data));
 }

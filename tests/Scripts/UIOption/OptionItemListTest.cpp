@@ -239,9 +239,9 @@ TEST_F(OptionItemListTest, TheCoolDownIsStoredWithTheItemsAndComesBackWhenTheMod
 
     auto record = stored<UserOptionItemData>(eUserDataKey::OptionItem);
     ASSERT_NE(record, nullptr);
-    int withStart = 0;
-    for (const auto& item : record->items) withStart += item.adsStartTime && !item.adsStartTime->empty() ? 1 : 0;
-    EXPECT_EQ(withStart, 1);
+    ASSERT_EQ(record->adsCoolDowns.size(), 1u);
+    EXPECT_EQ(record->adsCoolDowns[0].tableId, 4);
+    EXPECT_FALSE(record->adsCoolDowns[0].startTime.empty());
 
     // As after a relaunch: no works, then the module's record read again.
     manager->getWindowByPath<UIGameWindow>(eWindow::PVPEquipmentWindow)->onCloseImmediate();
@@ -257,8 +257,7 @@ TEST_F(OptionItemListTest, TheCoolDownIsStoredWithTheItemsAndComesBackWhenTheMod
 
     // A damaged start is reported and gives no cool-down.
     GameSchedulerManager::instance()->RemoveScheduleWork(eScheduler::AdsShopItem, 4);
-    for (auto& item : record->items)
-        if (item.tableId == 4) item.adsStartTime = "not a time";
+    record->adsCoolDowns[0].startTime = "not a time";
     options().setData(record.get());
     EXPECT_EQ(coolDown(4), nullptr);
 }
