@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "App/InputPlayer.h"
+#include "App/InputScript.h"
 #include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/MatchRunner.h"
@@ -24,7 +27,9 @@
 #include "Scripts/UI/Window/UIPVPEquipmentWindow/UIPVPEquipmentWindow.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserOptionItem.h"
+#include "tests/support/TestSupport.h"
 #include "tests/App/Host/LaunchFixture.h"
 
 namespace {
@@ -55,7 +60,26 @@ protected:
             [this](int category, int itemId) { sent.emplace_back(category, itemId); });
         m_listening = true;
     }
+    // Into a bot match at play, with the given items equipped beforehand.
+    void startBotMatch() {
+        ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        ASSERT_TRUE(runUntil(atIdle, 1500));
+        LocalPVPRoom& room = GameNetManager::instance().createLocalPVPRoom();
+        room.isBotRoom = true;
+        room.mapId = 2;
+        room.roomType = eRoomType::RandomMatch;
+        room.ownPlayerData = PVPPlayerData::createOwnData();
+        room.ownPlayerData.userId = "own-player";
+        room.opponenetPlayerData = PVPPlayerData::createBotData();
+        LoadingHelper::loadSceneLoadMap(eMapType::PVP, 2, true, false);
+        ASSERT_TRUE(runUntil([] { return currentScene<PVPGameScene>() != nullptr && match() != nullptr; }, 900));
+        m_flow = match()->botGameController();
+        ASSERT_NE(m_flow, nullptr);
+        BotPVPGameController* flow = m_flow;
+        ASSERT_TRUE(runUntil([flow] { return flow->isState(PVPGameController::eState::Play); }, 1500));
+    }
     std::vector<Pair> sent;
+    BotPVPGameController* m_flow = nullptr;
 
 private:
     int m_listener = 0;
@@ -113,6 +137,41 @@ TEST_F(MatchEquipmentLaunchTest, ClosingTheWindowInABotMatchSendsEverySlotWithTh
     // The match plays on.
     EXPECT_TRUE(flow->isState(PVPGameController::eState::Play));
     flow->shutDown(BotPVPGameController::eShutDownReason::FocusTimeOut);
+    ASSERT_TRUE(runUntil(atIdle, 1500));
+}
+
+// The shipped route (tests/Input/match-equipment.txt) played through the input path, as the mouse would.
+TEST_F(MatchEquipmentLaunchTest, TheRoutePlayedByTouchBuysEquipsAndEmptiesASlotAndItsCloseSendsIt) {
+    std::string error;
+    auto script = InputScript::load(TestSupport::sourceDir() + "/tests/Input/match-equipment.txt", error);
+    ASSERT_TRUE(script) << error;
+    startBotMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    UserOptionItem& options = User::instance().userOptionItem();
+    User::instance().userCurrency().setGold(1000);
+    options.acquire(1, 2);
+    options.acquire(7, 1);
+    options.equip(eAbilityType::BaitGuard, 1);
+    options.equip(eAbilityType::BaitGrade, 7);
+    listen();
+    UIGameWindowCreateData data;
+    GameUIManager::instance()->openPVPEquipmentWindow(data);
+    ASSERT_TRUE(runUntil([] { return window() != nullptr; }, 30));
+    for (int i = 0; i < 30; ++i) frame();
+
+    InputPlayer player(std::move(*script), InputPlayer::eDelivery::Direct);
+    for (int f = 0; f < 400 && !player.finished(); ++f) {
+        player.deliver(f, Engine::Screen::width(), Engine::Screen::height());
+        frame();
+        EXPECT_TRUE(player.writeShots(f));
+    }
+    ASSERT_TRUE(player.finished());
+    ASSERT_TRUE(runUntil([] { return window() == nullptr; }, 60));
+    EXPECT_EQ(options.getCount(2), 1);
+    EXPECT_EQ(User::instance().userCurrency().gold(), 600);
+    EXPECT_FALSE(options.isEquip(eAbilityType::BaitGuard));
+    EXPECT_EQ(sent, (std::vector<Pair>{{1, 0}, {2, 0}, {3, 7}, {4, 0}, {5, 0}}));
+    m_flow->shutDown(BotPVPGameController::eShutDownReason::FocusTimeOut);
     ASSERT_TRUE(runUntil(atIdle, 1500));
 }
 
