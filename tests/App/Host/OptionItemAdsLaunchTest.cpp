@@ -1,6 +1,7 @@
 // The double pack by ad from a launched game (the local ad network stands in for the real one): the row's ad
 // gives two items for its price and starts the item's cool-down, which a relaunch on the same data folder
-// still shows counting down, while the other items keep their ad.
+// still shows counting down, while the other items keep their ad; equipped, the item shows on the HUD's bar
+// with its count.
 #include <gtest/gtest.h>
 
 #include "Content/Scenes/StartScene.h"
@@ -8,6 +9,8 @@
 #include "Engine/Services/AdNetwork.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/LayoutGroup/UIEquippedOptionItemLayoutGroup.h"
+#include "Scripts/UI/LayoutGroup/UIEquippedOptionItemLayoutGroupItem.h"
 #include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroupItem.h"
 #include "Scripts/UI/Window/UIPVPEquipmentWindow/UIPVPEquipmentWindow.h"
 #include "Scripts/UI/eWindow.h"
@@ -69,6 +72,19 @@ TEST_F(OptionItemAdsLaunchTest, AnAdDoublePackStartsACoolDownThatARelaunchStillS
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_EQ(User::instance().userOptionItem().getCount(4), 2);
     EXPECT_EQ(User::instance().userCurrency().gold(), 800);
+
+    // Equipped from its row: the HUD's bar shows it with its count once the window is gone.
+    row->onEquip();
+    EXPECT_TRUE(User::instance().userOptionItem().isEquip(eAbilityType::HideBait));
+    GameUIManager::instance()->getWindowByPath<UIGameWindow>(eWindow::PVPEquipmentWindow)->onClose();
+    for (int i = 0; i < 120; ++i) frame();
+    auto* bar = Engine::Object::findFirstObjectOfType<UIEquippedOptionItemLayoutGroup>(true);
+    ASSERT_NE(bar, nullptr);
+    UIEquippedOptionItemLayoutGroupItem* slot = bar->getItemByType(eAbilityType::HideBait);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->tableId(), 4);
+    EXPECT_TRUE(slot->m_imgItemIcon->object()->activeSelf());  // the strip itself waits for the main tutorial
+    EXPECT_EQ(slot->m_textCount->text(), "2");
 }
 
 }  // namespace
