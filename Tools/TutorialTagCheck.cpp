@@ -70,8 +70,6 @@ const std::vector<TutorialTagHolder>& TutorialTagCheck::holders() {
         {"TutorialUseBaitButton", "the use-as-bait button of the catch-result window", kSuccessWindow, ""},
         {"TutorialChestNotificator", "the chest row of the HUD", "UI/HUD/UISingleGameTop", ""},
         {"TutorialRadarButton", "the radar button of the HUD", "UI/HUD/UIRadarButton", ""},
-        {"TutorialOptionItemSlot", "the first option-item slot of the equipment window's option item list",
-         "UI/LayoutGroup/UIOptionItemLayoutGroup", ""},
         {"TutorialAquariumFeedButton", "the feed button of the aquarium screen (UIAquariumScene)", "", ""},
         {"TutorialDecoButton", "the decoration button of the aquarium screen (UIAquariumScene)", "", ""},
         {"TutorialHatcheryMateButton", "the mating button of the hatchery screen (UIHatcheryScene)", "", ""},
@@ -81,6 +79,8 @@ const std::vector<TutorialTagHolder>& TutorialTagCheck::holders() {
         {"TutorialCreateEggButton", "the egg button of the hatchery window", eWindow::HatcheryWindow, ""},
         // Tagged by the code when the cells are made.
         {"TutorialFishnet2", "the first carried fish of the catch bag", eWindow::CarryWindow, "UIFishLayoutGroup"},
+        {"TutorialOptionItemSlot", "the first row of the equipment window's option item list",
+         "UI/LayoutGroup/UIOptionItemLayoutGroup", "UIOptionItemLayoutGroup"},
         {"TutorialMateFish1", "the first fish of the hatchery fish list", eWindow::HatcheryWindow,
          "UIHatcheryFishScrollController"},
         {"TutorialMateFish2", "the second fish of the hatchery fish list", eWindow::HatcheryWindow,

@@ -1,6 +1,9 @@
 #include "Scripts/User/UserOptionItem.h"
 
 #include <limits>
+#include <string>
+
+#include "Corvex/Debug/Console.h"
 
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Scripts/DataSerialize/Data/UserOptionItemData.h"
@@ -8,10 +11,12 @@
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Msg/GameMsg.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
+#include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserModuleSupport.h"
+#include "Scripts/User/UserTimeSupport.h"
 
 using UserModuleSupport::raise;
 using UserModuleSupport::send;
@@ -25,6 +30,28 @@ OptionItemTable* optionItems() { return UserModuleSupport::table<OptionItemTable
 const OptionItemRow* rowOf(int id) {
     auto* table = optionItems();
     return table && table->existRow(id) ? table->getRow(id) : nullptr;
+}
+
+// The double-pack ad cool-down of an item, while it runs.
+const ScheduleWork* adsCoolDown(int id) {
+    if (!GameSchedulerManager::initialized()) return nullptr;
+    const ScheduleWork* work = GameSchedulerManager::instance()->GetScheduleWork(eScheduler::AdsShopItem, id);
+    return work && !work->IsEnd() ? work : nullptr;
+}
+
+void restoreAdsCoolDown(int id, const std::string& startText) {
+    if (startText.empty() || !GameSchedulerManager::initialized()) return;
+    const auto start = UserTimeSupport::parse(startText);
+    if (!start) {
+        Corvex::Console::error("UserOptionItem: item {0} has an unreadable ad cool-down start '{1}'", id, startText);
+        return;
+    }
+    const auto* ads = UserTimeSupport::findRow<AdsSystemTable>(eTable::AdsSystem, static_cast<int>(eAdsSystem::ItemDouble));
+    if (!ads || ads->intervalTime <= 0) return;
+    GameSchedulerManager* set = GameSchedulerManager::instance();
+    set->RemoveScheduleWork(eScheduler::AdsShopItem, id);
+    set->CreateScheduler(eScheduler::AdsShopItem, id, *start, Engine::TimeSpan::fromSeconds(ads->intervalTime),
+                         [](int) {}, false);
 }
 
 void raiseEquipped(eAbilityType type, int id) {
@@ -202,12 +229,18 @@ void UserOptionItem::setData(const Corvex::SerializeData* record) {
             if (row && m_equips.count(row->eAbilityType)) m_equips[row->eAbilityType] = stored.tableId;
         }
     }
+    for (const auto& coolDown : data->adsCoolDowns)
+        if (find(coolDown.tableId)) restoreAdsCoolDown(coolDown.tableId, coolDown.startTime);
+    syncScheduler();
 }
 
 void UserOptionItem::saveData() {
     if (!m_isInitialized) return;
     auto data = std::make_shared<UserOptionItemData::Data>();
-    for (const auto& [id, item] : m_items)
+    for (const auto& [id, item] : m_items) {
         data->items.push_back({id, item.count, isEquip(id), item.isNewAcquired});
+        if (const ScheduleWork* coolDown = adsCoolDown(id))
+            data->adsCoolDowns.push_back({id, UserTimeSupport::toText(coolDown->StartTime())});
+    }
     writeRecord(eUserDataKey::OptionItem, std::move(data));
 }

@@ -347,6 +347,7 @@ void NetManager::SendC_MapLoaded() {
     if (PlayerData* me = mePlayer()) me->SetMapLoaded();
 }
 void NetManager::SendC_EquipItem(int category, int itemId) {
+    onEquipItemSent.invoke(category, itemId);
     if (PlayerData* me = mePlayer()) me->EquipItem(category, itemId);
 }
 void NetManager::SendC_UpgradeItem(int rodId, int reelId, int fishLineId) {

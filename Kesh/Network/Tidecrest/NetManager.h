@@ -77,6 +77,9 @@ public:
     void SendC_JoinPlayerStartGame();
     void SendC_MasterPlayerStartGame(float gamePlayTime);
     void SendC_MapLoaded();
+    // Raised for every equipment command (category, item id) before it goes to the match, also when there is
+    // no match to take it (a bot match): what the player's side told the opponent.
+    Engine::Signal<int, int> onEquipItemSent;
     void SendC_EquipItem(int category, int itemId);
     void SendC_UpgradeItem(int rodId, int reelId, int fishLineId);
     void SendC_CastStart();

@@ -17,9 +17,17 @@ public:
         bool isNewAcquired = false;
         TIDECREST_JSON_FIELDS(OptionItemData, tableId, count, isEquip, isNewAcquired)
     };
+    // A running double-pack ad cool-down of an item: when it started.
+    struct AdsCoolDownData {
+        int32_t tableId = 0;
+        std::string startTime;
+        TIDECREST_JSON_FIELDS(AdsCoolDownData, tableId, startTime)
+    };
 
     struct Data : Corvex::SerializeData {
         std::vector<OptionItemData> items;
-        TIDECREST_JSON_FIELDS(Data, items)
+        // Older records have none.
+        std::vector<AdsCoolDownData> adsCoolDowns;
+        TIDECREST_JSON_FIELDS(Data, items, adsCoolDowns)
     };
 };

@@ -13,7 +13,7 @@
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Helper/TweenHelper.h"
 #include "Scripts/Table/EquipmentTables.h"
-#include "Scripts/UI/LayoutGroup/UILayoutGroup.h"
+#include "Scripts/UI/LayoutGroup/UIEquippedOptionItemLayoutGroup.h"
 #include "Scripts/UI/UISeasonPass/UISeasonPassButton.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/User.h"

@@ -13,7 +13,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Constant/GameEnums.h"
 
-class UILayoutGroup;
+class UIEquippedOptionItemLayoutGroup;
 class UISeasonPassButton;
 class UIPackageSetActiveEventArgs;
 class UICarryRefreshEventArgs;
@@ -47,13 +47,13 @@ public:
     void onOpenUpdateRewardWindow();
     void onFindLocation();
 
-    // Set by the template. The option-item list stands as a plain list until its screen is built.
+    // Set by the template.
     Engine::Ref<Engine::Image> m_loginGauge;
     Engine::Ref<Engine::Text> m_loginCountText;
     Engine::Ref<Engine::Object> m_continousLoginPanel;
     Engine::Ref<Engine::Image> m_carryGauge;
     Engine::Ref<Engine::Text> m_carryText;
-    Engine::Ref<UILayoutGroup> m_optionItemLayoutGroup;
+    Engine::Ref<UIEquippedOptionItemLayoutGroup> m_optionItemLayoutGroup;
     Engine::Ref<Engine::Object> m_objNewbiePackageButton;
     Engine::Ref<UISeasonPassButton> m_seasonPassButton;
 

@@ -103,7 +103,7 @@ std::function<std::string()> withEntries(F fill) {
 
 const RecordCase kEntryRecords[] = {
     {"OptionItem", withEntries<UserOptionItemData::Data>([](auto& d) { d.items.emplace_back(); }),
-     R"({"items":[{"tableId":0,"count":0,"isEquip":false,"isNewAcquired":false}]})"},
+     R"({"items":[{"tableId":0,"count":0,"isEquip":false,"isNewAcquired":false}],"adsCoolDowns":[]})"},
     {"Chest", withEntries<UserChestData::Data>([](auto& d) { d.chestDatas.emplace_back(); }),
      R"({"chestDatas":[{"tableId":0,"itemId":0,"rewardCount":0,"isOpened":false}]})"},
     {"Crew", withEntries<UserCrewData::Data>([](auto& d) { d.crewDatas.emplace_back(); }),

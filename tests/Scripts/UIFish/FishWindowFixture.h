@@ -33,7 +33,7 @@ protected:
         const auto report = Engine::TemplateLoader::loadDirectory(TestSupport::sourceDir() + "/Content/Templates");
         for (const auto& e : report.errors) ADD_FAILURE() << e.message;
         loadSprites();
-        m_flow.runTutorialFn = [this](int step) { tutorials.push_back(step); };
+        m_fishingFlow.runTutorialFn = [this](int step) { tutorials.push_back(step); };
     }
     void TearDown() override {
         for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
@@ -97,7 +97,7 @@ protected:
 
     std::vector<int> tutorials;
     // Installed for the fixture: a test's own flow installed later answers instead.
-    FishingFlowStandIn m_flow;
+    FishingFlowStandIn m_fishingFlow;
 
 private:
     std::vector<std::function<void()>> m_undo;

@@ -141,27 +141,25 @@ TEST_F(TutorialTagToolTest, ABuiltScreenWithoutItsTagFailsAndAScreenStillToComeI
             << r.err;
         tagNode(c.file, c.path, c.tag);
     }
-    // The option item list the equipment window places is not there: its slot's step is listed with the
-    // list, the run passes.
-    const fs::path optionList = m_copy / "Templates" / "UI/LayoutGroup/UIOptionItemLayoutGroup.json";
-    std::error_code ec;
-    fs::remove(optionList, ec);
+    // The hatchery window is still to come: its start button's step is listed with the window, the run passes.
     ToolRun r = validate();
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("warning: tutorial target TutorialOptionItemSlot (TutorialTable row 500): the first option-item "
-                         "slot of the equipment window's option item list in UI/LayoutGroup/UIOptionItemLayoutGroup, "
-                         "which is still to come"),
+    EXPECT_NE(r.out.find("warning: tutorial target TutorialMateStartButton (TutorialTable row 1302): the start button "
+                         "of the hatchery window in UI/Window/UIHatcheryWindow/UIHatcheryWindow, which is still to come"),
               std::string::npos)
         << r.out;
-    // Once the list exists, its missing tag is an error.
-    writeJson(optionList, Engine::Json::Value::parse(R"({ "root": { "children": [ { "name": "Slot" } ] } })"));
+    // Once the window exists, its missing tag is an error (so are its other buttons' until they are tagged).
+    const fs::path window = m_copy / "Templates" / "UI/Window/UIHatcheryWindow/UIHatcheryWindow.json";
+    fs::create_directories(window.parent_path());
+    writeJson(window, Engine::Json::Value::parse(R"({ "root": { "children": [ { "name": "Start" } ] } })"));
     r = validate();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("TutorialOptionItemSlot (TutorialTable row 500) is carried by no template"), std::string::npos)
+    EXPECT_NE(r.err.find("TutorialMateStartButton (TutorialTable row 1302) is carried by no template"), std::string::npos)
         << r.err;
-    tagNode("UI/LayoutGroup/UIOptionItemLayoutGroup.json", "Slot", "TutorialOptionItemSlot");
+    tagNode("UI/Window/UIHatcheryWindow/UIHatcheryWindow.json", "Start", "TutorialMateStartButton");
     r = validate();
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("TutorialMateStartButton (TutorialTable row 1302) is carried by no template"), std::string::npos)
+        << r.err;
 }
 
 TEST_F(TutorialTagToolTest, RunTimeTagsAndOverridesCountAndAnUnknownTagFails) {
