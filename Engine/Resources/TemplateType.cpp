@@ -127,6 +127,13 @@ bool decodeTemplateNumber(const TemplateJson& in, TemplateValue& out, std::strin
     return true;
 }
 
+namespace {
+// The value is kept as a double and turned back into the field's type: it must stay below max + 1 once rounded
+// (max is 2^n - 1, so max / 2 + 1 doubled is 2^n, exact as a double). A 64-bit maximum rounds up to 2^64 or 2^63
+// as a double, so comparing against max itself would let a value through whose conversion back is undefined.
+bool fitsAsDouble(double d, unsigned long long max) { return d < static_cast<double>(max / 2 + 1) * 2.0; }
+}  // namespace
+
 bool decodeTemplateWhole(const TemplateJson& in, TemplateValue& out, std::string& error, long long min,
                          unsigned long long max) {
     const nlohmann::json& j = in.value;
@@ -134,19 +141,20 @@ bool decodeTemplateWhole(const TemplateJson& in, TemplateValue& out, std::string
     out.kind = TemplateValue::Kind::eNumber;
     if (j.is_number_unsigned()) {
         auto u = j.get<unsigned long long>();
-        if (u > max) return wrongKind(j, error, "a whole number in the field's range");
+        if (u > max || !fitsAsDouble(static_cast<double>(u), max))
+            return wrongKind(j, error, "a whole number in the field's range");
         out.number = static_cast<double>(u);
         return true;
     }
     if (j.is_number_integer()) {
         auto x = j.get<long long>();
-        if (x < min || (x > 0 && static_cast<unsigned long long>(x) > max))
+        if (x < min || (x > 0 && static_cast<unsigned long long>(x) > max) || !fitsAsDouble(static_cast<double>(x), max))
             return wrongKind(j, error, "a whole number in the field's range");
         out.number = static_cast<double>(x);
         return true;
     }
     double d = j.get<double>();
-    if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(min) || d > static_cast<double>(max))
+    if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(min) || !fitsAsDouble(d, max))
         return wrongKind(j, error, "a whole number in the field's range");
     out.kind = TemplateValue::Kind::eNumber;
     out.number = d;

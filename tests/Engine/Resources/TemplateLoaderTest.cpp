@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,12 +65,16 @@ public:
     std::int16_t m_short = 0;
     unsigned m_unsigned = 0;
     int m_int = 0;
+    long long m_long = 0;
+    unsigned long long m_unsignedLong = 0;
 };
 const Engine::TemplateFields<WholeProbe> kWholeProbeFields = Engine::TemplateFields<WholeProbe>("TestWholeProbe")
                                                                  .field("m_byte", &WholeProbe::m_byte)
                                                                  .field("m_short", &WholeProbe::m_short)
                                                                  .field("m_unsigned", &WholeProbe::m_unsigned)
-                                                                 .field("m_int", &WholeProbe::m_int);
+                                                                 .field("m_int", &WholeProbe::m_int)
+                                                                 .field("m_long", &WholeProbe::m_long)
+                                                                 .field("m_unsignedLong", &WholeProbe::m_unsignedLong);
 
 const Engine::TemplateFields<Probe> kProbeFields = Engine::TemplateFields<Probe>("TestProbe")
                                                        .field("m_count", &Probe::m_count)
@@ -312,6 +317,12 @@ TEST_F(TemplateLoaderTest, WholeNumbersAreTakenUpToTheEdgesOfTheFieldsTypeAndRef
         {"m_int", "-2147483649", false, 0}, {"m_int", "1e300", false, 0},
         {"m_int", "2.5", false, 0},         {"m_int", "\"7\"", false, 0},
         {"m_int", "true", false, 0},
+        // 64-bit fields: the value travels as a double, so a maximum that rounds up past the type is refused.
+        {"m_long", "-9223372036854775808", true, std::numeric_limits<long long>::min()},
+        {"m_long", "4611686018427387904", true, 4611686018427387904LL},
+        {"m_long", "9223372036854775807", false, 0}, {"m_long", "9.3e18", false, 0},
+        {"m_unsignedLong", "4611686018427387904", true, 4611686018427387904LL},
+        {"m_unsignedLong", "18446744073709551615", false, 0}, {"m_unsignedLong", "1.9e19", false, 0},
     };
     std::map<std::string, std::string> files;
     for (size_t i = 0; i < cases.size(); ++i)
@@ -340,6 +351,8 @@ TEST_F(TemplateLoaderTest, WholeNumbersAreTakenUpToTheEdgesOfTheFieldsTypeAndRef
         const std::string field = c.field;
         const long long got = field == "m_byte" ? w->m_byte : field == "m_short" ? w->m_short
                               : field == "m_unsigned"                          ? static_cast<long long>(w->m_unsigned)
+                              : field == "m_long"                              ? w->m_long
+                              : field == "m_unsignedLong"                      ? static_cast<long long>(w->m_unsignedLong)
                                                                                : w->m_int;
         EXPECT_EQ(got, c.expected) << what;
     }
