@@ -16,6 +16,7 @@
 #include "Scripts/User/UserModules.h"
 #include "tests/Scripts/UIPay/PayFixture.h"
 #include "tests/support/FishingFlowStandIn.h"
+#include "tests/support/RowPatches.h"
 
 namespace EquipTest {
 
@@ -28,19 +29,14 @@ protected:
         flow->isClickTutorialRunningFn = [this] { return clickTutorial; };
     }
     void TearDown() override {
-        for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
-        m_undo.clear();
+        m_rows.undo();
         flow.reset();
         PayFixture::TearDown();
     }
 
     template <class R, class V>
     void patch(const R* row, V R::*member, V value) {
-        ASSERT_NE(row, nullptr);
-        R* writable = const_cast<R*>(row);  // rows live in the loaded table's own storage
-        V old = writable->*member;
-        writable->*member = std::move(value);
-        m_undo.push_back([writable, member, old] { writable->*member = old; });
+        m_rows.patch(row, member, std::move(value));
     }
     static const BoatRow* boat(int id) { return HudSupport::row<BoatTable>(eTable::Boat, id); }
     static const CrewRow* crew(int id) { return HudSupport::row<CrewTable>(eTable::Crew, id); }
@@ -89,7 +85,7 @@ protected:
     bool clickTutorial = false;
 
 private:
-    std::vector<std::function<void()>> m_undo;
+    RowPatches m_rows;
 };
 
 }  // namespace EquipTest

@@ -23,6 +23,7 @@
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/UserModules.h"
 #include "tests/Scripts/UIHud/HudFixture.h"
+#include "tests/support/RowPatches.h"
 
 namespace FishTest {
 
@@ -36,8 +37,7 @@ protected:
         m_fishingFlow.runTutorialFn = [this](int step) { tutorials.push_back(step); };
     }
     void TearDown() override {
-        for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
-        m_undo.clear();
+        m_rows.undo();
         if (m_sprites) Engine::SpriteAtlasLoader::clear();
         HudFixture::TearDown();
     }
@@ -45,11 +45,7 @@ protected:
     // A table row's field changed for this test only.
     template <class R, class V>
     void patch(const R* row, V R::*member, V value) {
-        ASSERT_NE(row, nullptr);
-        R* writable = const_cast<R*>(row);  // rows live in the loaded table's own storage
-        V old = writable->*member;
-        writable->*member = std::move(value);
-        m_undo.push_back([writable, member, old] { writable->*member = old; });
+        m_rows.patch(row, member, std::move(value));
     }
     static const FishRow* fish(int id) { return HudSupport::row<FishTable>(eTable::Fish, id); }
     static const CrewRow* crew(int id) { return HudSupport::row<CrewTable>(eTable::Crew, id); }
@@ -100,7 +96,7 @@ protected:
     FishingFlowStandIn m_fishingFlow;
 
 private:
-    std::vector<std::function<void()>> m_undo;
+    RowPatches m_rows;
     bool m_sprites = false;
 };
 

@@ -18,6 +18,7 @@
 #include "Scripts/User/UserInfo.h"
 #include "Scripts/User/UserOptionItem.h"
 #include "tests/Scripts/UIPay/PayFixture.h"
+#include "tests/support/RowPatches.h"
 
 namespace OptionTest {
 
@@ -26,8 +27,7 @@ inline constexpr const char* kReward = "tidecrest-android-reward-0";
 class OptionItemFixture : public PayTest::PayFixture {
 protected:
     void TearDown() override {
-        for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
-        m_undo.clear();
+        m_rows.undo();
         PayFixture::TearDown();
     }
 
@@ -69,10 +69,7 @@ protected:
     void coolDownSeconds(int seconds) {
         const AdsSystemRow* ads = HudSupport::row<AdsSystemTable>(eTable::AdsSystem, static_cast<int>(eAdsSystem::ItemDouble));
         ASSERT_NE(ads, nullptr);
-        auto* writable = const_cast<AdsSystemRow*>(ads);
-        const int old = writable->intervalTime;
-        writable->intervalTime = seconds;
-        m_undo.push_back([writable, old] { writable->intervalTime = old; });
+        m_rows.patch(ads, &AdsSystemRow::intervalTime, seconds);
     }
     std::string toastText() const {
         auto* t = manager->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
@@ -80,7 +77,7 @@ protected:
     }
 
 private:
-    std::vector<std::function<void()>> m_undo;
+    RowPatches m_rows;
 };
 
 }  // namespace OptionTest
