@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -60,10 +61,11 @@ protected:
             [this](int category, int itemId) { sent.emplace_back(category, itemId); });
         m_listening = true;
     }
-    // Into a bot match at play, with the given items equipped beforehand.
-    void startBotMatch() {
+    // Into a bot match at play; beforeMatch runs at the single game's idle, before the room is made.
+    void startBotMatch(const std::function<void()>& beforeMatch = {}) {
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
         ASSERT_TRUE(runUntil(atIdle, 1500));
+        if (beforeMatch) beforeMatch();
         LocalPVPRoom& room = GameNetManager::instance().createLocalPVPRoom();
         room.isBotRoom = true;
         room.mapId = 2;
@@ -87,26 +89,14 @@ private:
 };
 
 TEST_F(MatchEquipmentLaunchTest, ClosingTheWindowInABotMatchSendsEverySlotWithTheEmptiedOneAsZero) {
-    ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
-    ASSERT_TRUE(runUntil(atIdle, 1500));
-    UserOptionItem& options = User::instance().userOptionItem();
-    options.acquire(2, 3);
-    options.acquire(7, 2);
-    options.equip(eAbilityType::BaitGuard, 2);
-    options.equip(eAbilityType::BaitGrade, 7);
-
-    LocalPVPRoom& room = GameNetManager::instance().createLocalPVPRoom();
-    room.isBotRoom = true;
-    room.mapId = 2;
-    room.roomType = eRoomType::RandomMatch;
-    room.ownPlayerData = PVPPlayerData::createOwnData();
-    room.ownPlayerData.userId = "own-player";
-    room.opponenetPlayerData = PVPPlayerData::createBotData();
-    LoadingHelper::loadSceneLoadMap(eMapType::PVP, 2, true, false);
-    ASSERT_TRUE(runUntil([] { return currentScene<PVPGameScene>() != nullptr && match() != nullptr; }, 900));
-    BotPVPGameController* flow = match()->botGameController();
-    ASSERT_NE(flow, nullptr);
-    ASSERT_TRUE(runUntil([flow] { return flow->isState(PVPGameController::eState::Play); }, 1500));
+    startBotMatch([] {
+        UserOptionItem& options = User::instance().userOptionItem();
+        options.acquire(2, 3);
+        options.acquire(7, 2);
+        options.equip(eAbilityType::BaitGuard, 2);
+        options.equip(eAbilityType::BaitGrade, 7);
+    });
+    if (HasFatalFailure()) return;
     listen();
 
     UIGameWindowCreateData data;
@@ -135,8 +125,8 @@ TEST_F(MatchEquipmentLaunchTest, ClosingTheWindowInABotMatchSendsEverySlotWithTh
     ASSERT_TRUE(runUntil([] { return window() == nullptr; }, 60));
     EXPECT_EQ(sent, (std::vector<Pair>{{1, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
     // The match plays on.
-    EXPECT_TRUE(flow->isState(PVPGameController::eState::Play));
-    flow->shutDown(BotPVPGameController::eShutDownReason::FocusTimeOut);
+    EXPECT_TRUE(m_flow->isState(PVPGameController::eState::Play));
+    m_flow->shutDown(BotPVPGameController::eShutDownReason::FocusTimeOut);
     ASSERT_TRUE(runUntil(atIdle, 1500));
 }
 
