@@ -32,6 +32,11 @@
 #include "Scripts/UI/Window/UIRodUpgradeWindow/UIRodUpgradeWindow.h"
 #include "Scripts/UI/Window/UIUpgradeWindow/UIUpgradeWindow.h"
 #include "Scripts/UI/eWindow.h"
+#include "Scripts/Tutorial/ClickTutorial.h"
+#include "Scripts/Tutorial/TapTutorial.h"
+#include "Scripts/Tutorial/TutorialManager.h"
+#include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroup.h"
+#include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroupItem.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserModules.h"
 #include "tests/App/Host/CatchLaunchFixture.h"
@@ -43,6 +48,9 @@ using eUpgradeType = Row::eUpgradeType;
 
 class EquipmentLaunchTest : public TestSupport::CatchLaunchFixture {
 protected:
+    static constexpr int kLastTutorialGroup = 14;
+    static constexpr int kOptionTutorialGroup = 5;
+
     EquipmentLaunchTest() : CatchLaunchFixture("equiplaunch") {}
 
     void SetUp() override {
@@ -57,11 +65,16 @@ protected:
     }
 
     // A returning player at the single game's Idle: past the tutorials, the comic seen, on the first map.
-    static void launchToIdle() {
+    static void launchToIdle(int leaveGroup = 0) {
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
         ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
         User::instance().userMap().setCurMapId(1);
-        User::instance().userTutorial().completeAll();
+        if (leaveGroup == 0) {
+            User::instance().userTutorial().completeAll();
+        } else {
+            for (int group = 1; group <= kLastTutorialGroup; ++group)
+                if (group != leaveGroup) User::instance().userTutorial().completeGroup(group);
+        }
         User::instance().userInfo().setIsShowCartoon(true);
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 60));
@@ -89,6 +102,7 @@ protected:
         tap(bottom->object()->findChild(std::string("WindowButtons/") + button));
         frames(30);
     }
+    static GameUIManager* manager() { return GameUIManager::instance(); }
     template <class T>
     static T* window(const char* path) {
         return GameUIManager::instance()->getWindowByPath<T>(path);
@@ -204,6 +218,37 @@ TEST_F(EquipmentLaunchTest, ACrewBoughtFromTheHudBringsItsCostumeMarkedNewUntilI
     EXPECT_FALSE(User::instance().userCostume().isNewAcquired(costume));
     EXPECT_TRUE(shown(look->m_equippedPanel));
     EXPECT_FALSE(shown(look->m_objNewPanel));
+}
+
+// The option tab's tutorial points at the list's first row and waits for a touch there; the tap step after
+// it takes a touch anywhere; then the list is the player's.
+TEST_F(EquipmentLaunchTest, TheOptionTabsTutorialIsPassedByTouchingItsRow) {
+    launchToIdle(kOptionTutorialGroup);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(User::instance().userTutorial().isCompleted(500));
+    tapHud("Equipment");
+    auto* w = window<UIEquipmentWindow>(eWindow::EquipmentWindow);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<ClickTutorial*>(TutorialManager::instance().current()) != nullptr; }, 120));
+    Engine::Ref<ClickTutorial> step(dynamic_cast<ClickTutorial*>(TutorialManager::instance().current()));
+    // The step holds the tagged row's button, not a timeout.
+    ASSERT_TRUE(runUntil([step] { return step.get() && step->button() != nullptr; }, 120));
+    Engine::Object* target = step->button()->object();
+    EXPECT_EQ(target, Engine::Object::findWithTag(UIOptionItemLayoutGroupItem::kTutorialTag));
+    auto* row = target->getComponent<UIOptionItemLayoutGroupItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->tableId(), 1);
+    frames(60);  // the step's fade-in
+    shot("launch_option_tutorial.png");
+    EXPECT_FALSE(User::instance().userTutorial().isCompleted(500));
+    tap(row->m_textName);
+    ASSERT_TRUE(runUntil([] { return User::instance().userTutorial().isCompleted(500); }, 60));
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<TapTutorial*>(TutorialManager::instance().current()) != nullptr; }, 120));
+    frames(60);
+    Engine::Input::injectTap({360.0f, 640.0f});
+    ASSERT_TRUE(runUntil([] { return User::instance().userTutorial().isCompleted(501); }, 60));
+    ASSERT_TRUE(runUntil([] { return TutorialManager::instance().current() == nullptr; }, 120));
+    EXPECT_TRUE(manager()->isOpenedByPath(eWindow::EquipmentWindow));
 }
 
 TEST_F(EquipmentLaunchTest, TheGearGoesUpForGoldThenByAnAdOnceTheGoldIsGone) {
