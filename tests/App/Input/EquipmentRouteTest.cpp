@@ -1,7 +1,9 @@
 // The upgrade and equipment route (tests/Input/equipment.txt) played by the game executable through the mouse's
 // path, after the first session on the same data: the rod (pointed at by its tutorial step), the line and the
 // reel each go up one level for their gold prices, and a boat too dear is not bought and leaves the gold as
-// it was; the not-enough-gold window it opened was drawn.
+// it was; the not-enough-gold window it opened was drawn. And the option item route (tests/Input/option-items.txt)
+// on the same first session: the option tab's tutorial passed by touching the row it points at, the first
+// bait guard bought for its price and equipped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +55,36 @@ TEST_F(EquipmentRouteTest, TheGearIsUpgradedForGoldAndABoatTooDearIsNotBought) {
     EXPECT_EQ(boats.value("equipId", -1), 1);
     EXPECT_EQ(boats.value("boatDatas", nlohmann::json::array()).size(), 1u);
     for (const char* shot : {"upgrade-route.png", "equipment-route.png", "equipment-route-closed.png"})
+        EXPECT_TRUE(std::filesystem::exists(m_dir + "/" + shot)) << shot;
+}
+
+TEST_F(EquipmentRouteTest, AnOptionItemIsBoughtAndEquippedPastItsTutorialByTouch) {
+    const std::string data = m_dir + "/data";
+    auto first = game({"--headless", "--input", input("first-session.txt"), "--data-dir", data});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const long long gold = record(data, "Currency").value("gold", -1LL);
+    ASSERT_EQ(stepCleared(data, 500), "false");
+    int price = -1;
+    for (const auto& r : table("OptionItemTable"))
+        if (r.is_object() && r.value("id", 0) == 1) price = r.value("price", -1);
+    ASSERT_GT(price, 0);
+    ASSERT_GE(gold, price);
+
+    auto run = game({"--headless", "--input", input("option-items.txt"), "--data-dir", data});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Both steps were passed by their touches: the first row was the one pointed at, not a timeout.
+    EXPECT_EQ(stepCleared(data, 500), "true");
+    EXPECT_EQ(stepCleared(data, 501), "true");
+    for (const std::string& log : {run.out, run.err}) EXPECT_EQ(log.find("is not on screen"), std::string::npos) << log;
+    EXPECT_EQ(record(data, "Currency").value("gold", -1LL), gold - price);
+    const auto options = record(data, "OptionItem");
+    nlohmann::json guard;
+    for (const auto& item : options.value("items", nlohmann::json::array()))
+        if (item.value("tableId", 0) == 1) guard = item;
+    ASSERT_TRUE(guard.is_object()) << options.dump();
+    EXPECT_EQ(guard.value("count", -1), 1);
+    EXPECT_TRUE(guard.value("isEquip", false));
+    for (const char* shot : {"option-route.png", "option-route-hud.png"})
         EXPECT_TRUE(std::filesystem::exists(m_dir + "/" + shot)) << shot;
 }
 
