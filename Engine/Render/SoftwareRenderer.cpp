@@ -165,9 +165,10 @@ int SoftwareRenderer::addOverlay(Overlay overlay, int order) {
     if (!overlay) return 0;
     State& s = state();
     int id = s.nextOverlay++;
-    s.overlays.push_back({id, order, std::move(overlay)});
-    std::stable_sort(s.overlays.begin(), s.overlays.end(),
-                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    // After every overlay of the same or a lower order: equal orders draw in the order they were added.
+    auto at = std::upper_bound(s.overlays.begin(), s.overlays.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.order; });
+    s.overlays.insert(at, OverlayEntry{id, order, std::move(overlay)});
     return id;
 }
 
