@@ -138,3 +138,19 @@ TEST_F(Screenshot, SortingOrderAndDepthDecideWhatIsOnTop) {
     EXPECT_EQ(fb.pixel(static_cast<int>(b.x), static_cast<int>(b.y)), Color32(0, 0, 255, 255));
     EXPECT_TRUE(behind->isVisible());
 }
+
+TEST_F(Screenshot, OverlaysDrawByTheirOrderAndEqualOrdersAsTheyWereAdded) {
+    std::string drawn;
+    struct Added {
+        char name;
+        int order;
+    };
+    for (Added a : {Added{'c', 5}, Added{'a', 1}, Added{'d', 5}, Added{'z', -2}, Added{'b', 1}})
+        overlays.push_back(SoftwareRenderer::addOverlay([&drawn, a](FrameBuffer&) { drawn += a.name; }, a.order));
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(drawn, "zabcd");
+    SoftwareRenderer::removeOverlay(overlays[0]);  // 'c'
+    drawn.clear();
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(drawn, "zabd");
+}
