@@ -176,10 +176,10 @@ void AquariumFieldMap::updateTouchEvent() {
             Corvex::Console::trace("Touched");
             if (m_mode == eMode::Deco) {
                 GameServices::playSound({static_cast<int>(eResource::SeButton1)});
-            } else if (IAquariumTouch* touched = ServiceSlot<IAquariumTouch>::current()) {
+            } else if (IAquariumTouch* touched = GameServices::aquariumTouch()) {
                 touched->openFishInfoWindow(fish->tableId());
             }
-            if (IAquariumTouch* touched = ServiceSlot<IAquariumTouch>::current()) touched->triggerSelectionHaptic();
+            if (IAquariumTouch* touched = GameServices::aquariumTouch()) touched->triggerSelectionHaptic();
             break;
         }
         case Engine::TouchPhase::Moved:

@@ -7,6 +7,7 @@
 //    bridge); an answer the installed one does not override, and every answer while none is installed, does
 //    nothing.
 #include "Corvex/Pattern/ServiceSlot.h"
+#include "Scripts/Services/GameServices.h"
 
 class IBackKeyHold {
 public:
@@ -26,9 +27,9 @@ inline bool backKeyHeld() {
     return ServiceSlot<IBackKeyHold>::anyOf([](const IBackKeyHold* hold) { return hold->holdsBackKey(); });
 }
 inline void triggerWarningHaptic() {
-    if (IGameWindowPlatform* p = ServiceSlot<IGameWindowPlatform>::current()) p->triggerWarningHaptic();
+    if (IGameWindowPlatform* p = GameServices::gameWindowPlatform()) p->triggerWarningHaptic();
 }
 inline void initializeRewardsPlatform() {
-    if (IGameWindowPlatform* p = ServiceSlot<IGameWindowPlatform>::current()) p->initializeRewardsPlatform();
+    if (IGameWindowPlatform* p = GameServices::gameWindowPlatform()) p->initializeRewardsPlatform();
 }
 }  // namespace GameWindowFlow

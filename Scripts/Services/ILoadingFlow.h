@@ -7,6 +7,7 @@
 
 #include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/Constant/GameEnums.h"
+#include "Scripts/Services/GameServices.h"
 
 class ILoadingFlow {
 public:
@@ -22,7 +23,7 @@ public:
 
 // The installed flow's answers; while none is installed nothing happens (and no callback runs).
 namespace LoadingFlow {
-inline ILoadingFlow* current() { return ServiceSlot<ILoadingFlow>::current(); }
+inline ILoadingFlow* current() { return GameServices::loadingFlow(); }
 inline void pauseSummonTime() {
     if (ILoadingFlow* f = current()) f->pauseSummonTime();
 }

@@ -2,11 +2,11 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
-#include "Corvex/Pattern/ServiceSlot.h"
+#include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IAppTrackerFlow.h"
 
 namespace {
-IAppTrackerFlow* flow() { return ServiceSlot<IAppTrackerFlow>::current(); }
+IAppTrackerFlow* flow() { return GameServices::appTrackerFlow(); }
 }  // namespace
 
 void UIAppTrackerScene::awake() {
