@@ -10,8 +10,9 @@
 // notification and pause modules, the table manager's rod-level source, the HUD's idle query; and, through
 // gameProcessResetting(), what the bindings installed: the content's (the single game's parts, the scene
 // changes' and the reload scene's ILoadingFlow, the consent scene's IAppTrackerFlow, the loading screen's
-// back-key hold) and the tutorial's back-key hold. Kept on purpose: the loaded tables, and the services scene objects installed
-// (they went with their objects) or that are installed once per process (the game flow's installer).
+// back-key hold) and the tutorial's back-key hold. Kept on purpose: the loaded tables, and the services scene
+// objects installed (they went with their objects) or that are installed once per process (the game flow's
+// installer).
 #include "Engine/Core/Signal.h"
 
 void resetGameProcessState();

@@ -1,7 +1,8 @@
 #pragma once
 // The aquarium's water: the fish kept in the player's aquarium swim inside the screen's view; a touch opens a
-// fish's info window (through the installed IAquariumTouch), and in decoration mode the decoration fish are dragged to new places kept in their
-// aquarium slots. The fish come from their pools and go back to them when removed or when the map goes.
+// fish's info window (through the installed IAquariumTouch), and in decoration mode the decoration fish are
+// dragged to new places kept in their aquarium slots. The fish come from their pools and go back to them when
+// removed or when the map goes.
 #include <vector>
 
 #include "Engine/Core/Ref.h"

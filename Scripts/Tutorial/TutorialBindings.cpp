@@ -48,8 +48,10 @@ void installTutorialBindings() {
 
     if (!chestTutorialInstaller().installed()) chestTutorialInstaller().install(&s_chestTutorial);
 
-    // A running step keeps the back key from the windows; the game's reset takes the hold out until the next
-    // registration.
+    installTutorialBackKeyHold();
+}
+
+void installTutorialBackKeyHold() {
     static TutorialBackKeyHold backKey;
     static ScopedService<IBackKeyHold> backKeyInstalled;
     backKeyInstalled.install(&backKey);

@@ -60,10 +60,12 @@ TEST_F(GameProcessStateTest, WhatAFirstGameLeavesIsGoneForTheSecond) {
         {"the content's bindings (single game parts, loading flow, consent flow, loading screen's back-key hold)",
          [] { installGameFlowBindings(); },
          [] {
-             return ServiceSlot<SingleGameParts>::current() != nullptr || ServiceSlot<ILoadingFlow>::current() != nullptr ||
-                    ServiceSlot<IAppTrackerFlow>::current() != nullptr || ServiceSlot<IBackKeyHold>::current() != nullptr;
+             return ServiceSlot<SingleGameParts>::current() != nullptr ||
+                    ServiceSlot<ILoadingFlow>::current() != nullptr ||
+                    ServiceSlot<IAppTrackerFlow>::current() != nullptr ||
+                    ServiceSlot<IBackKeyHold>::current() != nullptr;
          }},
-        {"the tutorial's back-key hold", [] { installTutorialBindings(); },
+        {"the tutorial's back-key hold", [] { installTutorialBackKeyHold(); },
          [] { return ServiceSlot<IBackKeyHold>::current() != nullptr; }},
         {"the HUD's idle query", [] { HudSupport::setPlayerIdleQuery([] { return false; }); },
          [] { return !HudSupport::isSingleGameIdle(); }},
