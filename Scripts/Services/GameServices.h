@@ -25,6 +25,7 @@ class ISingleGameSession;
 class ISummonService;
 class ITutorialState;
 class ISessionPopups;
+class ISocialLogin;
 class IGameHud;
 
 class GameServices {
@@ -48,6 +49,7 @@ public:
     static IGameWindowPlatform* gameWindowPlatform() { return ServiceSlot<IGameWindowPlatform>::current(); }
     static IAppTrackerFlow* appTrackerFlow() { return ServiceSlot<IAppTrackerFlow>::current(); }
     static IAquariumTouch* aquariumTouch() { return ServiceSlot<IAquariumTouch>::current(); }
+    static ISocialLogin* socialLogin() { return ServiceSlot<ISocialLogin>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);
