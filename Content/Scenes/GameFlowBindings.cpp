@@ -10,13 +10,13 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/UI/UIGameBase.h"
-#include "Scripts/Scenes/LoadDataScene.h"
 #include "Scripts/Summon/SummonManager.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameLoadSceneData.h"
-#include "Scripts/UI/GameUIManager.h"
-#include "Scripts/UI/Scene/UIAppTrackerScene.h"
+#include "Scripts/Services/IAppTrackerFlow.h"
+#include "Scripts/Services/IGameWindowFlow.h"
+#include "Scripts/Services/ILoadingFlow.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserInfo.h"
 
@@ -24,6 +24,39 @@ namespace {
 bool loadingScreenUp() {
     return GameUILoadingManager::initialized() && GameUILoadingManager::instance()->loadingCount() > 0;
 }
+
+// The scene changes' summon timer and ads.
+class GameLoadingFlow final : public ILoadingFlow {
+public:
+    void pauseSummonTime() override { SummonManager::instance()->pauseSummonTime(); }
+    void removeSummon() override { SummonManager::instance()->removeSummon(); }
+    void showAds(eAdsSystem placement, std::function<void(bool)> callback) override {
+        if (GameAdsManager::initialized()) GameAdsManager::instance()->showAds(placement, std::move(callback));
+        else if (callback) callback(false);
+    }
+};
+
+// The loading screen keeps the back key from the windows.
+class LoadingScreenBackKeyHold final : public IBackKeyHold {
+public:
+    bool holdsBackKey() const override { return loadingScreenUp(); }
+};
+
+// The consent scene starts the ads, then the single game.
+class GameAppTrackerFlow final : public IAppTrackerFlow {
+public:
+    bool storedNoAds() const override {
+        User& user = User::instance();
+        return user.isInitialized() && user.userInfo().isNoAds();
+    }
+    void initializeAds(bool noAds) override { GameAdsManager::instance()->initialize(noAds); }
+    bool isAdsInitialized() const override { return GameAdsManager::instance()->adsInitialized(); }
+    void loadSingleGame() override {
+        LoadingHelper::loadSceneAsync(eScene::SingleGame,
+                                      std::make_shared<SingleGameLoadSceneData>(eSceneFunnel::FirstOpen, eGameType::Single),
+                                      {}, true);
+    }
+};
 }  // namespace
 
 void installGameFlowBindings() {
@@ -31,33 +64,16 @@ void installGameFlowBindings() {
     if (const char* offline = std::getenv("TIDECREST_OFFLINE"); offline && *offline == '1')
         Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
 
-    LoadingHelper::Hooks loading;
-    loading.showAds = [](eAdsSystem placement, std::function<void(bool)> callback) {
-        if (GameAdsManager::initialized()) GameAdsManager::instance()->showAds(placement, std::move(callback));
-        else if (callback) callback(false);
-    };
-    loading.pauseSummonTime = [] { SummonManager::instance()->pauseSummonTime(); };
-    loading.removeSummon = [] { SummonManager::instance()->removeSummon(); };
-    LoadingHelper::setHooks(std::move(loading));
-    LoadDataScene::setRemoveSummon([] { SummonManager::instance()->removeSummon(); });
-
-    GameUIManager::Hooks windows = GameUIManager::hooks();
-    windows.isBackKeyBlocked = [] { return loadingScreenUp(); };
-    GameUIManager::setHooks(std::move(windows));
-
-    UIAppTrackerScene::Hooks tracker;
-    tracker.initializeAds = [](bool noAds) { GameAdsManager::instance()->initialize(noAds); };
-    tracker.isAdsInitialized = [] { return GameAdsManager::instance()->adsInitialized(); };
-    tracker.storedNoAds = [] {
-        User& user = User::instance();
-        return user.isInitialized() && user.userInfo().isNoAds();
-    };
-    tracker.loadSingleGame = [] {
-        LoadingHelper::loadSceneAsync(eScene::SingleGame,
-                                      std::make_shared<SingleGameLoadSceneData>(eSceneFunnel::FirstOpen, eGameType::Single),
-                                      {}, true);
-    };
-    UIAppTrackerScene::setHooks(std::move(tracker));
+    // Installed again on each registration (the reset below takes them out).
+    static GameLoadingFlow loadingFlow;
+    static GameAppTrackerFlow trackerFlow;
+    static LoadingScreenBackKeyHold loadingBackKey;
+    static ScopedService<ILoadingFlow> loadingInstalled;
+    static ScopedService<IAppTrackerFlow> trackerInstalled;
+    static ScopedService<IBackKeyHold> backKeyInstalled;
+    loadingInstalled.install(&loadingFlow);
+    trackerInstalled.install(&trackerFlow);
+    backKeyInstalled.install(&loadingBackKey);
 
     // The fishing controller (updated by the engine as a scene component), the map manager and the summon
     // timer. A measuring run ends at the first idle frame.
@@ -72,6 +88,8 @@ void installGameFlowBindings() {
     static const Engine::SignalConnection reset = gameProcessResetting().connect([] {
         installed.uninstall();
         parts.reset();
-        LoadDataScene::setRemoveSummon({});
+        loadingInstalled.uninstall();
+        trackerInstalled.uninstall();
+        backKeyInstalled.uninstall();
     });
 }

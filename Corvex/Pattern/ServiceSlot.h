@@ -12,6 +12,13 @@ public:
     // None while nothing is installed.
     static I* current() { return installed().empty() ? nullptr : installed().back(); }
     static int installedCount() { return static_cast<int>(installed().size()); }
+    // Whether any installed service, last installed first, answers yes; for a question every installed
+    // service has a say in. The list is copied first, so an answer may install or uninstall.
+    template <class Pred>
+    static bool anyOf(Pred pred) {
+        const std::vector<I*> list = installed();
+        return std::any_of(list.rbegin(), list.rend(), [&](I* service) { return service && pred(service); });
+    }
 
 private:
     template <class>

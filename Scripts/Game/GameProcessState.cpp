@@ -6,11 +6,8 @@
 #include "Scripts/Constant/GameCipherKey.h"
 #include "Scripts/Fishing/FishingAssets.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameRemoteConfig.h"
 #include "Scripts/Table/GameTableManager.h"
-#include "Scripts/UI/GameUIManager.h"
-#include "Scripts/UI/Scene/UIAppTrackerScene.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "Scripts/User/User.h"
 
@@ -22,10 +19,7 @@ void resetGameProcessState() {
     FishingAssets::reset();
     GameManager::installNotifications(nullptr);
     GameManager::installPauseModules(nullptr);
-    GameUIManager::setHooks({});
-    UIAppTrackerScene::setHooks({});
     GameTableManager::setRodLevelSource({});
-    LoadingHelper::setHooks({});
     HudSupport::setPlayerIdleQuery({});
     GameAdsManager::isForcedSet = true;
     if (User::initialized()) User::instance().resetInitialized();

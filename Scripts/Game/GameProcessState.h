@@ -7,11 +7,12 @@
 // reload).
 //
 // Reset here: the cipher keys, the remote config, analytics, the fishing assets, the game manager's
-// notification and pause modules, the window manager's and the app-tracker scene's hooks, the table
-// manager's rod-level source, the loading helper's hooks, the HUD's idle query; and, through
-// gameProcessResetting(), what the content's bindings installed (the single game's parts, the reload
-// scene's summon removal). Kept on purpose: the loaded tables, and the services scene objects installed
-// (they went with their objects) or that are installed once per process (the game flow's installer).
+// notification and pause modules, the table manager's rod-level source, the HUD's idle query; and, through
+// gameProcessResetting(), what the bindings installed: the content's (the single game's parts, the scene
+// changes' and the reload scene's ILoadingFlow, the consent scene's IAppTrackerFlow, the loading screen's
+// back-key hold) and the tutorial's back-key hold. Kept on purpose: the loaded tables, and the services scene
+// objects installed (they went with their objects) or that are installed once per process (the game flow's
+// installer).
 #include "Engine/Core/Signal.h"
 
 void resetGameProcessState();

@@ -16,6 +16,7 @@
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/ILoadingFlow.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/eScheduler.h"
 #include "Scripts/Table/GameTableManager.h"
@@ -26,11 +27,6 @@
 #include "Scripts/User/UserInfo.h"
 
 namespace {
-LoadingHelper::Hooks& hooks() {
-    static LoadingHelper::Hooks h;
-    return h;
-}
-
 constexpr int kMapChangeQuestion = 2183;
 constexpr int kSummonWarning = 2199;
 constexpr int kMatchLoadingText = 20024;
@@ -87,9 +83,6 @@ bool mapRow(eMapType type, int mapId, bool& active, std::string& name) {
 }
 }  // namespace
 
-void LoadingHelper::setHooks(Hooks h) { hooks() = std::move(h); }
-const LoadingHelper::Hooks& LoadingHelper::currentHooks() { return hooks(); }
-
 void LoadingHelper::loadScene(std::string_view sceneName, std::shared_ptr<GameLoadSceneData> record,
                               const std::string& loadingText, bool allowHide) {
     startScene(std::make_shared<GameLoadingItemLoadScene>(std::string(sceneName), std::move(record)), loadingText, allowHide);
@@ -114,7 +107,7 @@ void LoadingHelper::keepSingleGamePlace() {
 void LoadingHelper::loadSceneAquarium() {
     if (!isSingleGameCurrent()) return;
     keepSingleGamePlace();
-    if (hooks().pauseSummonTime) hooks().pauseSummonTime();
+    LoadingFlow::pauseSummonTime();
     auto record = std::make_shared<AquariumLoadSceneData>();
     record->aquariumId = User::instance().userInfo().curAquariumId();
     record->prevGameType = currentGameType();
@@ -124,7 +117,7 @@ void LoadingHelper::loadSceneAquarium() {
 void LoadingHelper::loadSceneHatchery() {
     if (!isSingleGameCurrent()) return;
     keepSingleGamePlace();
-    if (hooks().pauseSummonTime) hooks().pauseSummonTime();
+    LoadingFlow::pauseSummonTime();
     auto record = std::make_shared<HatcheryLoadSceneData>();
     record->prevGameType = currentGameType();
     loadScene(eScene::Hatchery, record, {}, true);
@@ -148,15 +141,16 @@ void LoadingHelper::loadSceneLoadMap(eMapType mapType, int mapId, bool noAsk, bo
         UserEventMap& events = User::instance().userEventMap();
         if (mapType == eMapType::Event && events.admissionCount() >= 2 && !events.isEventing()) return;
         auto go = [mapType, mapId, isSummoning] {
-            if (isSummoning && hooks().removeSummon) hooks().removeSummon();
+            if (isSummoning) LoadingFlow::removeSummon();
             loadMap(mapType, mapId);
         };
         if (!useAds) {
             go();
             return;
         }
-        if (!hooks().showAds) return;
-        hooks().showAds(eAdsSystem::MoreEventMap, [go](bool shown) {
+        ILoadingFlow* flow = LoadingFlow::current();
+        if (!flow) return;
+        flow->showAds(eAdsSystem::MoreEventMap, [go](bool shown) {
             if (!shown) return;
             go();
             AnalyticsManager::logEvent("EventAds", "AdsReward", "AdsMoreEventMap");

@@ -2,6 +2,7 @@
 // Every scene change but Start→Logo and MapEditor→Start: a loading screen over the game, all windows
 // closed, the scene switched behind it, the screen faded out once the new scene has started. Also the small
 // default indicator, and the ways out of the single game (aquarium, hatchery, another map, a match map).
+// The summon timer and the ads are reached through the installed ILoadingFlow (Scripts/Services/ILoadingFlow.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,15 +31,6 @@ public:
 
     static void startLoadingDefault(bool allowHide);
     static void stopLoadingDefault(bool immediate, std::function<void()> doneCallback);
-
-    // What the map change needs of the summon timer and the ads (installed by the game; none: nothing).
-    struct Hooks {
-        std::function<void()> pauseSummonTime;
-        std::function<void()> removeSummon;
-        std::function<void(eAdsSystem placement, std::function<void(bool)> callback)> showAds;
-    };
-    static void setHooks(Hooks hooks);
-    static const Hooks& currentHooks();
 
 private:
     static void keepSingleGamePlace();

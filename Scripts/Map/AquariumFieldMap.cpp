@@ -16,6 +16,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IAquariumTouch.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Map/AquariumMoveTool.h"
 #include "Scripts/Fishing/FieldPools.h"
@@ -26,11 +27,6 @@
 using Engine::Vector3;
 
 namespace {
-AquariumFieldMap::Hooks& hookSlot() {
-    static AquariumFieldMap::Hooks hooks;
-    return hooks;
-}
-
 const FishRow* fishRow(int id) {
     try {
         return GameTableManager::instance().getRow<FishRow>(eTable::Fish, id);
@@ -44,8 +40,6 @@ Vector3 clampInto(Vector3 p, const Engine::Rect& area) {
     return {std::clamp(p.x, area.x, area.x + area.width), std::clamp(p.y, area.y, area.y + area.height), p.z};
 }
 }  // namespace
-
-void AquariumFieldMap::setHooks(Hooks hooks) { hookSlot() = std::move(hooks); }
 
 void AquariumFieldMap::initialize() {
     FieldMap::initialize();
@@ -168,7 +162,6 @@ void AquariumFieldMap::updateTouchEvent() {
     if (Engine::Input::touchCount() <= 0) return;
     const Engine::Touch touch = Engine::Input::getTouch(0);
     if (Engine::EventSystem::isPointerOverGameObject(touch.fingerId)) return;
-    const Hooks& hooks = hookSlot();
     switch (touch.phase) {
         case Engine::TouchPhase::Began: {
             Engine::Camera* cam = m_mainCamera.get();
@@ -181,9 +174,12 @@ void AquariumFieldMap::updateTouchEvent() {
             m_touchedFish = Engine::Ref<Fish>(fish);
             if (!fish) return;
             Corvex::Console::trace("Touched");
-            if (m_mode == eMode::Deco) GameServices::playSound({static_cast<int>(eResource::SeButton1)});
-            else if (hooks.openFishInfoWindow) hooks.openFishInfoWindow(fish->tableId());
-            if (hooks.triggerSelectionHaptic) hooks.triggerSelectionHaptic();
+            if (m_mode == eMode::Deco) {
+                GameServices::playSound({static_cast<int>(eResource::SeButton1)});
+            } else if (IAquariumTouch* touched = GameServices::aquariumTouch()) {
+                touched->openFishInfoWindow(fish->tableId());
+            }
+            if (IAquariumTouch* touched = GameServices::aquariumTouch()) touched->triggerSelectionHaptic();
             break;
         }
         case Engine::TouchPhase::Moved:

@@ -1,8 +1,8 @@
 #pragma once
 // The aquarium's water: the fish kept in the player's aquarium swim inside the screen's view; a touch opens a
-// fish's info window, and in decoration mode the decoration fish are dragged to new places kept in their
-// aquarium slots. The fish come from their pools and go back to them when removed or when the map goes.
-#include <functional>
+// fish's info window (through the installed IAquariumTouch), and in decoration mode the decoration fish are
+// dragged to new places kept in their aquarium slots. The fish come from their pools and go back to them when
+// removed or when the map goes.
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -26,13 +26,6 @@ public:
     static constexpr int kCurrentAquariumId = 1;
 
     enum class eMode : int { None = 0, Deco = 1 };
-
-    // What a touch asks of the windows and the platform; each does nothing until set.
-    struct Hooks {
-        std::function<void(int fishId)> openFishInfoWindow;
-        std::function<void()> triggerSelectionHaptic;
-    };
-    static void setHooks(Hooks hooks);
 
     void initialize() override;
     void initializeScreenWordArea();

@@ -1,6 +1,5 @@
 #include "Scripts/Scenes/LoadDataScene.h"
 
-#include <functional>
 #include <memory>
 
 #include "Corvex/Debug/Console.h"
@@ -12,30 +11,24 @@
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/GameSceneManager.h"
+#include "Scripts/Services/ILoadingFlow.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserInfo.h"
 
 namespace {
-std::function<void()>& removeSummonHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 void applyNoAds() {
     User& user = User::instance();
     if (user.userInfo().isNoAds() && GameAdsManager::initialized()) GameAdsManager::instance()->noAds();
 }
 }  // namespace
 
-void LoadDataScene::setRemoveSummon(std::function<void()> removeSummon) { removeSummonHook() = std::move(removeSummon); }
-
 void LoadDataScene::initialize() {
     GameScene::initialize();
     GameSchedulerManager::instance()->Dispose();
     HatcheryScheduleManager::instance()->Dispose();
-    if (removeSummonHook()) removeSummonHook()();
+    LoadingFlow::removeSummon();
     User& user = User::instance();
     if (!user.isInitialized()) user.initialize();
     user.userInfo().setCurAquariumId(1);

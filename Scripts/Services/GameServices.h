@@ -1,6 +1,8 @@
 #pragma once
 // The one registry through which the game reaches its neighbours and platform services: the game flow, the
-// UI shell's window openers, sound, analytics, the leaderboard, the ads manager and the service screens.
+// UI shell's window openers, sound, analytics, the leaderboard, the ads manager and the service screens, and
+// what the scene changes, the window manager, the consent scene and the aquarium ask of their neighbours.
+// (The back key's holds are asked all at once: GameWindowFlow::backKeyHeld in IGameWindowFlow.h.)
 // Each service is installed with a ScopedService that takes it out again when it goes (the game installs
 // the real ones at start-up, tests their recorders). Until one is installed the lookups answer none and the
 // calls do nothing: nothing is recorded or kept here.
@@ -10,15 +12,20 @@
 #include "Scripts/Services/PlatformServiceInterfaces.h"
 #include "Corvex/Pattern/ServiceSlot.h"
 
+class IAppTrackerFlow;
+class IAquariumTouch;
 class IFishingFlow;
 class IFishingWindows;
 class IGameFlow;
 class IGameUIManager;
+class IGameWindowPlatform;
+class ILoadingFlow;
 class IPlayerState;
 class ISingleGameSession;
 class ISummonService;
 class ITutorialState;
 class ISessionPopups;
+class ISocialLogin;
 class IGameHud;
 
 class GameServices {
@@ -38,6 +45,11 @@ public:
     static ITutorialState* tutorial() { return ServiceSlot<ITutorialState>::current(); }
     static ISessionPopups* sessionPopups() { return ServiceSlot<ISessionPopups>::current(); }
     static IGameHud* gameHud() { return ServiceSlot<IGameHud>::current(); }
+    static ILoadingFlow* loadingFlow() { return ServiceSlot<ILoadingFlow>::current(); }
+    static IGameWindowPlatform* gameWindowPlatform() { return ServiceSlot<IGameWindowPlatform>::current(); }
+    static IAppTrackerFlow* appTrackerFlow() { return ServiceSlot<IAppTrackerFlow>::current(); }
+    static IAquariumTouch* aquariumTouch() { return ServiceSlot<IAquariumTouch>::current(); }
+    static ISocialLogin* socialLogin() { return ServiceSlot<ISocialLogin>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

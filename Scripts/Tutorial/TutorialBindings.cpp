@@ -2,11 +2,12 @@
 
 #include "Corvex/Pattern/ServiceSlot.h"
 #include "Scripts/Constant/GameEnums.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Services/IFishingFlow.h"
 #include "Scripts/Tutorial/ClickTutorial.h"
 #include "Scripts/Services/IChestScreens.h"
+#include "Scripts/Services/IGameWindowFlow.h"
 #include "Scripts/Tutorial/TutorialManager.h"
-#include "Scripts/UI/GameUIManager.h"
 
 namespace {
 bool running() { return TutorialManager::instance().isRunning(); }
@@ -28,6 +29,10 @@ public:
     void runTutorial(eTutorial step) override { run(static_cast<int>(step)); }
 };
 ChestTutorial s_chestTutorial;
+class TutorialBackKeyHold final : public IBackKeyHold {
+public:
+    bool holdsBackKey() const override { return running(); }
+};
 // Never destroyed: the installer may still be asked to go during static destruction.
 ScopedService<IChestTutorial>& chestTutorialInstaller() {
     static auto* installer = new ScopedService<IChestTutorial>();
@@ -43,8 +48,13 @@ void installTutorialBindings() {
 
     if (!chestTutorialInstaller().installed()) chestTutorialInstaller().install(&s_chestTutorial);
 
-    GameUIManager::Hooks windows = GameUIManager::hooks();
-    auto before = windows.isBackKeyBlocked;
-    windows.isBackKeyBlocked = [before] { return running() || (before && before()); };
-    GameUIManager::setHooks(std::move(windows));
+    installTutorialBackKeyHold();
+}
+
+void installTutorialBackKeyHold() {
+    static TutorialBackKeyHold backKey;
+    static ScopedService<IBackKeyHold> backKeyInstalled;
+    backKeyInstalled.install(&backKey);
+    static const Engine::SignalConnection reset =
+        gameProcessResetting().connect([] { backKeyInstalled.uninstall(); });
 }

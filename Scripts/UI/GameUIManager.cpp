@@ -9,6 +9,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameWindowFlow.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserTutorial.h"
@@ -24,18 +25,10 @@ constexpr int F = 0;
 constexpr int _ = -1;
 constexpr int kMainTutorialStep = 300;
 
-GameUIManager::Hooks& hookStore() {
-    static GameUIManager::Hooks hooks;
-    return hooks;
-}
-
 void force(bool& field, int value) {
     if (value >= 0) field = value != 0;
 }
 }  // namespace
-
-void GameUIManager::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
-const GameUIManager::Hooks& GameUIManager::hooks() { return hookStore(); }
 
 void GameUIManager::onCreated() {
     MonoSingleton::onCreated();
@@ -64,7 +57,7 @@ std::string GameUIManager::windowNameOf(const std::string& path) {
 
 void GameUIManager::update() {
     if (!Engine::Input::backKeyReleased()) return;
-    if (const auto& blocked = hooks().isBackKeyBlocked; blocked && blocked()) return;
+    if (GameWindowFlow::backKeyHeld()) return;
     UIGameWindow* window = getLastWindow<UIGameWindow>();
     if (!window || window->isEventRunning() || window->useBlockEscapeKey()) return;
     window->back();
@@ -212,7 +205,7 @@ void GameUIManager::openNotEnoughGoldWindow(long long notEoughGold) {
     UINotEnoughGoldWindowCreateData data;
     data.notEnoughGold = notEoughGold;
     openRow<UIGameWindow>(eWindow::NotEnoughGoldWindow, {false, F, _, _, F, _, false}, data);
-    if (const auto& haptic = hooks().triggerWarningHaptic) haptic();
+    GameWindowFlow::triggerWarningHaptic();
 }
 void GameUIManager::openRodUpgradeWindow(UIGameWindowCreateData& d) {
     openRow<UIGameWindow>(eWindow::RodUpgradeWindow, {false, F, _, _, F, _, false}, d);
@@ -296,7 +289,7 @@ void GameUIManager::openHatcheryEventWindow(float openDelay) {
     // Back in the single game the rewards platform is set up again; elsewhere nothing happens.
     data.closeLastCallback = [] {
         if (Engine::Scenes::activeScene() != "SingleGame") return;
-        if (const auto& init = hooks().initializeRewardsPlatform) init();
+        GameWindowFlow::initializeRewardsPlatform();
     };
     openRow<UIGameWindow>(eWindow::UIHatcheryEventWindow, {false, F, F, _, _, _, false}, data);
 }

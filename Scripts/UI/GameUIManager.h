@@ -1,6 +1,7 @@
 #pragma once
 // The game's window manager: every game window is opened through one of its openers, at most one window per
-// file name is open, and the back key goes to the top window first.
+// file name is open, and the back key goes to the top window first. What it asks of the parts around it (who
+// holds the back key, the platform's vibration and rewards bridge) is in Scripts/Services/IGameWindowFlow.h.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,15 +18,6 @@ class GameUIManager : public Corvex::UIManager<GameUIManager>, public IGameUIMan
 public:
     static constexpr const char* kRootCanvasTag = "RootCanvas";
     static constexpr const char* kLoadingCanvasTag = "LoadingCanvas";
-
-    // What the window manager asks of the game flow and the platform; each answers "nothing" until set.
-    struct Hooks {
-        std::function<bool()> isBackKeyBlocked;         // a loading screen or a tutorial step is showing
-        std::function<void()> triggerWarningHaptic;     // the warning vibration
-        std::function<void()> initializeRewardsPlatform;  // the single game's rewards-platform bridge
-    };
-    static void setHooks(Hooks hooks);
-    static const Hooks& hooks();
 
     using Corvex::UIManager<GameUIManager>::Dispose;
 

@@ -10,6 +10,7 @@
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/ISocialLogin.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/HatcheryScheduleManager.h"
 #include "Scripts/Table/EquipmentTables.h"
@@ -19,11 +20,6 @@
 #include "Scripts/User/UserModules.h"
 
 namespace {
-std::function<bool(int)>& socialLoginQuery() {
-    static std::function<bool(int)> query;
-    return query;
-}
-
 template <class Table>
 const typename Table::Row* findRow(eTable key, int id) {
     const auto* table = UserModuleSupport::table<Table>(key);
@@ -72,8 +68,8 @@ bool aquarium(const User& u) {
 }
 
 bool facebook() {
-    const auto& query = socialLoginQuery();
-    const bool loggedIn = query && query(static_cast<int>(Corvex::ePlatform::FaceBook));
+    const ISocialLogin* login = GameServices::socialLogin();
+    const bool loggedIn = login && login->isLoggedIn(static_cast<int>(Corvex::ePlatform::FaceBook));
     return !loggedIn;
 }
 
@@ -107,10 +103,6 @@ bool survival(const User& u) {
 
 bool seasonPass(const User& u) { return u.userSeasonPass().isPlaying() && u.userSeasonPass().isHaveRewardToReceive(); }
 }  // namespace
-
-void UINotifiMarker::setSocialLoginQuery(std::function<bool(int platform)> query) {
-    socialLoginQuery() = std::move(query);
-}
 
 std::optional<bool> UINotifiMarker::isShow(eNotifiMarker type) {
     const int value = static_cast<int>(type);

@@ -1,7 +1,7 @@
 #pragma once
 // A badge on a button or tab, shown exactly while its condition on the player model holds. It never polls:
-// it checks when created and when someone raises one of the two marker events.
-#include <functional>
+// it checks when created and when someone raises one of the two marker events. The Facebook badge asks the
+// installed ISocialLogin (none installed: not signed in).
 #include <optional>
 
 #include <vector>
@@ -14,9 +14,6 @@ class UINotifiMarkerEventArgs;
 
 class UINotifiMarker : public Engine::Component {
 public:
-    // Whether the social platform of that id reports a signed-in user; none set: not signed in.
-    static void setSocialLoginQuery(std::function<bool(int platform)> query);
-
     void awake() override;
     void onDestroy() override;
 

@@ -2,15 +2,12 @@
 
 #include "Corvex/Debug/Console.h"
 #include "Engine/Core/Object.h"
+#include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IAppTrackerFlow.h"
 
 namespace {
-UIAppTrackerScene::Hooks& hookStore() {
-    static UIAppTrackerScene::Hooks hooks;
-    return hooks;
-}
+IAppTrackerFlow* flow() { return GameServices::appTrackerFlow(); }
 }  // namespace
-
-void UIAppTrackerScene::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
 
 void UIAppTrackerScene::awake() {
     Corvex::Console::check(m_btnContinue.get() != nullptr, "m_btnContinue is null");
@@ -22,13 +19,11 @@ void UIAppTrackerScene::onOpenAppTrackingAlert() {
 }
 
 Engine::Routine UIAppTrackerScene::coStart(Engine::Ref<UIAppTrackerScene>) {
-    const Hooks& hooks = hookStore();
-    const bool noAds = hooks.storedNoAds ? hooks.storedNoAds() : false;
-    if (hooks.initializeAds) hooks.initializeAds(noAds);
+    if (IAppTrackerFlow* f = flow()) f->initializeAds(f->storedNoAds());
     auto ready = [] {
-        const auto& isReady = hookStore().isAdsInitialized;
-        return !isReady || isReady();
+        IAppTrackerFlow* f = flow();
+        return !f || f->isAdsInitialized();
     };
     while (!ready()) co_await Engine::nextFrame();
-    if (const auto& load = hookStore().loadSingleGame) load();
+    if (IAppTrackerFlow* f = flow()) f->loadSingleGame();
 }

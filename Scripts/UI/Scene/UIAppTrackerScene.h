@@ -1,7 +1,6 @@
 #pragma once
-// The app-tracking consent scene: its continue button starts the ads and then enters the single game.
-#include <functional>
-
+// The app-tracking consent scene: its continue button starts the ads and then enters the single game, through
+// the installed IAppTrackerFlow (Scripts/Services/IAppTrackerFlow.h).
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/UI/Button.h"
@@ -9,15 +8,6 @@
 
 class UIAppTrackerScene : public UIGameScene {
 public:
-    // The start-up services this scene drives; each does nothing until set.
-    struct Hooks {
-        std::function<void(bool noAds)> initializeAds;
-        std::function<bool()> isAdsInitialized;
-        std::function<void()> loadSingleGame;  // "SingleGame", funnel FirstOpen, game type Single
-        std::function<bool()> storedNoAds;
-    };
-    static void setHooks(Hooks hooks);
-
     void awake() override;
     // Bound to the continue button.
     void onOpenAppTrackingAlert();

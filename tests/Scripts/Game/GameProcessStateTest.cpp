@@ -17,7 +17,10 @@
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Game/SingleGameParts.h"
-#include "Scripts/Loading/LoadingHelper.h"
+#include "Scripts/Services/IAppTrackerFlow.h"
+#include "Scripts/Services/IGameWindowFlow.h"
+#include "Scripts/Services/ILoadingFlow.h"
+#include "Scripts/Tutorial/TutorialBindings.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 #include "tests/support/ServiceStandIns.h"
 #include "tests/support/TestSupport.h"
@@ -54,19 +57,16 @@ TEST_F(GameProcessStateTest, WhatAFirstGameLeavesIsGoneForTheSecond) {
     const std::string realDevice = Engine::DeviceInfo::deviceUniqueIdentifier();
 
     const Case cases[] = {
-        {"the loading helper's hooks",
+        {"the content's bindings (single game parts, loading flow, consent flow, loading screen's back-key hold)",
+         [] { installGameFlowBindings(); },
          [] {
-             LoadingHelper::Hooks hooks;
-             hooks.pauseSummonTime = [] {};
-             hooks.showAds = [](eAdsSystem, std::function<void(bool)>) {};
-             LoadingHelper::setHooks(std::move(hooks));
-         },
-         [] {
-             const auto& h = LoadingHelper::currentHooks();
-             return h.pauseSummonTime || h.removeSummon || h.showAds;
+             return ServiceSlot<SingleGameParts>::current() != nullptr ||
+                    ServiceSlot<ILoadingFlow>::current() != nullptr ||
+                    ServiceSlot<IAppTrackerFlow>::current() != nullptr ||
+                    ServiceSlot<IBackKeyHold>::current() != nullptr;
          }},
-        {"the content's bindings (single game parts, loading hooks)", [] { installGameFlowBindings(); },
-         [] { return ServiceSlot<SingleGameParts>::current() != nullptr || LoadingHelper::currentHooks().showAds; }},
+        {"the tutorial's back-key hold", [] { installTutorialBackKeyHold(); },
+         [] { return ServiceSlot<IBackKeyHold>::current() != nullptr; }},
         {"the HUD's idle query", [] { HudSupport::setPlayerIdleQuery([] { return false; }); },
          [] { return !HudSupport::isSingleGameIdle(); }},
         {"the audio settings",

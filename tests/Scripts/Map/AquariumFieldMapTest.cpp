@@ -1,5 +1,6 @@
 // The aquarium field: kept fish swim inside the view, decoration fish get and keep their places in their
-// slots, decoration mode hides the swimmers and marks the decoration fish, and dragging stays on screen.
+// slots, decoration mode hides the swimmers and marks the decoration fish, and dragging stays on screen; a
+// touch on a fish opens its info window, or in decoration mode only picks it up.
 #include <gtest/gtest.h>
 
 #include "Engine/Input/Input.h"
@@ -7,6 +8,7 @@
 #include "Scripts/Map/AquariumFieldMap.h"
 #include "Scripts/Map/MapManager.h"
 #include "tests/Scripts/Map/FieldMapTestSupport.h"
+#include "tests/support/AquariumTouchStandIn.h"
 
 namespace {
 
@@ -135,6 +137,35 @@ TEST_F(AquariumFieldMapTest, DraggingADecorationFishPastTheEdgeStoresThePlaceOnT
     ASSERT_TRUE(slot(deco)->fishPos.has_value());
     EXPECT_NEAR(slot(deco)->fishPos->x, screen.x + screen.width, 0.05f);
     EXPECT_EQ(field()->touchedFish(), nullptr);
+}
+
+TEST_F(AquariumFieldMapTest, ATouchedFishOpensItsInfoWindowOutsideDecorationModeAndBuzzesEitherWay) {
+    const int deco = aquarium().addFish(1, kDeco)->uid;
+    aquarium().setSlotFishPos(1, deco, 0.0f, 0.0f, 0.0f);
+    mapMgr->setAquariumMap(1);
+    run(2);
+    Fish* fish = fishOf(deco);
+    ASSERT_NE(fish, nullptr);
+    auto touch = [&] {
+        const Engine::Vector2 c = fish->getBounds().center();
+        const Vector3 at = camera->worldToScreenPoint({c.x, c.y, 0.0f});
+        Engine::Input::injectTouchDown(0, {at.x, at.y});
+        run(1);
+        Engine::Input::injectTouchUp(0, {at.x, at.y});
+        run(1);
+    };
+
+    touch();  // nothing installed: the touch still picks the fish up and asks no one
+    AquariumTouchStandIn asked;
+    touch();
+    EXPECT_EQ(asked.fishInfoOpened, (std::vector<int>{kDeco}));
+    EXPECT_EQ(asked.selectionHaptics, 1);
+
+    field()->setMode(AquariumFieldMap::eMode::Deco);
+    run(1);
+    touch();
+    EXPECT_EQ(asked.fishInfoOpened.size(), 1u);  // decoration mode only picks it up
+    EXPECT_EQ(asked.selectionHaptics, 2);
 }
 
 TEST_F(AquariumFieldMapTest, RemovingAFishHandsItBackAndUnknownUidsDoNothing) {

@@ -1,13 +1,16 @@
 // The step base and the manager: delays and fades on real time, time stop kept and restored, completion
-// stored once, chains, and the skip question.
+// stored once, chains, the skip question, and the back key held while a step runs.
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Services/GameServices.h"
+#include "Scripts/Services/IGameWindowFlow.h"
 #include "Scripts/Services/ITutorialState.h"
 #include "Scripts/Tutorial/TapTutorial.h"
+#include "Scripts/Tutorial/TutorialBindings.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/DataSerialize/Data/UserTutorialData.h"
 #include "tests/Scripts/Tutorial/TutorialFixture.h"
@@ -59,6 +62,24 @@ TEST_F(TutorialStepTest, TheScreensSeeARunningStepThroughTheRegistry) {
     manager().Dispose();
     frames(1);
     EXPECT_FALSE(state->isRunning());
+}
+
+TEST_F(TutorialStepTest, ARunningStepHoldsTheBackKeyFromTheWindowsOnceTheBindingsAreInstalled) {
+    ASSERT_NE(run(kFirst), nullptr);
+    EXPECT_FALSE(GameWindowFlow::backKeyHeld());  // nothing installed: the windows take the back key
+    installTutorialBackKeyHold();
+    installTutorialBackKeyHold();  // a second registration installs the one hold again
+    EXPECT_EQ(ServiceSlot<IBackKeyHold>::installedCount(), 1);
+    EXPECT_TRUE(GameWindowFlow::backKeyHeld());
+    manager().Dispose();
+    frames(1);
+    EXPECT_FALSE(GameWindowFlow::backKeyHeld());
+    ASSERT_NE(run(kFirst), nullptr);
+    EXPECT_TRUE(GameWindowFlow::backKeyHeld());
+    // The game's reset takes the hold out until the next registration.
+    gameProcessResetting().invoke();
+    EXPECT_EQ(ServiceSlot<IBackKeyHold>::installedCount(), 0);
+    EXPECT_FALSE(GameWindowFlow::backKeyHeld());
 }
 
 TEST_F(TutorialStepTest, ATimeStopStepRestoresTheTimeScaleItFound) {

@@ -4,6 +4,7 @@
 #include "Engine/UI/PointerEventData.h"
 #include "Scripts/UI/eWindow.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
+#include "tests/support/GameWindowFlowStandIns.h"
 
 namespace {
 
@@ -110,11 +111,13 @@ TEST_F(GameWindowTest, BackKeyClosesTheTopWindowOnlyAndNotWhileItFades) {
     EXPECT_TRUE(manager->isOpenedByPath(eWindow::ReviewWindow));
 
     // Blocked while a loading screen or a tutorial runs.
-    GameUIManager::setHooks({[] { return true; }, nullptr, nullptr});
-    pressBack();
-    run(0.4f);
-    EXPECT_TRUE(manager->isOpenedByPath(eWindow::ReviewWindow));
-    GameUIManager::setHooks({});
+    {
+        BackKeyHoldStandIn loading(true);
+        BackKeyHoldStandIn tutorial(false);  // one holding part is enough, whichever was installed last
+        pressBack();
+        run(0.4f);
+        EXPECT_TRUE(manager->isOpenedByPath(eWindow::ReviewWindow));
+    }
     pressBack();
     run(0.4f);
     EXPECT_EQ(manager->windowCount(), 0);

@@ -9,6 +9,7 @@
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Scheduler/Scheduler.h"
 #include "Scripts/UI/NotifiMarker/UINotifiMarker.h"
+#include "tests/support/SocialLoginStandIn.h"
 #include "tests/support/UserModuleFixture.h"
 
 namespace {
@@ -22,10 +23,6 @@ void raise(eUINotifiMarkerEvent type, eNotifiMarker markerType) {
 
 class NotifiMarkerTest : public UserModuleFixture {
 protected:
-    void TearDown() override {
-        UINotifiMarker::setSocialLoginQuery(nullptr);
-        UserModuleFixture::TearDown();
-    }
     UINotifiMarker* marker(eNotifiMarker type) {
         Engine::Object* o = Engine::Object::create("Marker");
         // Set before it wakes, as the layout does.
@@ -59,8 +56,7 @@ struct Case {
 };
 
 TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEvent) {
-    bool facebookLoggedIn = true;
-    UINotifiMarker::setSocialLoginQuery([&](int platform) { return platform == 2 && facebookLoggedIn; });
+    SocialLoginStandIn facebook(2);
     const int bossQuestId = 1;
     const Case cases[] = {
         {"Ranking", eNotifiMarker::Ranking, [](User& u) { u.userProfile().needOpenRankingWindow = true; },
@@ -87,8 +83,8 @@ TEST_F(NotifiMarkerTest, EachMarkerShowsExactlyWhileItsConditionHoldsAfterItsEve
              for (int i = 0; i < 200; ++i) u.userCarry().addFish(1);
          },
          [](User& u) { u.userCarry().removeAllFish(); }},
-        {"Facebook", eNotifiMarker::Facebook, [&](User&) { facebookLoggedIn = false; },
-         [&](User&) { facebookLoggedIn = true; }},
+        {"Facebook", eNotifiMarker::Facebook, [&](User&) { facebook.loggedIn = false; },
+         [&](User&) { facebook.loggedIn = true; }},
         {"Summon", eNotifiMarker::Summon,
          [](User& u) {
              ASSERT_FALSE(u.userSummon().getEnumerator().empty());

@@ -21,6 +21,7 @@
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserCatalog.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
+#include "tests/support/AppTrackerFlowStandIn.h"
 
 namespace {
 
@@ -80,11 +81,9 @@ TEST_F(SceneAndTabTest, SceneUIRootHandsOverItsRootCanvas) {
 }
 
 TEST_F(SceneAndTabTest, AppTrackerContinueStartsTheAdsWaitsForThemThenEntersTheSingleGame) {
-    std::vector<bool> adsNoAds;
-    bool adsReady = false;
-    int loads = 0;
-    UIAppTrackerScene::setHooks({[&](bool noAds) { adsNoAds.push_back(noAds); }, [&] { return adsReady; },
-                                 [&] { ++loads; }, [] { return true; }});
+    AppTrackerFlowStandIn flow;
+    flow.noAds = true;
+    flow.adsReady = false;
     Engine::Object* o = Engine::Object::create("UIAppTrackerScene");
     o->setActive(false);
     auto* scene = o->addComponent<UIAppTrackerScene>();
@@ -92,15 +91,14 @@ TEST_F(SceneAndTabTest, AppTrackerContinueStartsTheAdsWaitsForThemThenEntersTheS
     o->setActive(true);
     scene->onOpenAppTrackingAlert();
     EXPECT_FALSE(scene->m_btnContinue.get()->interactable());
-    EXPECT_EQ(adsNoAds, (std::vector<bool>{true}));
+    EXPECT_EQ(flow.adsStartedWithNoAds, (std::vector<bool>{true}));
     run(0.5f);
-    EXPECT_EQ(loads, 0);
-    adsReady = true;
+    EXPECT_EQ(flow.singleGameLoads, 0);
+    flow.adsReady = true;
     run(0.1f);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(flow.singleGameLoads, 1);
     run(0.5f);
-    EXPECT_EQ(loads, 1);
-    UIAppTrackerScene::setHooks({});
+    EXPECT_EQ(flow.singleGameLoads, 1);
 }
 
 TEST_F(SceneAndTabTest, CanvasMatchesHeightOnlyOnWideScreens) {

@@ -97,7 +97,6 @@ protected:
     }
     void TearDown() override {
         for (const auto& path : m_paths) Engine::Templates::unregisterTemplate(path);
-        GameUIManager::setHooks({});
         Engine::Time::setTimeScale(1.0f);
         EngineFixture::TearDown();
     }

@@ -5,6 +5,7 @@
 
 #include "Scripts/UI/eWindow.h"
 #include "tests/Scripts/UI/UIWindowFixture.h"
+#include "tests/support/GameWindowFlowStandIns.h"
 
 namespace {
 
@@ -223,20 +224,18 @@ TEST_F(WindowTableTest, PackageWindowsAreDistinctButEachOpensOnce) {
 }
 
 TEST_F(WindowTableTest, NotEnoughGoldTriggersTheWarningHapticEvenWhenNothingOpens) {
-    int haptics = 0;
-    GameUIManager::setHooks({nullptr, [&] { ++haptics; }, nullptr});
+    GameWindowPlatformStandIn platform;
     manager->openNotEnoughGoldWindow(50);  // no template: nothing opens
     EXPECT_EQ(manager->windowCount(), 0);
-    EXPECT_EQ(haptics, 1);
+    EXPECT_EQ(platform.warningHaptics, 1);
 }
 
 TEST_F(WindowTableTest, HatcheryEventWindowReinitialisesTheRewardsPlatformOnlyInTheSingleGame) {
     addTemplate(eWindow::UIHatcheryEventWindow);
-    int initialised = 0;
-    GameUIManager::setHooks({nullptr, nullptr, [&] { ++initialised; }});
+    GameWindowPlatformStandIn platform;
     manager->openHatcheryEventWindow(0.0f);
     window(eWindow::UIHatcheryEventWindow)->onCloseImmediate();
-    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(platform.rewardsPlatformInitialised, 1);
 
     Engine::Scenes::registerScene("Aquarium", [] {});
     Engine::Scenes::loadScene("Aquarium");
@@ -244,7 +243,7 @@ TEST_F(WindowTableTest, HatcheryEventWindowReinitialisesTheRewardsPlatformOnlyIn
     manager->openHatcheryEventWindow(0.0f);
     ASSERT_NE(window(eWindow::UIHatcheryEventWindow), nullptr);
     window(eWindow::UIHatcheryEventWindow)->onCloseImmediate();
-    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(platform.rewardsPlatformInitialised, 1);
 }
 
 TEST_F(WindowTableTest, UpdateMessageWindowMovesUnderTheLoadingCanvas) {

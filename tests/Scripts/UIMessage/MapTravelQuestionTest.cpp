@@ -1,5 +1,9 @@
-// Travelling to another map asks first, in the warning question: no stays, yes starts the map's loading.
+// Travelling to another map asks first, in the warning question: no stays, yes starts the map's loading; a
+// travel paid with an ad goes only once the ad was watched.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 #include "Content/Scenes/SceneKit.h"
 #include "Scripts/Constant/StringKeys.h"
@@ -8,6 +12,7 @@
 #include "Scripts/UI/Window/UIImageMessageWindow/UIImageMessageWindow.h"
 #include "Scripts/UI/eWindow.h"
 #include "tests/Scripts/UIMessage/MessageWindowFixture.h"
+#include "tests/support/LoadingFlowStandIn.h"
 
 namespace {
 
@@ -41,6 +46,38 @@ TEST_F(MapTravelQuestionTest, NoStaysAndYesStartsTheMapsLoading) {
         seconds(0.5);
         EXPECT_FALSE(windows->isOpenedByPath(eWindow::ImageMessageWindow));
         EXPECT_EQ(loading(), yes);
+    }
+}
+
+
+TEST_F(MapTravelQuestionTest, ATravelPaidWithAnAdGoesOnlyOnceTheAdWasWatched) {
+    struct Case {
+        const char* name;
+        bool flowInstalled;
+        bool adWatched;
+        bool goes;
+    };
+    // The last case starts the loading screen, which stays up: it goes last.
+    const Case cases[] = {{"no flow installed: no ad, no travel", false, false, false},
+                          {"the ad was not watched", true, false, false},
+                          {"the ad was watched", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<LoadingFlowStandIn> flow;
+        if (c.flowInstalled) {
+            flow.emplace();
+            flow->adWatched = c.adWatched;
+        }
+        LoadingHelper::loadSceneLoadMap(eMapType::Normal, kMap, false, true);
+        auto* window = opened<UIImageMessageWindow>(eWindow::ImageMessageWindow);
+        ASSERT_NE(window, nullptr);
+        tap(window->m_btnYes.get());
+        seconds(0.5);
+        EXPECT_EQ(loading(), c.goes);
+        if (flow) {
+            EXPECT_EQ(flow->adsShown, (std::vector<eAdsSystem>{eAdsSystem::MoreEventMap}));
+            EXPECT_EQ(flow->summonRemovals, 0);  // no summon was running
+        }
     }
 }
 
