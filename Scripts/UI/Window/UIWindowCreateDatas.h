@@ -47,6 +47,15 @@ public:
     eReserveType reserveType = eReserveType::AcquireFirst;
 };
 
+class UIItemGivementWindowCreateData : public UIGameWindowCreateData {
+public:
+    int itemId = 0;
+    int itemCount = 0;
+    std::string title;
+    // Run when the get button is pressed, before the window closes; may be empty.
+    std::function<void()> getCallback;
+};
+
 class UINotEnoughGoldWindowCreateData : public UIGameWindowCreateData {
 public:
     long long notEnoughGold = 0;
