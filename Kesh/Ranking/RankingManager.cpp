@@ -51,7 +51,7 @@ std::optional<int64_t> integerAt(const Json& entry, const char* key) {
 std::optional<std::vector<RankingManager::UserScore>> entriesOf(Json list, std::string& error) {
     std::vector<RankingManager::UserScore> scores;
     for (auto& [key, child] : childrenOf(list)) {
-        auto score = RankingManager::UserScore::fromEntry(*child, error);
+        auto score = RankingManager::userScoreFromEntry(*child, error);
         if (!score) {
             error = "entry " + key + ": " + error;
             return std::nullopt;
@@ -162,12 +162,12 @@ eOutcome enterScore(Json& list, const RankingManager::UserScore& s, const std::s
 
 }  // namespace
 
-RankingManager::UserScore::UserScore(std::string id, int64_t frameId, int64_t iconId, int64_t userGradeId,
-                                     std::string nickName, int64_t score, int64_t mapId)
+RankingUserScore::RankingUserScore(std::string id, int64_t frameId, int64_t iconId, int64_t userGradeId,
+                                   std::string nickName, int64_t score, int64_t mapId)
     : id(std::move(id)), frameId(frameId), iconId(iconId), userGradeId(userGradeId), nickName(std::move(nickName)),
       score(score), mapId(mapId) {}
 
-std::optional<RankingManager::UserScore> RankingManager::UserScore::fromEntry(const Json& entry, std::string& error) {
+std::optional<RankingManager::UserScore> RankingManager::userScoreFromEntry(const Json& entry, std::string& error) {
     if (!entry.is_object()) {
         error = "not an object";
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include "Corvex/Pattern/MonoSingleton.h"
 #include "Engine/Net/CloudDbReference.h"
 #include "Engine/Time/DateTime.h"
+#include "Kesh/Ranking/RankingUserScore.h"
 
 namespace Kesh::Ranking::Tidecrest {
 
@@ -45,24 +46,9 @@ public:
     };
 
     // One row of a list.
-    struct UserScore {
-        int64_t ranking = 0;  // 1-based place once numbered
-        std::string id;
-        int64_t frameId = 0;
-        int64_t iconId = 0;
-        int64_t userGradeId = 0;
-        std::string nickName;
-        int64_t score = 0;
-        int64_t mapId = 0;
-        int64_t stamp = 0;
-        bool isReceiveReward = false;
-
-        UserScore() = default;
-        UserScore(std::string id, int64_t frameId, int64_t iconId, int64_t userGradeId, std::string nickName,
-                  int64_t score, int64_t mapId);
-        // From one entry read from the database; none (with the reason) for an entry of the wrong shape.
-        static std::optional<UserScore> fromEntry(const nlohmann::json& entry, std::string& error);
-    };
+    using UserScore = RankingUserScore;
+    // From one entry read from the database; none (with the reason) for an entry of the wrong shape.
+    static std::optional<UserScore> userScoreFromEntry(const nlohmann::json& entry, std::string& error);
 
     enum class eDependencyStatus { Available, UnavailableOther };
 

@@ -1,13 +1,18 @@
 #pragma once
 // The game's side of the season ranking: brought up by the logo scene (the season's close time kept in the
 // preferences, the refresh interval and the rod level the ranking opens at, the ranking database client
-// started and the close time read once it is up), and the estimate of a player's place before the ranking
-// server placed them.
+// started and the close time read once it is up), the season's top list and the player's place in it, the
+// match scores sent as new season bests, and the count-downs and refreshes of the open ranking window.
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Corvex/Pattern/MonoSingleton.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Time/DateTime.h"
+#include "Engine/Time/TimeSpan.h"
+#include "Kesh/Ranking/RankingUserScore.h"
 
 class GameRankingManager : public Corvex::MonoSingleton<GameRankingManager> {
 public:
@@ -17,7 +22,24 @@ public:
     // Clears the player's season fields and the fetched flags.
     void reset();
     // Reads the season's close time; a changed one is stored and clears the player's season fields.
+    // The new close time and the cleared fields are saved together.
     void fetchResetTime(std::function<void(bool)> callback);
+    // Reads the top list and places the player by their own entry, or estimates the place below the list.
+    void fetchRanking(std::function<void(bool)> callback);
+    // A match score: the close time is read first, so a new season's best is judged against the cleared
+    // fields. A new best is kept in the profile; it is sent when the read succeeded and it is at most
+    // MaxSentScore, and otherwise kept pending and sent after the next successful read of the close time.
+    void setScore(int newScore, int mapId);
+    // The ranking window's count-downs and refreshes, run once a frame between these two calls.
+    void startAutoUpdate();
+    void stopAutoUpdate();
+    bool isAutoUpdating() const { return m_isAutoUpdating; }
+    bool canUpdate() const;
+    // The first listed entry of the player with this id (entries carry the ranking client's entryId of it).
+    std::optional<Kesh::Ranking::Tidecrest::RankingUserScore> tryGetTopRank(const std::string& userId) const;
+    const std::vector<Kesh::Ranking::Tidecrest::RankingUserScore>& topRankDatas() const { return m_topRankDatas; }
+    // A best not yet sent (a failed close-time read); 0 when none.
+    int pendingScore() const { return m_pendingScore; }
 
     bool isInitialized() const { return m_isInitialized; }
     bool isFetchedResetTime() const { return m_isFetchedResetTime; }
@@ -31,6 +53,18 @@ public:
 
     // The season changed and the player's season fields were cleared.
     Engine::Signal<> onReset;
+    // Time left until the season closes, every frame while auto-updating (zero while the close time is read).
+    Engine::Signal<Engine::TimeSpan> onResetRemainTime;
+    // A new top list arrived.
+    Engine::Signal<> onRefresh;
+    // Time left until the next refresh, every frame while auto-updating (zero while the list is read).
+    Engine::Signal<Engine::TimeSpan> onRefreshRemainTime;
+
+    static constexpr int MaxSentScore = 2999999;
+    // The real-time pause after an automatic read.
+    static constexpr double AutoFetchPauseSeconds = 60.0;
+
+    void update() override;
 
     // With a target of 0 the current rank. Otherwise walks the UserRanking rows in order: a band that holds
     // the current rank keeps it; the first band whose ratio range (minRatio, maxRatio] holds
@@ -38,6 +72,18 @@ public:
     static int getFakeRank(int curRank, int curScore, int targetScore);
 
 private:
+    void applyCloseTime(Engine::DateTime closeTime, int64_t closeTimeMs);
+    void submit(int score, int mapId);
+
+    std::vector<Kesh::Ranking::Tidecrest::RankingUserScore> m_topRankDatas;
+    bool m_isFetchingRankingDatas = false;
+    bool m_isAutoUpdating = false;
+    enum class eCycleStep { Check, Reset, Refresh };
+    eCycleStep m_cycleStep = eCycleStep::Check;
+    Engine::DateTime m_cycleNow;
+    double m_autoResumeAt = 0.0;  // real time the update cycle waits for
+    int m_pendingScore = 0;
+    int m_pendingMapId = 0;
     int m_refreshInterval = 0;
     int m_rankingOpenRodLevel = 0;
     bool m_isFetchingResetTime = false;

@@ -7,6 +7,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/DataSerialize/UserDataSerializer.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/GameRankingManager.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameLoadSceneData.h"
@@ -52,7 +53,8 @@ void LoadDataScene::initialize() {
         UserDataSerializer serializer;
         serializer.setParseCloudData(std::vector<uint8_t>(record->data.begin(), record->data.end()));
         user.deserialize(serializer, true);
-        // The PVP season state resets with the ranking client, which comes with the match service.
+        // The restored player's season fields come from the ranking again, not from the record.
+        GameRankingManager::instance()->reset();
         applyNoAds();
     }
     // The scheduler's frame loop again for the reloaded player's works.

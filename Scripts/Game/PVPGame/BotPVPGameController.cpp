@@ -7,6 +7,8 @@
 #include "Scripts/UI/UIGameBase.h"
 #include "Scripts/EventBus/BotPVPGameEventArgs.h"
 #include "Scripts/Fishing/PlayerControllerBase.h"
+#include "Scripts/Game/GameRankingManager.h"
+#include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
 
 namespace {
@@ -73,6 +75,9 @@ void BotPVPGameController::onStatePlay_Update() {
 }
 
 void BotPVPGameController::onStateEnd_Begin(const Corvex::StateArgs&) {
+    // The match total goes to the season ranking with the room's map.
+    const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    GameRankingManager::instance()->setScore(myScore, room ? room->mapId : 0);
     setPlayersState(static_cast<int>(PlayerState::None));
 }
 
