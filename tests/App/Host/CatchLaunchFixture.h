@@ -38,7 +38,9 @@ protected:
         input(key, ePointer::PointerUp, static_cast<float>(frames) / 60.0f);
     }
     // The nearest fish of the field that this rod and bait land for sure.
-    static Fish* landableFish(float nearX) {
+    static Fish* landableFish(float nearX) { return nearestFish(nearX, eFishingResult::Success); }
+    // The nearest fish of the field (summoned ones aside) whose bite on this rod and bait ends with that result.
+    static Fish* nearestFish(float nearX, eFishingResult result) {
         SingleGame* game = singleGame();
         MapManager* maps = game ? game->mapMgr().get() : nullptr;
         FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
@@ -49,7 +51,7 @@ protected:
         for (const auto& [uid, ref] : field->fishes()) {
             Fish* fish = ref.get();
             if (!fish || fish->isSummonFish()) continue;
-            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::Success) continue;
+            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != result) continue;
             if (!best || std::fabs(fish->transform()->position().x - nearX) < std::fabs(best->transform()->position().x - nearX))
                 best = fish;
         }

@@ -141,23 +141,7 @@ protected:
         return -1;
     }
     // The nearest fish of the field that bites this rod's bait and is too strong for it.
-    static Fish* tooStrongFish(float nearX) {
-        SingleGame* game = singleGame();
-        MapManager* maps = game ? game->mapMgr().get() : nullptr;
-        FishingFieldMap* field = maps ? maps->getFieldMap<FishingFieldMap>() : nullptr;
-        if (!field || !controller()) return nullptr;
-        const PlayerStatus& status = controller()->status();
-        const eSizeType bait = status.curBaitSize != eSizeType::None ? status.curBaitSize : status.defaultBaitSize;
-        Fish* best = nullptr;
-        for (const auto& [uid, ref] : field->fishes()) {
-            Fish* fish = ref.get();
-            if (!fish || fish->isSummonFish()) continue;
-            if (Fish::decideBite(bait, status.power, fish->sizeType(), fish->power()) != eFishingResult::FailedByPower) continue;
-            if (!best || std::fabs(fish->transform()->position().x - nearX) < std::fabs(best->transform()->position().x - nearX))
-                best = fish;
-        }
-        return best;
-    }
+    static Fish* tooStrongFish(float nearX) { return nearestFish(nearX, eFishingResult::FailedByPower); }
 };
 
 constexpr eUpgradeType kGear[] = {eUpgradeType::Rod, eUpgradeType::FishLine, eUpgradeType::Reel};
