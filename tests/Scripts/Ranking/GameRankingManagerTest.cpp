@@ -74,7 +74,9 @@ protected:
     // Runs the answers of both clients until nothing is outstanding.
     void settle() {
         for (int i = 0; i < 20; ++i) {
-            if (m_db) ASSERT_TRUE(m_db->waitIdle(30.0));
+            if (m_db) {
+                ASSERT_TRUE(m_db->waitIdle(30.0));
+            }
             ASSERT_TRUE(m_server->waitIdle(30.0));
             if (CloudDatabase::dispatchCompletions() == 0) return;
         }
