@@ -28,6 +28,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/PngFile.h"
+#include "Engine/Time/ClockSource.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/SoftwareRenderer.h"
@@ -121,9 +122,34 @@ bool parsePositive(const std::string& text, int& out) {
 
 }  // namespace
 
+Engine::DateTime GameHost::scriptClock() {
+    return *Engine::DateTime::fromParts(2026, 11, 16, 9, 0, 0, 0, Engine::DateTimeKind::Utc);
+}
+
+std::optional<Engine::DateTime> GameHost::parseClock(const std::string& text) {
+    std::string t = text;
+    if (!t.empty() && (t.back() == 'Z' || t.back() == 'z')) t.pop_back();
+    // Fields at fixed places: 2026-11-16T09:00 and 2026-11-16T09:00:30.
+    if (t.size() != 16 && t.size() != 19) return std::nullopt;
+    if (t[4] != '-' || t[7] != '-' || (t[10] != 'T' && t[10] != ' ') || t[13] != ':') return std::nullopt;
+    if (t.size() == 19 && t[16] != ':') return std::nullopt;
+    auto field = [&](size_t at, size_t length, int& out) {
+        const char* first = t.data() + at;
+        const char* last = first + length;
+        if (!std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        return std::from_chars(first, last, out).ec == std::errc();
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!field(0, 4, year) || !field(5, 2, month) || !field(8, 2, day) || !field(11, 2, hour) ||
+        !field(14, 2, minute) || (t.size() == 19 && !field(17, 2, second)))
+        return std::nullopt;
+    if (year < 1) return std::nullopt;
+    return Engine::DateTime::fromParts(year, month, day, hour, minute, second, 0, Engine::DateTimeKind::Utc);
+}
+
 std::string GameHost::usage() {
     return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--input FILE] [--seed N]\n"
-           "                 [--help]\n"
+           "                 [--clock YYYY-MM-DDTHH:MM] [--help]\n"
            "  --headless         run without a window (also when there is no display)\n"
            "  --frames N         run N frames, then quit\n"
            "  --data-dir DIR     the player's data folder (default $TIDECREST_HOME, else $XDG_DATA_HOME/tidecrest)\n"
@@ -131,6 +157,8 @@ std::string GameHost::usage() {
            "  --input FILE       play timed touches, one a line: FRAME down X Y | FRAME move X Y | FRAME up |\n"
            "                     FRAME key back | FRAME shot FILE (points of the 720x1280 canvas, top left 0 0;\n"
            "                     # comments); headless without --frames it ends shortly after the last step\n"
+           "  --seed N           start the random generator from N (a scripted run: a fixed seed)\n"
+           "  --clock MOMENT     the device clock at launch, UTC (a scripted run: 2026-11-16T09:00)\n"
            "  --help             this text\n"
            "  test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
 }
@@ -168,6 +196,14 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--clock") {
+            const std::string* v = value("a moment, YYYY-MM-DDTHH:MM");
+            if (!v) return std::nullopt;
+            o.clock = parseClock(*v);
+            if (!o.clock) {
+                error = "--clock needs a moment as YYYY-MM-DDTHH:MM[:SS] (UTC), not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--frames") {
             const std::string* v = value("a frame count");
             if (!v) return std::nullopt;
@@ -289,6 +325,17 @@ int GameHost::run(const GameOptions& options) {
     openLogFile();
     if (options.seed) Engine::Random::seed(*options.seed);
     else if (script) Engine::Random::seed(kScriptSeed);
+    // A set clock is the device's for this run only.
+    struct ClockGuard {
+        bool set = false;
+        ~ClockGuard() {
+            if (set) Engine::Clocks::setSource({});
+        }
+    } clockGuard;
+    if (options.clock || script) {
+        Engine::Clocks::setSource(std::make_shared<Engine::StartedClockSource>(options.clock.value_or(scriptClock())));
+        clockGuard.set = true;
+    }
 
     QuitSignals::install();
     Engine::GameWindow window;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Time/DateTime.h"
+
 namespace Engine {
 class GameWindow;
 }
@@ -29,6 +31,10 @@ struct GameOptions {
     // The random generator's start. A scripted run starts from kScriptSeed unless one is given, so the same
     // touches meet the same fish; an unscripted run is seeded from the clock.
     std::optional<uint64_t> seed;
+    // The device clock's reading at launch (UTC); from there it runs in real time. A scripted run starts at
+    // kScriptClock unless one is given, so a route meets the same dated gifts and events on any day it is
+    // played; an unscripted run reads the machine's clock.
+    std::optional<Engine::DateTime> clock;
     bool help = false;  // print the usage and stop
     float frameDelta = 1.0f / 60.0f;
 };
@@ -40,6 +46,10 @@ public:
     // Frames a headless run with an input script goes on after its last step, for what the step set off.
     static constexpr int kInputSettleFrames = 30;
     static constexpr uint64_t kScriptSeed = 20261229;
+    // 2026-11-16 09:00 UTC, a Monday outside every dated gift of the tables.
+    static Engine::DateTime scriptClock();
+    // "YYYY-MM-DDTHH:MM[:SS][Z]", read as UTC; none when the text is not such a moment.
+    static std::optional<Engine::DateTime> parseClock(const std::string& text);
 
     // The options, or none with `error` set.
     static std::optional<GameOptions> parseArgs(const std::vector<std::string>& args, std::string& error);

@@ -42,6 +42,15 @@ void ManualClockSource::advance(TimeSpan span) {
 
 void ManualClockSource::setDeviceTime(DateTime utcNow) { m_utc = utcNow.ticks(); }
 
+StartedClockSource::StartedClockSource(DateTime utcStart)
+    : m_startUtc(utcStart.ticks()), m_startMonotonic(m_system.monotonicTicks()) {}
+
+int64_t StartedClockSource::utcTicks() {
+    int64_t elapsed = m_system.monotonicTicks() - m_startMonotonic;
+    if (elapsed < 0) elapsed = 0;
+    return DateTime(m_startUtc, DateTimeKind::Utc).addTicks(elapsed).ticks();
+}
+
 std::shared_ptr<ClockSource> Clocks::source() {
     std::lock_guard lock(g_mutex);
     return g_source ? g_source : systemSource();

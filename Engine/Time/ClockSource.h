@@ -48,6 +48,23 @@ private:
     std::atomic<int64_t> m_offset;
 };
 
+// A device whose clock was set to a given moment when this source was made: from there both clocks run
+// in real time, in the system's zone. A scripted or test run starts every launch on the same date this way
+// while timers still run as they do on a phone.
+class StartedClockSource final : public ClockSource {
+public:
+    explicit StartedClockSource(DateTime utcStart);
+
+    int64_t utcTicks() override;
+    int64_t monotonicTicks() override { return m_system.monotonicTicks(); }
+    int64_t utcOffsetTicks(int64_t utcTicks) override { return m_system.utcOffsetTicks(utcTicks); }
+
+private:
+    SystemClockSource m_system;
+    int64_t m_startUtc;
+    int64_t m_startMonotonic;
+};
+
 class Clocks {
 public:
     static std::shared_ptr<ClockSource> source();

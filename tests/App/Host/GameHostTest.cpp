@@ -75,6 +75,41 @@ TEST_F(GameHostTest, ParsesTheInputAndHelpSwitches) {
     EXPECT_NE(GameHost::usage().find("--input FILE"), std::string::npos);
 }
 
+TEST_F(GameHostTest, ReadsTheClockSwitchAsAUtcMoment) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int year, month, day, hour, minute, second;
+    };
+    const Case cases[] = {
+        {"2026-12-05T08:30", true, 2026, 12, 5, 8, 30, 0},
+        {"2026-12-05T08:30:15Z", true, 2026, 12, 5, 8, 30, 15},
+        {"2024-02-29 23:59", true, 2024, 2, 29, 23, 59, 0},
+        {"2025-02-29T10:00", false, 0, 0, 0, 0, 0, 0},
+        {"2026-13-01T10:00", false, 0, 0, 0, 0, 0, 0},
+        {"2026-12-05T25:00", false, 0, 0, 0, 0, 0, 0},
+        {"2026-12-05", false, 0, 0, 0, 0, 0, 0},
+        {"2026-1a-05T10:00", false, 0, 0, 0, 0, 0, 0},
+        {"+026-12-05T10:00", false, 0, 0, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& k : cases) {
+        std::string error;
+        auto o = GameHost::parseArgs({"--clock", k.text}, error);
+        ASSERT_EQ(o.has_value(), k.ok) << k.text;
+        if (!o) {
+            EXPECT_NE(error.find("--clock needs"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(o->clock) << k.text;
+        const Engine::DateTime want =
+            *Engine::DateTime::fromParts(k.year, k.month, k.day, k.hour, k.minute, k.second, 0, Engine::DateTimeKind::Utc);
+        EXPECT_EQ(o->clock->ticks(), want.ticks()) << k.text;
+    }
+    std::string error;
+    EXPECT_FALSE(GameHost::parseArgs({"--clock"}, error));
+}
+
 // A script that cannot be played is refused before anything starts: no data folder, no frame.
 TEST_F(GameHostTest, ARefusedInputScriptRunsNothing) {
     const std::string dir = TestSupport::makeTempDir("host-input");

@@ -3,7 +3,8 @@
 // reachable (the version check answers "no update" at once), the content registered; frames stepped the way
 // the host steps them, with the services' and the network's answers handed over first. Every launch starts
 // and ends with the game's reset list (the engine's and the framework's with it), so nothing one launch read
-// or cached (the cipher key pair, the player model, the services) reaches the next one.
+// or cached (the cipher key pair, the player model, the services) reaches the next one. The device clock
+// starts at GameHost::scriptClock() and runs in real time; a test moves it with its own clock source.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Time/ClockSource.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/Game/SingleGame.h"
@@ -31,6 +33,9 @@ protected:
         Engine::Paths::setDataDir(makeTempDir(m_dataTag));
         Engine::Paths::setResourceDir(binaryDir() + "/Resources");
         Engine::Preferences::resetShared();
+        // Every launch starts on the scripted runs' date, whatever the machine's calendar says: the dated
+        // gifts and events of the tables open only in the tests that move the clock to them.
+        Engine::Clocks::setSource(std::make_shared<Engine::StartedClockSource>(GameHost::scriptClock()));
         Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
         GameHost::registerContent();
     }
@@ -38,6 +43,7 @@ protected:
         resetGameProcessState();
         Engine::Network::clearOverride();
         Engine::Preferences::resetShared();
+        Engine::Clocks::setSource({});
     }
 
     static void frame() {
