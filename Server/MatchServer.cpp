@@ -69,6 +69,30 @@ struct Session {
             if (id == p) return true;
         return false;
     }
+    // The next id from nextPlayer on that nothing in the session names, or 0 when all are taken. An id is in
+    // use while a player holds it or anything of the session still names it: objects it spawned (their ids
+    // carry it), objects it has authority over, its player object kept for its return. Ids are 16-bit inside
+    // object ids, so they run 1..0x7FFF and wrap.
+    int32_t takeFreeId() {
+        std::vector<bool> used(kMaxPlayerId + 1, false);
+        auto mark = [&](int32_t p) {
+            if (p > 0 && p <= kMaxPlayerId) used[static_cast<size_t>(p)] = true;
+        };
+        for (const auto& [p, c] : players) mark(p);
+        for (const auto& [p, o] : playerObjects) mark(p);
+        for (const auto& [id, o] : objects) {
+            mark(objectIdPlayer(id));
+            mark(o.stateAuthority);
+            mark(o.inputAuthority);
+        }
+        for (int32_t tried = 0; tried < kMaxPlayerId; ++tried) {
+            const int32_t id = nextPlayer;
+            nextPlayer = nextPlayer >= kMaxPlayerId ? 1 : nextPlayer + 1;
+            if (!used[static_cast<size_t>(id)]) return id;
+        }
+        return 0;
+    }
+    static constexpr int32_t kMaxPlayerId = 0x7FFF;
 };
 
 }  // namespace
@@ -266,7 +290,7 @@ struct MatchServer::Impl {
         s->maxPlayers = m.maxPlayers;
         Session* raw = s.get();
         sessions.emplace(key, std::move(s));
-        enter(c.get(), raw);
+        if (!enter(c.get(), raw)) sessions.erase(key);
     }
     void on(const std::shared_ptr<Connection>& c, JoinSession& m) {
         check(!c->session, "already in a session");
@@ -279,7 +303,7 @@ struct MatchServer::Impl {
             send(c.get(), SessionFailed{ShutdownReason::GameIsFull});
             return;
         }
-        enter(c.get(), it->second.get());
+        if (!enter(c.get(), it->second.get())) send(c.get(), SessionFailed{ShutdownReason::GameIsFull});
     }
     void on(const std::shared_ptr<Connection>& c, LeaveSession&) {
         check(c->session != nullptr, "not in a session");
@@ -349,9 +373,10 @@ struct MatchServer::Impl {
         for (const auto& [id, pc] : players) send(pc, frame);
     }
 
-    void enter(Connection* c, Session* s) {
-        const int32_t player = s->nextPlayer++;
-        if (s->nextPlayer > 0x7FFF) s->nextPlayer = 1;  // ids are 16-bit inside object ids
+    // False, with nothing changed, when the session has no id left to give.
+    bool enter(Connection* c, Session* s) {
+        const int32_t player = s->takeFreeId();
+        if (player == 0) return false;
         toOthers(s, nullptr, encode(PlayerJoined{player}));
         s->players.emplace_back(player, c);
         if (s->master == 0 || !s->hasPlayer(s->master)) s->master = player;
@@ -371,6 +396,7 @@ struct MatchServer::Impl {
         joined.playerObjects = s->playerObjects;
         send(c, joined);
         listChanged(s->appVersion);
+        return true;
     }
 
     void leaveSession(Connection* c) {

@@ -80,6 +80,12 @@ std::shared_ptr<AudioClip> AudioClip::fromWavFile(const std::string& path, std::
         Log::error("AudioClip: " + path + " is not a WAV file");
         return nullptr;
     }
+    std::error_code sizeError;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    if (sizeError) {
+        Log::error("AudioClip: cannot read the size of " + path);
+        return nullptr;
+    }
     uint16_t channels = 0, bits = 0, format = 0;
     uint32_t rate = 0;
     bool haveFormat = false;
@@ -100,7 +106,16 @@ std::shared_ptr<AudioClip> AudioClip::fromWavFile(const std::string& path, std::
             in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1u)), std::ios::cur);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat || channels == 0 || rate == 0 || bits < 8 || bits % 8 != 0) break;
-            uint64_t frames = size / (static_cast<uint64_t>(channels) * (bits / 8u));
+            // The header's size is only a claim: a cut or damaged file holds fewer bytes, and the clip is
+            // what is there.
+            const std::streamoff at = in.tellg();
+            const uint64_t present =
+                at >= 0 && fileBytes > static_cast<uintmax_t>(at) ? static_cast<uint64_t>(fileBytes - at) : 0;
+            const uint64_t bytes = std::min<uint64_t>(size, present);
+            if (bytes < size)
+                Log::warning("AudioClip: " + path + " says its samples take " + std::to_string(size) + " bytes; " +
+                             std::to_string(bytes) + " are there");
+            uint64_t frames = bytes / (static_cast<uint64_t>(channels) * (bits / 8u));
             if (frames > static_cast<uint64_t>(INT32_MAX) || rate > static_cast<uint32_t>(INT32_MAX)) break;
             auto clip = std::make_shared<AudioClip>(std::move(name), static_cast<int>(frames), static_cast<int>(rate),
                                                     channels);

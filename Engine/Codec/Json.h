@@ -399,7 +399,8 @@ struct Codec<T> {
         }
         if (!json.is_object()) return reader.expected("an object", json);
         if (reader.strict()) {
-            for (const auto& [key, item] : json.items()) {
+            for (const auto& member : json.items()) {
+                const std::string& key = member.key();
                 bool known = false;
                 detail::forEachField(T::fields(), [&](const auto& f) { known = known || f.name == key; });
                 if (!known) {

@@ -1,5 +1,8 @@
 #include "Engine/Services/SavedGames.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Codec/Base64.h"
@@ -45,7 +48,13 @@ std::optional<SavedGames::Record> SavedGames::load(const std::string& name) cons
     try {
         const auto doc = nlohmann::json::parse(*text);
         Record record;
-        record.playedTimeTicks = doc.at("playedTime").get<int64_t>();
+        // A played time that is no whole number of 64-bit ticks (a fraction, 1e300, past the range) is damage,
+        // never converted.
+        const auto& played = doc.at("playedTime");
+        if (!played.is_number_integer() ||
+            (played.is_number_unsigned() && played.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)))
+            throw std::runtime_error("playedTime is not a whole number of ticks");
+        record.playedTimeTicks = played.get<int64_t>();
         record.description = doc.at("description").get<std::string>();
         auto data = Base64::decode(doc.at("data").get<std::string>());
         if (!data) throw std::runtime_error("data is not Base64");

@@ -8,9 +8,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,23 @@ public:
             if (t == static_cast<int>(eMsg::Kicked)) return nextType() < 0;
         }
         return false;
+    }
+    // Reads and drops whatever has already arrived, without waiting.
+    void drainArrived() {
+        while (true) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 0) <= 0) break;
+            uint8_t buf[65536];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            m_assembler.append(buf, static_cast<size_t>(n));
+        }
+        std::vector<uint8_t> b;
+        try {
+            while (m_assembler.next(b)) {
+            }
+        } catch (const MatchProtocolError&) {
+        }
     }
     void hello(const std::string& version = "2") {
         send(Hello{version});
@@ -281,6 +300,73 @@ TEST_F(MatchServerFuzz, AFullSessionRefusesTheNextPlayer) {
     std::vector<uint8_t> body;
     ASSERT_TRUE(late.expect(eMsg::SessionFailed, &body));
     EXPECT_EQ(std::get<SessionFailed>(readServerMessage(body)).reason, Engine::ShutdownReason::GameIsFull);
+}
+
+// Ids are 16-bit and wrap after 0x7FFF joins; a joiner never gets the id of a player still in the session or
+// of one whose objects are still there, or it would pass the owner checks on them.
+TEST_F(MatchServerFuzz, AJoinerNeverGetsAnIdStillInUse) {
+    RawClient stay(m_port);
+    stay.hello();
+    stay.send(JoinSession{"1500"});
+    std::vector<uint8_t> body;
+    ASSERT_TRUE(stay.expect(eMsg::SessionJoined, &body));
+    const int32_t stayId = std::get<SessionJoined>(readServerMessage(body)).local;
+    stay.send(Spawn{makeObjectId(stayId, 1), "NetworkPlayer", 0, std::vector<int32_t>(4, 0)});
+    ASSERT_TRUE(stay.alive());
+    // A guest that spawned and left: its object stays with the session, and so does its id.
+    int32_t goneId = 0;
+    {
+        RawClient guest(m_port);
+        guest.hello();
+        guest.send(JoinSession{"1500"});
+        ASSERT_TRUE(guest.expect(eMsg::SessionJoined, &body));
+        goneId = std::get<SessionJoined>(readServerMessage(body)).local;
+        guest.send(Spawn{makeObjectId(goneId, 1), "NetworkBait", 0, std::vector<int32_t>(2, 0)});
+        ASSERT_TRUE(guest.alive());
+        guest.send(LeaveSession{});
+        ASSERT_TRUE(guest.alive());
+    }
+
+    RawClient churn(m_port);
+    churn.hello();
+    constexpr int kJoins = 0x7FFF + 8;
+    constexpr int kBatch = 256;
+    int seen = 0;
+    std::set<int32_t> ids;
+    for (int done = 0; done < kJoins; done += kBatch) {
+        const int n = std::min(kBatch, kJoins - done);
+        std::vector<uint8_t> frames;
+        for (int i = 0; i < n; ++i) {
+            for (auto b : encode(JoinSession{"1500"})) frames.push_back(b);
+            for (auto b : encode(LeaveSession{})) frames.push_back(b);
+        }
+        churn.sendBytes(frames);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(churn.expect(eMsg::SessionJoined, &body)) << "join " << done + i;
+            const int32_t id = std::get<SessionJoined>(readServerMessage(body)).local;
+            ASSERT_GT(id, 0);
+            ASSERT_NE(id, 1) << "the host's id, join " << done + i;
+            ASSERT_NE(id, stayId) << "join " << done + i;
+            ASSERT_NE(id, goneId) << "the departed guest's objects still carry it, join " << done + i;
+            ids.insert(id);
+            ++seen;
+        }
+        m_host->drainArrived();
+        stay.drainArrived();
+    }
+    EXPECT_EQ(seen, kJoins);
+    EXPECT_EQ(ids.size(), static_cast<size_t>(0x7FFF - 3)) << "every other id is handed out in turn";
+    // The others heard every join and leave; past those, both are served as before.
+    for (RawClient* other : {m_host.get(), &stay}) {
+        other->send(Heartbeat{});
+        int frames = 0;
+        for (int t = other->nextType(); t != static_cast<int>(eMsg::HeartbeatAck); t = other->nextType()) {
+            ASSERT_GE(t, 0) << "dropped after " << frames << " frames";
+            ASSERT_LT(++frames, 4 * kJoins);
+        }
+    }
+    expectHostUnharmed();
+    EXPECT_TRUE(stay.alive());
 }
 
 // A client that does not read has a backlog on the server's write queue when it breaks the protocol: the

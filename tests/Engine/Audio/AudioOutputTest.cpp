@@ -65,7 +65,7 @@ TEST_F(AudioOutputTest, WithoutADeviceSoundStaysVirtual) {
     EXPECT_EQ(p.timeSamples(), 50);
 }
 
-TEST(AudioClipSamples, WavFilesGiveTheirSamplesAndAShortDataChunkOnlyItsLength) {
+TEST(AudioClipSamples, WavFilesGiveTheirSamplesAndAShortDataChunkTheSamplesItHolds) {
     std::string dir = TestSupport::makeTempDir("wav");
     auto wav = [](int16_t a, int16_t b, uint32_t declared) {
         std::string f = "RIFF";
@@ -88,7 +88,8 @@ TEST(AudioClipSamples, WavFilesGiveTheirSamplesAndAShortDataChunkOnlyItsLength) 
     EXPECT_FLOAT_EQ(ok->data()[0], 0.5f);
     EXPECT_FLOAT_EQ(ok->data()[1], -1.0f);
     auto shortClip = AudioClip::fromWavFile(dir + "/short.wav");
+    // It claims 200 samples and holds 2: the clip is what is there.
     ASSERT_TRUE(shortClip);
-    EXPECT_FALSE(shortClip->hasData());
-    EXPECT_EQ(shortClip->samples(), 200);
+    ASSERT_TRUE(shortClip->hasData());
+    EXPECT_EQ(shortClip->samples(), 2);
 }

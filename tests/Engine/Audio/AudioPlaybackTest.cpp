@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,9 @@ TEST(AudioSettings, ConfigurationChangeReachesListenersWithTheDeviceFlag) {
 
 TEST(AudioClip, WavHeaderGivesLengthAndRateAndDamagedFilesAreRefused) {
     std::string dir = TestSupport::makeTempDir("audioclip");
-    auto writeWav = [](const std::string& path, uint16_t channels, uint32_t rate, uint32_t dataBytes) {
+    // `written` bytes of samples follow a header that claims `dataBytes` (a cut or damaged file when fewer).
+    auto writeWav = [](const std::string& path, uint16_t channels, uint32_t rate, uint32_t dataBytes,
+                       uint32_t written = UINT32_MAX) {
         std::ofstream out(path, std::ios::binary);
         auto le32 = [&](uint32_t v) { out.put(char(v & 255)).put(char(v >> 8 & 255)).put(char(v >> 16 & 255)).put(char(v >> 24)); };
         auto le16 = [&](uint16_t v) { out.put(char(v & 255)).put(char(v >> 8)); };
@@ -154,7 +157,7 @@ TEST(AudioClip, WavHeaderGivesLengthAndRateAndDamagedFilesAreRefused) {
         le16(16);
         out << "data";
         le32(dataBytes);
-        out << std::string(dataBytes, '\0');
+        out << std::string(std::min(dataBytes, written), '\0');
     };
     writeWav(dir + "/sea.wav", 2, 22050, 22050 * 2 * 2);
     std::shared_ptr<AudioClip> clip = AudioClip::fromWavFile(dir + "/sea.wav");
@@ -164,6 +167,17 @@ TEST(AudioClip, WavHeaderGivesLengthAndRateAndDamagedFilesAreRefused) {
     EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_NEAR(clip->length(), 1.0f, 1e-6f);
+
+    // A 50-byte file claiming four gigabytes of samples is the six bytes it holds.
+    {
+        LogCapture cut;
+        writeWav(dir + "/cut.wav", 1, 8000, 0xFFFFFFF0u, 6);
+        ASSERT_EQ(std::filesystem::file_size(dir + "/cut.wav"), 50u);
+        std::shared_ptr<AudioClip> short_ = AudioClip::fromWavFile(dir + "/cut.wav");
+        ASSERT_TRUE(short_);
+        EXPECT_EQ(short_->samples(), 3);
+        EXPECT_EQ(cut.count(LogType::Warning), 1);
+    }
 
     std::ofstream(dir + "/bad.wav") << "RIFX nonsense";
     LogCapture cap;

@@ -65,12 +65,18 @@ TEST_F(SavedGamesTest, ACommittedVersionIsReadBackAfterTheNextOpen) {
 TEST_F(SavedGamesTest, BadNamesSignedOutPlayersAndDamagedRecordsGetNeutralAnswers) {
     for (const char* name : {"../escape", "a/b", "", ".hidden", "name with blank"})
         EXPECT_EQ(open(name).first, eSavedGameStatus::BadInputError) << name;
-    ASSERT_TRUE(DataFiles::writeText("savedgames/Slot_2.json", "{ damaged"));
-    LogCapture log;
-    auto [status, game] = open("Slot_2");
-    EXPECT_EQ(status, eSavedGameStatus::Success);
-    EXPECT_EQ(game.playedTimeTicks, 0) << "a damaged record reads as no save";
-    EXPECT_TRUE(log.contains(LogType::Error, "saved games: unreadable"));
+    // Unreadable text, and played times that are no whole 64-bit number (converting them would be undefined).
+    for (const char* damaged : {"{ damaged", R"({"playedTime": 1e300, "description": "", "data": ""})",
+                                R"({"playedTime": 12.5, "description": "", "data": ""})",
+                                R"({"playedTime": 18446744073709551615, "description": "", "data": ""})",
+                                R"({"playedTime": "7", "description": "", "data": ""})"}) {
+        ASSERT_TRUE(DataFiles::writeText("savedgames/Slot_2.json", damaged));
+        LogCapture log;
+        auto [status, game] = open("Slot_2");
+        EXPECT_EQ(status, eSavedGameStatus::Success) << damaged;
+        EXPECT_EQ(game.playedTimeTicks, 0) << "a damaged record reads as no save: " << damaged;
+        EXPECT_TRUE(log.contains(LogType::Error, "saved games: unreadable")) << damaged;
+    }
     GamesService::instance().signOut();
     EXPECT_EQ(open("Slot_1").first, eSavedGameStatus::AuthenticationError);
 }
