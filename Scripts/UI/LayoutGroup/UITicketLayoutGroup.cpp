@@ -40,9 +40,9 @@ void setText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
 void setIcon(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
     Engine::Image* icon = image.get();
     if (!icon) return;
-    HudSupport::setSprite(icon, sprite);
-    if (icon->spriteSize() == Engine::Vector2::zero())
-        if (auto found = Engine::SpriteAtlasLoader::find(sprite)) icon->setSprite(std::move(found));
+    // The generated icon atlas first; a name it lacks goes through the resources (which say so).
+    if (auto found = Engine::SpriteAtlasLoader::find(sprite)) icon->setSprite(std::move(found));
+    else HudSupport::setSprite(icon, sprite);
 }
 
 void toast(const std::string& text) {

@@ -19,6 +19,7 @@
 #include "Scripts/UI/LayoutGroup/UIShopLayoutGroup.h"
 #include "Scripts/UI/LayoutGroup/UITicketLayoutGroup.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
+#include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/UI/Window/ShopFreeGoldHelper.h"
 #include "Scripts/UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow.h"
 #include "Scripts/UI/Window/UIShopWindow/UIShopWindow.h"
@@ -49,11 +50,14 @@ protected:
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
         ASSERT_TRUE(runUntil(atIdle, 1500));
     }
-    // A fresh engine, the player model at its defaults, the same data folder; no pause saved anything.
+    // A fresh engine, the player model at its defaults, the same data folder; no pause saved anything. The
+    // device clock starts again half a minute after the scripted date (the reset forgets it).
     void relaunch() {
         m_rows.undo();
         Engine::Driver::reset();
         resetGameProcessState();
+        Engine::Clocks::setSource(std::make_shared<Engine::StartedClockSource>(
+            GameHost::scriptClock() + Engine::TimeSpan::fromSeconds(30.0)));
         Engine::Preferences::resetShared();
         GameHost::registerContent();
         Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
@@ -131,7 +135,9 @@ TEST_F(ShopLaunchTest, FreeGoldByAnAdCountsDownInTheShopAndTheNotEnoughGoldWindo
     ads = shopRow<UIShopAdsLayoutGroupItem>(shop, 1);
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->canUpdate());
+    // The half minute away is counted.
     EXPECT_EQ(ads->m_textRemainTime->text().substr(0, 2), "9:");
+    EXPECT_LE(ShopFreeGoldHelper::coolDownWork(2)->RemainingTime().totalSeconds(), 570.0);
     ads->onClick();
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(User::instance().userCurrency().gold(), gold);
