@@ -1,5 +1,6 @@
 #include "Scripts/User/UserInfo.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
@@ -9,6 +10,7 @@
 void UserInfo::initialize() {
     UserBase::initialize();
     m_curAquariumId = 1;
+    m_takenShopGiftIds.clear();
     m_isActiveBgm = true;
     m_isActiveSE = true;
     m_isActiveVibration = true;
@@ -33,6 +35,16 @@ void UserInfo::setIsActiveSE(bool value) {
 
 void UserInfo::setMoregameOpenTriggerTime(std::optional<std::string> value) {
     m_moregameOpenTriggerTime = std::move(value);
+    saveData();
+}
+
+bool UserInfo::isTakenShopGift(int shopId) const {
+    return std::find(m_takenShopGiftIds.begin(), m_takenShopGiftIds.end(), shopId) != m_takenShopGiftIds.end();
+}
+
+void UserInfo::setTakenShopGift(int shopId) {
+    if (isTakenShopGift(shopId)) return;
+    m_takenShopGiftIds.push_back(shopId);
     saveData();
 }
 
@@ -67,6 +79,7 @@ void UserInfo::setData(const Corvex::SerializeData* record) {
     m_isShowedFirstPVP = data->isShowedFirstPVP;
     m_isShowedHatcheryEvent = data->isShowedHatcheryEvent;
     m_moregameOpenTriggerTime = data->moregameOpenTriggerTime;
+    m_takenShopGiftIds = data->takenShopGiftIds;
     GameServices::setNoAds(m_isNoAds);
 }
 
@@ -89,5 +102,6 @@ void UserInfo::saveData() {
     data->isShowedFirstPVP = m_isShowedFirstPVP;
     data->isShowedHatcheryEvent = m_isShowedHatcheryEvent;
     data->moregameOpenTriggerTime = m_moregameOpenTriggerTime;
+    data->takenShopGiftIds = m_takenShopGiftIds;
     writeRecord(eUserDataKey::Info, std::move(data));
 }

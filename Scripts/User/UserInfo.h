@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/User/UserBase.h"
 
@@ -40,6 +41,10 @@ public:
     int64_t caughtFishCount() const { return m_caughtFishCount; }
     const std::optional<std::string>& moregameOpenTriggerTime() const { return m_moregameOpenTriggerTime; }
     void setMoregameOpenTriggerTime(std::optional<std::string> value);
+    // A shop gift is given once per Shop table row; taking it saves at once.
+    bool isTakenShopGift(int shopId) const;
+    void setTakenShopGift(int shopId);
+    const std::vector<int>& takenShopGiftIds() const { return m_takenShopGiftIds; }
 
     // This run only; never stored.
     int curAquariumId() const { return m_curAquariumId; }
@@ -81,6 +86,7 @@ private:
     bool m_isShowedHatcheryEvent = false;
     int64_t m_caughtFishCount = 0;
     std::optional<std::string> m_moregameOpenTriggerTime;
+    std::vector<int> m_takenShopGiftIds;
     int m_curAquariumId = 1;
     bool m_isShowedOneShotNewbiePackage = false;
     bool m_isShowedMoveGuide = false;

@@ -27,6 +27,8 @@ public:
         bool isShowedFirstPVP = false;
         bool isShowedHatcheryEvent = false;
         std::optional<std::string> moregameOpenTriggerTime;
-        TIDECREST_JSON_FIELDS(Data, isActiveBgm, isActiveSE, isAskReview, isNoAds, caughtFishCount, isShowCartoon, isActiveVibration, isGetNewbiePackage, isShowedNewbiePackage, isGetGraywhalePackage, isGetLeviathanPackage, isGetNewUserPackage, isShowedNewUserPackage, isShowedFirstPVP, isShowedHatcheryEvent, moregameOpenTriggerTime)
+        // Shop table rows whose gift was taken; absent in older saves (nothing taken).
+        std::vector<int> takenShopGiftIds;
+        TIDECREST_JSON_FIELDS(Data, isActiveBgm, isActiveSE, isAskReview, isNoAds, caughtFishCount, isShowCartoon, isActiveVibration, isGetNewbiePackage, isShowedNewbiePackage, isGetGraywhalePackage, isGetLeviathanPackage, isGetNewUserPackage, isShowedNewUserPackage, isShowedFirstPVP, isShowedHatcheryEvent, moregameOpenTriggerTime, takenShopGiftIds)
     };
 };

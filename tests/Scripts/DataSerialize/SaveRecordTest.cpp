@@ -34,7 +34,7 @@ const RecordCase kDefaults[] = {
      R"("isShowCartoon":false,"isActiveVibration":true,"isGetNewbiePackage":false,"isShowedNewbiePackage":false,)"
      R"("isGetGraywhalePackage":false,"isGetLeviathanPackage":false,"isGetNewUserPackage":false,)"
      R"("isShowedNewUserPackage":false,"isShowedFirstPVP":false,"isShowedHatcheryEvent":false,)"
-     R"("moregameOpenTriggerTime":null})"},
+     R"("moregameOpenTriggerTime":null,"takenShopGiftIds":[]})"},
     {"Map", defaultJson<UserMapData::Data>, R"({"mapDatas":[],"curMapId":0})"},
     {"Currency", defaultJson<UserCurrencyData::Data>, R"({"gold":0,"pvpPoint":0})"},
     {"Status", defaultJson<UserStatusData::Data>, R"({"defulatBaitSize":0,"currentBaitSize":0})"},

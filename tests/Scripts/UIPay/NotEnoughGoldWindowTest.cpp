@@ -5,6 +5,7 @@
 #include "Scripts/Helper/StringHelper.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow.h"
+#include "Scripts/UI/Window/UIShopWindow/UIShopWindow.h"
 #include "Scripts/User/UserCurrency.h"
 #include "Scripts/User/UserShopFreeGold.h"
 #include "tests/Scripts/UIPay/PayFixture.h"
@@ -182,10 +183,12 @@ TEST_F(NotEnoughGoldWindowTest, YesGoesToTheShopsOffersTab) {
     frames(5);
     // The shop closes every other window.
     EXPECT_FALSE(manager->isOpenedByPath(eWindow::NotEnoughGoldWindow));
-    auto* shop = manager->getWindowByPath<PayTest::LaterWindow>(eWindow::ShopWindow);
+    auto* shop = manager->getWindowByPath<UIShopWindow>(eWindow::ShopWindow);
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->opened, 1);
-    EXPECT_EQ(shop->tab, static_cast<int>(eShopTab::Special));
+    EXPECT_EQ(shop->tab()->selectTabItemId(), static_cast<int>(eShopTab::Special));
+    // Left on the ticket tab: going back to the shop does not open it again, so the tab stays.
+    shop->setTab(eShopTab::Ticket);
+    frames(8);
 
     // From over the shop: back to it.
     window = open(50);
@@ -193,8 +196,8 @@ TEST_F(NotEnoughGoldWindowTest, YesGoesToTheShopsOffersTab) {
     tap(window->m_objYesButton.get());
     frames(5);
     EXPECT_FALSE(manager->isOpenedByPath(eWindow::NotEnoughGoldWindow));
-    EXPECT_EQ(manager->getWindowByPath<PayTest::LaterWindow>(eWindow::ShopWindow), shop);
-    EXPECT_EQ(shop->opened, 1);
+    EXPECT_EQ(manager->getWindowByPath<UIShopWindow>(eWindow::ShopWindow), shop);
+    EXPECT_EQ(shop->tab()->selectTabItemId(), static_cast<int>(eShopTab::Ticket));
 }
 
 }  // namespace

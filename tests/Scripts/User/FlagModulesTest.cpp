@@ -1,3 +1,4 @@
+#include "Engine/Codec/Json.h"
 #include "Scripts/DataSerialize/Data/UserInfoData.h"
 #include "Scripts/DataSerialize/Data/UserInfoV2Data.h"
 #include "Scripts/User/UserInfo.h"
@@ -36,6 +37,31 @@ TEST_F(FlagModulesTest, RunTimeValuesAreNeverStoredAndSettersSave) {
     user().userInfo().setIsActiveSE(false);
     EXPECT_EQ(m_services.record().se, std::vector<bool>{false});
     EXPECT_FALSE(stored<UserInfoData>(eUserDataKey::Info)->isActiveSE);
+}
+
+TEST_F(FlagModulesTest, ShopGiftsAreTakenOnceStoredAtOnceAndAnOlderSaveHasNoneTaken) {
+    // A record written before the shop's gifts were kept: nothing taken.
+    UserInfoData::Data old;
+    ASSERT_TRUE(Engine::Json::readLenient(R"({"isNoAds":false,"caughtFishCount":3})", old));
+    EXPECT_TRUE(old.takenShopGiftIds.empty());
+    user().userInfo().setData(&old);
+    EXPECT_FALSE(user().userInfo().isTakenShopGift(2));
+
+    user().userInfo().setTakenShopGift(2);
+    user().userInfo().setTakenShopGift(5);
+    user().userInfo().setTakenShopGift(2);
+    EXPECT_TRUE(user().userInfo().isTakenShopGift(2));
+    EXPECT_FALSE(user().userInfo().isTakenShopGift(3));
+    auto stored = this->stored<UserInfoData>(eUserDataKey::Info);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->takenShopGiftIds, (std::vector<int>{2, 5}));
+    EXPECT_EQ(stored->caughtFishCount, 3);
+    // Read back as after a relaunch.
+    UserInfoData::Data fresh;
+    user().userInfo().setData(&fresh);
+    EXPECT_FALSE(user().userInfo().isTakenShopGift(5));
+    user().userInfo().setData(stored.get());
+    EXPECT_TRUE(user().userInfo().isTakenShopGift(5));
 }
 
 TEST_F(FlagModulesTest, CaughtFishTotal) {

@@ -1,14 +1,11 @@
 #include "Scripts/UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow.h"
 
 #include "Corvex/Debug/Console.h"
-#include "Corvex/Helper/SystemRandom.h"
 #include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/Time/TextFormat.h"
-#include "Engine/Time/TrustedClock.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
-#include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Helper/ExtensionHelper.h"
@@ -18,6 +15,7 @@
 #include "Scripts/Table/AdsTables.h"
 #include "Scripts/Table/RewardTables.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Window/ShopFreeGoldHelper.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
@@ -41,7 +39,6 @@ const Engine::TemplateFields<UINotEnoughGoldWindow> kTemplateFields =
         .method("onAdsGold", &UINotEnoughGoldWindow::onAdsGold);
 
 constexpr int kFreeGoldAds = static_cast<int>(eAdsSystem::ShopFreeGold);
-constexpr int kCoolDownKey = GameSchedulerManager::kShopFreeGoldKey;
 
 const AdsSystemRow* freeGoldAds() {
     return UserTimeSupport::findRow<AdsSystemTable>(eTable::AdsSystem, kFreeGoldAds);
@@ -57,11 +54,7 @@ void setText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
 }
 }  // namespace
 
-ScheduleWork* UINotEnoughGoldWindow::coolDownWork() {
-    if (!GameSchedulerManager::initialized()) return nullptr;
-    ScheduleWork* work = GameSchedulerManager::instance()->GetScheduleWork(eScheduler::AdsShop, kCoolDownKey);
-    return work && !work->IsEnd() ? work : nullptr;
-}
+ScheduleWork* UINotEnoughGoldWindow::coolDownWork() { return ShopFreeGoldHelper::coolDownWork(kFreeGoldAds); }
 
 void UINotEnoughGoldWindow::awake() {
     UIGameWindow::awake();
@@ -195,27 +188,13 @@ void UINotEnoughGoldWindow::onAdsGold() {
 }
 
 void UINotEnoughGoldWindow::grantFreeGold() {
-    GameServices::logEvent(eAnalyticsEvent::EventAds, eAnalyticsParameter::AdsReward,
-                           eAnalyticsParameterValue::AdsRewardShopFreeGold);
-    const AdsSystemRow* ads = freeGoldAds();
     const RewardRow* reward = freeGoldReward();
-    if (!ads || !reward) {
+    if (!reward) {
         Corvex::Console::error("UINotEnoughGoldWindow: AdsSystem row {0} or its reward is missing", kFreeGoldAds);
         return;
     }
-    // From minCount up to maxCount - 1; a range turned round gives its lower end.
-    const int gold = reward->minCount < reward->maxCount ? Corvex::SystemRandom::range(reward->minCount, reward->maxCount)
-                                                         : reward->minCount;
-    User::instance().userCurrency().increaseGold(gold);
-    if (GameSchedulerManager::initialized()) {
-        GameSchedulerManager* schedulers = GameSchedulerManager::instance();
-        schedulers->CreateScheduler(eScheduler::AdsShop, kCoolDownKey, Engine::TrustedClock::now(),
-                                    Engine::TimeSpan::fromSeconds(ads->intervalTime), [](int) {}, false);
-        schedulers->saveShopScheduler();
-    }
-    if (GameUIManager::initialized())
-        GameUIManager::instance()->openGoldToastWindow(StringHelper::get(kTextAcquired, {StringHelper::get(kTextGold)}),
-                                                       gold, nullptr, kGoldToastDelay);
+    // The shop's free-gold row pays the same way, on the same cool-down.
+    ShopFreeGoldHelper::grant(kFreeGoldAds, *reward);
 }
 
 void UINotEnoughGoldWindow::Dispose(bool disposing) {
