@@ -62,6 +62,21 @@ void clearSeasonFields() {
 }
 }  // namespace
 
+void GameRankingManager::onCreated() {
+    MonoSingleton::onCreated();
+    if (instance() == this) m_installed.install(this);
+}
+
+void GameRankingManager::onDestroyed() {
+    m_installed.uninstall();
+    MonoSingleton::onDestroyed();
+}
+
+void GameRankingManager::onQuit() {
+    m_installed.uninstall();
+    MonoSingleton::onQuit();
+}
+
 void GameRankingManager::initialize() {
     // The stored close time is the database's milliseconds since 1970; absent reads as -1.
     const std::string stored = Engine::Preferences::shared().getString(ResetTimeKey, "-1");

@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "Corvex/Pattern/MonoSingleton.h"
+#include "Corvex/Pattern/ServiceSlot.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TimeSpan.h"
 #include "Kesh/Ranking/RankingUserScore.h"
+#include "Scripts/Services/IGameRanking.h"
 
-class GameRankingManager : public Corvex::MonoSingleton<GameRankingManager> {
+class GameRankingManager : public Corvex::MonoSingleton<GameRankingManager>, public IGameRanking {
 public:
+    // The ranking window reaches the front-end through ServiceSlot<IGameRanking> while this one lives.
+    void onCreated() override;
+    void onDestroyed() override;
+    void onQuit() override;
+
     static constexpr const char* ResetTimeKey = "pvp_ranking_reset_time";
 
     void initialize();
@@ -23,29 +30,31 @@ public:
     void reset();
     // Reads the season's close time; a changed one is stored and clears the player's season fields.
     // The new close time and the cleared fields are saved together.
-    void fetchResetTime(std::function<void(bool)> callback);
+    void fetchResetTime(std::function<void(bool)> callback) override;
     // Reads the top list and places the player by their own entry, or estimates the place below the list.
-    void fetchRanking(std::function<void(bool)> callback);
+    void fetchRanking(std::function<void(bool)> callback) override;
     // A match score: the close time is read first, so a new season's best is judged against the cleared
     // fields. A new best is kept in the profile; it is sent when the read succeeded and it is at most
     // MaxSentScore, and otherwise kept pending and sent after the next successful read of the close time.
     void setScore(int newScore, int mapId);
     // The ranking window's count-downs and refreshes, run once a frame between these two calls.
-    void startAutoUpdate();
-    void stopAutoUpdate();
+    void startAutoUpdate() override;
+    void stopAutoUpdate() override;
     bool isAutoUpdating() const { return m_isAutoUpdating; }
     bool canUpdate() const;
     // The first listed entry of the player with this id (entries carry the ranking client's entryId of it).
     std::optional<Kesh::Ranking::Tidecrest::RankingUserScore> tryGetTopRank(const std::string& userId) const;
-    const std::vector<Kesh::Ranking::Tidecrest::RankingUserScore>& topRankDatas() const { return m_topRankDatas; }
+    const std::vector<Kesh::Ranking::Tidecrest::RankingUserScore>& topRankDatas() const override {
+        return m_topRankDatas;
+    }
     // A best not yet sent (a failed close-time read); 0 when none.
     int pendingScore() const { return m_pendingScore; }
 
     bool isInitialized() const { return m_isInitialized; }
-    bool isFetchedResetTime() const { return m_isFetchedResetTime; }
-    bool isFetchedRankingDatas() const { return m_isFetchedRankingDatas; }
-    void setFetchedResetTime(bool fetched) { m_isFetchedResetTime = fetched; }
-    void setFetchedRankingDatas(bool fetched) { m_isFetchedRankingDatas = fetched; }
+    bool isFetchedResetTime() const override { return m_isFetchedResetTime; }
+    bool isFetchedRankingDatas() const override { return m_isFetchedRankingDatas; }
+    void setFetchedResetTime(bool fetched) override { m_isFetchedResetTime = fetched; }
+    void setFetchedRankingDatas(bool fetched) override { m_isFetchedRankingDatas = fetched; }
     Engine::DateTime resetTime() const { return m_resetTime; }
     Engine::DateTime refreshTime() const { return m_refreshTime; }
     int refreshInterval() const { return m_refreshInterval; }
@@ -59,6 +68,10 @@ public:
     Engine::Signal<> onRefresh;
     // Time left until the next refresh, every frame while auto-updating (zero while the list is read).
     Engine::Signal<Engine::TimeSpan> onRefreshRemainTime;
+    Engine::Signal<>& resetSignal() override { return onReset; }
+    Engine::Signal<Engine::TimeSpan>& resetRemainTimeSignal() override { return onResetRemainTime; }
+    Engine::Signal<>& refreshSignal() override { return onRefresh; }
+    Engine::Signal<Engine::TimeSpan>& refreshRemainTimeSignal() override { return onRefreshRemainTime; }
 
     static constexpr int MaxSentScore = 2999999;
     // The real-time pause after an automatic read.
@@ -75,6 +88,7 @@ private:
     void applyCloseTime(Engine::DateTime closeTime, int64_t closeTimeMs);
     void submit(int score, int mapId);
 
+    ScopedService<IGameRanking> m_installed;
     std::vector<Kesh::Ranking::Tidecrest::RankingUserScore> m_topRankDatas;
     bool m_isFetchingRankingDatas = false;
     bool m_isAutoUpdating = false;

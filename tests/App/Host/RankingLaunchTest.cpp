@@ -1,10 +1,13 @@
 // The season ranking in the launched game over the embedded ranking database in the data folder: the close
 // time read at start-up, a bot match's score sent as the season's best and placed among two other players'
-// scores, and a season change whose cleared fields are still cleared after the next launch.
+// scores, a season change whose cleared fields are still cleared after the next launch, and the ranking
+// window listing the season's players from the database.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Content/Scenes/StartScene.h"
 #include "Engine/Core/Scenes.h"
@@ -16,6 +19,10 @@
 #include "Scripts/Game/PVPGame/PVPGame.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Scenes/PVPGameScene.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/LayoutGroup/UIRankingLayoutGroupItem.h"
+#include "Scripts/UI/Window/UIPVPRankingWindow/UIPVPRankingWindow.h"
+#include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserProfile.h"
 #include "tests/App/Host/LaunchFixture.h"
@@ -158,6 +165,48 @@ TEST_F(RankingLaunchTest, ABotMatchScoreIsPlacedAmongTheOthersAndASeasonChangeSt
     EXPECT_EQ(profile().userPVPMapId, 0);
     EXPECT_EQ(profile().userPVPRank, 0);
     EXPECT_FALSE(profile().isHighScoreRenewal);
+}
+
+TEST_F(RankingLaunchTest, TheRankingWindowListsTheSeasonsPlayersFromTheDatabaseAndPlacesThePlayerBelowThem) {
+    serverWrites(RankingManager::ScoreDataClosePath, kSeasonOne);
+    serverWrites(RankingManager::ScoreDataPath, Json::array({entry("first-player", 900), entry("third-player", 300)}));
+    launchToIdle();
+    profile().needOpenRankingWindow = true;
+
+    UIGameWindowCreateData data;
+    GameUIManager::instance()->openPVPRankingWindow(data);
+    auto* window = GameUIManager::instance()->getWindowByPath<UIPVPRankingWindow>(eWindow::PVPRankingWindow);
+    ASSERT_NE(window, nullptr);
+    // The window reads the list itself the first time it opens.
+    ASSERT_TRUE(runNetUntil([] { return ranking()->isFetchedRankingDatas(); }, 300));
+    for (int i = 0; i < 30; ++i) netFrame();
+    EXPECT_FALSE(profile().needOpenRankingWindow);
+    EXPECT_TRUE(ranking()->isAutoUpdating());
+
+    std::vector<UIRankingLayoutGroupItem*> rows;
+    for (UILayoutGroupItem* item : window->rankingLayoutGroup()->items())
+        if (auto* row = dynamic_cast<UIRankingLayoutGroupItem*>(item)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(rows[0]->m_textUserName->text(), "first-player");
+    EXPECT_EQ(rows[0]->m_textScore->text(), "900");
+    EXPECT_EQ(rows[0]->m_imgRank->spriteName(), "icon_user_rank_1");
+    // Their entries name PVP map 1.
+    EXPECT_EQ(rows[0]->m_textMapName->text(), "Duel Cove");
+    EXPECT_EQ(rows[1]->m_textUserName->text(), "third-player");
+    EXPECT_EQ(rows[1]->m_textScore->text(), "300");
+    EXPECT_EQ(rows[1]->m_imgRank->spriteName(), "icon_user_rank_2");
+    for (size_t i = 2; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i]->userId().empty()) << i;
+        EXPECT_TRUE(rows[i]->m_objEmptyPanel->activeInHierarchy()) << i;
+    }
+    // Not listed: placed below the list by the ranking bands, and shown by that place.
+    EXPECT_GT(profile().userPVPRank, 2);
+    EXPECT_EQ(window->m_textMyRank->text(), std::to_string(profile().userPVPRank));
+    EXPECT_EQ(window->m_textMyScore->text(), "0");
+
+    window->back();
+    ASSERT_TRUE(runNetUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::PVPRankingWindow); }, 120));
+    EXPECT_FALSE(ranking()->isAutoUpdating());
 }
 
 }  // namespace
