@@ -35,11 +35,15 @@ protected:
         Engine::Preferences::resetShared();
         // Every launch starts on the scripted runs' date, whatever the machine's calendar says: the dated
         // gifts and events of the tables open only in the tests that move the clock to them.
-        Engine::Clocks::setSource(std::make_shared<Engine::StartedClockSource>(GameHost::scriptClock()));
+        // A relaunch inside a test resets the process, which puts the system clock back: the device's clock
+        // runs on across it, as a phone's does.
+        setDeviceClock(std::make_shared<Engine::StartedClockSource>(GameHost::scriptClock()));
+        m_keepClock = gameProcessResetting().connect([this] { Engine::Clocks::setSource(m_clock); });
         Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
         GameHost::registerContent();
     }
     void TearDown() override {
+        m_keepClock.disconnect();
         resetGameProcessState();
         Engine::Network::clearOverride();
         Engine::Preferences::resetShared();
@@ -73,8 +77,17 @@ protected:
         return GameSceneManager::initialized() ? GameSceneManager::instance()->getCurrentScene<S>() : nullptr;
     }
 
+    // The device clock from here on, kept across the test's relaunches (a StartedClockSource on another date,
+    // or a ManualClockSource the test moves).
+    void setDeviceClock(std::shared_ptr<Engine::ClockSource> clock) {
+        m_clock = std::move(clock);
+        Engine::Clocks::setSource(m_clock);
+    }
+
 private:
     std::string m_dataTag;
+    std::shared_ptr<Engine::ClockSource> m_clock;
+    Engine::SignalConnection m_keepClock;
 };
 
 }  // namespace TestSupport
