@@ -44,8 +44,9 @@ protected:
         LaunchFixture::TearDown();
     }
 
-    static void startClockAt(int y, int mo, int d, int h, int mi) {
-        Engine::Clocks::setSource(std::make_shared<Engine::StartedClockSource>(
+    // The device clock from this moment on (also across the relaunches that follow).
+    void startClockAt(int y, int mo, int d, int h, int mi) {
+        setDeviceClock(std::make_shared<Engine::StartedClockSource>(
             *Engine::DateTime::fromParts(y, mo, d, h, mi, 0, 0, Engine::DateTimeKind::Utc)));
         Engine::TrustedClock::reset();
     }
