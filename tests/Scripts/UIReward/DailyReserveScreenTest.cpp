@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Scripts/Table/GameTableManager.h"
 #include "Scripts/Table/RewardTables.h"
@@ -57,6 +58,13 @@ protected:
         m_savedNextId = m_changedRow->nextId;
         m_changedRow->nextId = nextId;
     }
+    // The daily reserve's analytics, as "parameter=value".
+    std::vector<std::string> reserveEvents() const {
+        std::vector<std::string> out;
+        for (const auto& e : m_services.record().events)
+            if (e.name == "EventReserve") out.push_back(e.parameterName + "=" + e.parameterValue);
+        return out;
+    }
     static bool shown(const Engine::Ref<Engine::Text>& text) { return text && text->object()->activeInHierarchy(); }
     static bool shown(const Engine::Ref<Engine::Button>& button) { return button && button->object()->activeInHierarchy(); }
     void closeAll() {
@@ -91,7 +99,7 @@ TEST_F(DailyReserveScreenTest, EachLayoutShowsItsTitleItsLineItsButtonAndItsRewa
          "icon_gold_01", "Gold", "300", true},
         // A reserve that has run out at row 2: its two sinkers.
         {"reward_daily_reserve_acquire", 2, false, true, eReserveType::Acquire, "Daily Reward", false, true, false,
-         "icon_option_0006", "", "x2", false},
+         "icon_option_0006", "Shrimp Bait", "x2", false},
         // Row 2 taken, nothing reserved: row 3's 800 gold to reserve.
         {"reward_daily_reserve_reserve", 2, true, false, eReserveType::Reserve, "Reserve Tomorrow's Reward", false, false,
          true, "icon_gold_02", "Gold", "800", true},
@@ -109,12 +117,7 @@ TEST_F(DailyReserveScreenTest, EachLayoutShowsItsTitleItsLineItsButtonAndItsRewa
         EXPECT_EQ(shown(window->m_btnAqcuire), c.type != eReserveType::Reserve);
         EXPECT_EQ(shown(window->m_btnReserve), c.type == eReserveType::Reserve);
         EXPECT_EQ(spriteOf(window->m_imgItemIcon), c.icon);
-        if (c.goldIcon) {
-            EXPECT_EQ(textOf(window->m_textName), c.name);
-        } else {
-            // An option item's own name.
-            EXPECT_FALSE(textOf(window->m_textName).empty());
-        }
+        EXPECT_EQ(textOf(window->m_textName), c.name);
         EXPECT_EQ(textOf(window->m_textRewardCount), c.count);
         EXPECT_EQ(activeOf(window->m_objGoldMiniIcon), c.goldIcon);
         // Neither the back key nor a touch outside closes it.
@@ -151,7 +154,7 @@ TEST_F(DailyReserveScreenTest, TakingGrantsTodaysRewardAndShowsTomorrowsWhichRes
     EXPECT_EQ(spriteOf(held->m_imgItemIcon), "icon_option_0006");
     EXPECT_EQ(textOf(held->m_textRewardCount), "x2");
     EXPECT_FALSE(activeOf(held->m_objGoldMiniIcon));
-    EXPECT_NE(textOf(held->m_textName), "Gold");
+    EXPECT_EQ(textOf(held->m_textName), "Shrimp Bait");
     EXPECT_FALSE(shown(held->m_btnAqcuire));
     ASSERT_TRUE(shown(held->m_btnReserve));
 
@@ -166,6 +169,7 @@ TEST_F(DailyReserveScreenTest, TakingGrantsTodaysRewardAndShowsTomorrowsWhichRes
     EXPECT_EQ(toastText(toast(eWindow::ToastWindow)), "Reward reserved! Come back tomorrow to collect it.");
     EXPECT_TRUE(user().userInfo().canOpenMoreGameWindow());
     EXPECT_EQ(user().userOptionItem().getCount(6), 0);
+    EXPECT_EQ(reserveEvents(), (std::vector<std::string>{"GetReserveReward=ReserveId_1", "SetReserveReward=ReserveId_2"}));
     closeAll();
 
     // Before four o'clock nothing opens; afterwards row 2's reward is there to take.
