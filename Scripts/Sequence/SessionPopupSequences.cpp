@@ -15,6 +15,7 @@
 #include "Scripts/Sequence/MoreGamePopupSequenceItem.h"
 #include "Scripts/Sequence/NewbiePackagePopupSequenceItem.h"
 #include "Scripts/Sequence/ObserveMapPopupSequenceItem.h"
+#include "Scripts/Sequence/ReservePopupSequenceItem.h"
 #include "Scripts/Sequence/SummonablePopupSequenceItem.h"
 #include "Scripts/Sequence/UnlockMapPopupSequenceItem.h"
 
@@ -45,6 +46,7 @@ void SessionPopupSequences::build(Corvex::Sequence& playerIdle, Corvex::Sequence
     if (playerIdle.itemCount() == 0) {
         playerIdle.append(std::make_shared<CheckFirstPopupSequenceItem>());
         playerIdle.append(std::make_shared<LoginBaitPopupSequenceItem>());
+        playerIdle.append(std::make_shared<ReservePopupSequenceItem>());
         playerIdle.append(std::make_shared<NewbiePackagePopupSequenceItem>());
         playerIdle.append(std::make_shared<GrayWhalePackagePopupSequenceItem>());
         playerIdle.append(std::make_shared<LeviathanPackagePopupSequenceItem>());

@@ -193,6 +193,8 @@ void GameUIManager::openDailyReserveWindow() {
     if (reserve.reserveEndTime().empty()) {
         if (reserve.curTableId() < 1) return;
         type = reserve.curTableId() == 1 && !reserve.isGetReward() ? eReserveType::AcquireFirst : eReserveType::Reserve;
+        // At the chain's end there is no next reward to reserve, so nothing is offered.
+        if (type == eReserveType::Reserve && reserve.nextTableId() <= 0) return;
     } else {
         if (!reserve.isReserveDone() || reserve.curTableId() < 1 || reserve.isGetReward()) return;
         type = eReserveType::Acquire;

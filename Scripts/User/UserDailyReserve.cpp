@@ -31,6 +31,22 @@ bool UserDailyReserve::isReserveDone() const {
     return remain <= 0.0f;
 }
 
+int UserDailyReserve::nextTableId() const {
+    if (m_curTableId <= 0) return 0;
+    const auto* row = UserTimeSupport::findRow<DailyReserveTable>(eTable::DailyReserve, m_curTableId);
+    if (!row) {
+        Corvex::Console::error("UserDailyReserve: no DailyReserve row {0}", m_curTableId);
+        return 0;
+    }
+    if (row->nextId <= 0) return 0;
+    if (!UserTimeSupport::findRow<DailyReserveTable>(eTable::DailyReserve, row->nextId)) {
+        Corvex::Console::error("UserDailyReserve: DailyReserve row {0} names the missing row {1} next", row->id,
+                               row->nextId);
+        return 0;
+    }
+    return row->nextId;
+}
+
 void UserDailyReserve::reserve() {
     if (m_curTableId <= 0) return;
     Corvex::Console::debug("[Push Notification]");

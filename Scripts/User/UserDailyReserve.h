@@ -21,6 +21,9 @@ public:
     void setIsGetReward(bool value);
 
     bool isReserveDone() const;
+    // The row after the current one, or 0 at the chain's end: no next id, or a next id without a row (logged).
+    // There is nothing to reserve at 0; the current row's reward can still be taken.
+    int nextTableId() const;
     void reserve();
     void reserveNotify();
     std::optional<Engine::DateTime> getNotifyTime() const;

@@ -38,6 +38,7 @@
 #include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroup.h"
 #include "Scripts/UI/LayoutGroup/UIOptionItemLayoutGroupItem.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserModules.h"
 #include "tests/App/Host/CatchLaunchFixture.h"
 
@@ -76,6 +77,8 @@ protected:
                 if (group != leaveGroup) User::instance().userTutorial().completeGroup(group);
         }
         User::instance().userInfo().setIsShowCartoon(true);
+        // A returning player has booked tomorrow's daily reward: no daily reserve window at idle.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 60));
         for (int i = 0; i < 60; ++i) frame();  // the HUD's fade-in

@@ -34,6 +34,7 @@
 #include "Scripts/UI/Window/UISuccessWindow/UISuccessWindow.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserCarry.h"
 #include "Scripts/User/UserCatalog.h"
 #include "Scripts/User/UserChest.h"
@@ -86,6 +87,8 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         User::instance().userTutorial().completeAll();
         User::instance().userInfo().setIsShowCartoon(true);
+        // A returning player has booked tomorrow's daily reward: no daily reserve window at idle.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return controller() && controller()->getCurStateCase() == static_cast<int>(State::Idle); }, 60));
     }
@@ -201,6 +204,8 @@ TEST_F(GameCatchTest, AReturningPlayerAtIdleSeesTheWholeHud) {
     User& user = User::instance();
     user.userTutorial().completeAll();
     user.userInfo().setIsShowCartoon(true);
+    // Tomorrow's daily reward booked, as a returning player has it: no daily reserve window over the HUD.
+    user.userDailyReserve().reserveNotify();
     int uid = 0;
     user.userChest().acquireChest(1, uid, 0, 0);
     user.userCarry().addFish(1);

@@ -1,7 +1,8 @@
 // The first session as a person plays it: the shipped route (tests/Input/first-session.txt) played by the
 // game executable from an empty data folder, every touch through the mouse's path. After it every step of the
-// session is stored as done and was completed once, the caught fish was sold for its price and the idle HUD
-// was drawn; a second launch on the same data starts none of the steps again.
+// session is stored as done and was completed once, the first daily reward was taken and the next reserved,
+// the caught fish was sold for its price and the idle HUD was drawn; a second launch on the same data starts
+// none of the steps again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +88,18 @@ TEST_F(FirstSessionTest, TheRoutePlaysEveryStepOnceSellsTheFishAndARelaunchStart
     const float rate = crew->value("goldBonusRate", 0.0f);
     const long long sale = static_cast<long long>(std::trunc(price + price * rate));
     EXPECT_GT(sale, 0);
-    EXPECT_EQ(record(data, "Currency").value("gold", -1LL), std::stoll(defaultGold->value("value", "0")) + sale);
+    // The first daily reward (the Reward row of DailyReserve row 1) was taken and tomorrow's reserved.
+    const nlohmann::json reserves = table("DailyReserveTable"), rewards = table("RewardTable");
+    const auto* firstReserve = row(reserves, 1);
+    const auto* firstReward = firstReserve ? row(rewards, firstReserve->value("rewardId", 0)) : nullptr;
+    ASSERT_TRUE(firstReward);
+    ASSERT_EQ(firstReward->value("rewardType", 0), 1);  // gold
+    const auto reserve = record(data, "DailyReserve");
+    EXPECT_EQ(reserve.value("curTableId", 0), firstReserve->value("nextId", -1)) << reserve;
+    EXPECT_EQ(reserve.value("isGetReward", true), false) << reserve;
+    EXPECT_EQ(reserve.value("reserveEndTime", ""), "11/17/2026 04:00:00") << reserve;
+    EXPECT_EQ(record(data, "Currency").value("gold", -1LL),
+              std::stoll(defaultGold->value("value", "0")) + sale + firstReward->value("maxCount", 0));
 
     // The route's last step drew the idle HUD.
     std::optional<Engine::Texture2D> shot = Engine::PngFile::read(m_dir + "/first-session.png");

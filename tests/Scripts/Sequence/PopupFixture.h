@@ -47,7 +47,7 @@ protected:
     static inline const std::vector<std::string> kWindows = {
         eWindow::ToastWindow,      eWindow::ImageToastWindow,  eWindow::NewbiePackageWindow,
         eWindow::MoreGameWindow,   eWindow::ObserveMapWindow,  eWindow::UIHatcheryEventWindow,
-        eWindow::SuccessWindow,
+        eWindow::SuccessWindow,    eWindow::DailyReserveWindow,
     };
 
     void SetUp() override {
@@ -98,6 +98,8 @@ protected:
         manager->fishingSuccessCount = 0;
         // Nothing from the login gauge unless a test asks for it.
         takeLoginReward();
+        // Nor from the daily reserve: tomorrow's reward is reserved.
+        User::instance().userDailyReserve().reserveNotify();
     }
     void TearDown() override {
         for (const auto& path : kWindows) Engine::Templates::unregisterTemplate(path);

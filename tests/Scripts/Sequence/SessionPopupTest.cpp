@@ -38,9 +38,11 @@ protected:
         return Engine::DateTimeText::toInvariant(*Engine::DateTime::fromParts(year, month, day, 0, 0, 0, 0, Engine::DateTimeKind::Utc));
     }
     bool playIdle() { return SessionPopupSequences::play(idleChain()); }
-    // Everything a first day can bring: both remote switches on, the tenth catch, a completed summon (fish
-    // 2 caught ten times completes the summon of its row) and the condition fish of map 2, where the boat is.
+    // Everything a first day can bring: the first daily reward, both remote switches on, the tenth catch, a
+    // completed summon (fish 2 caught ten times completes the summon of its row) and the condition fish of
+    // map 2, where the boat is.
     void everythingDue() {
+        user().userDailyReserve().initialize();
         GameRemoteConfig::setBool(RemoteKeys::NewbiePackage, true);
         GameRemoteConfig::setBool(RemoteKeys::HatcheryEvent, true);
         manager->fishingSuccessCount = 10;
@@ -56,6 +58,7 @@ TEST_F(SessionPopupTest, ADayWithEverythingDueShowsEachPopupOnceInChainOrder) {
     ASSERT_TRUE(runChain(idleChain()));
 
     const std::vector<Shown> expected = {
+        {"UIDailyReserveWindow", ""},
         {"UINewbiePackageWindow", ""},
         {"UIMoreGameWindow", ""},
         {"UIToastWindow", text(2191, fishName(28))},
@@ -73,10 +76,10 @@ TEST_F(SessionPopupTest, ADayWithEverythingDueShowsEachPopupOnceInChainOrder) {
     EXPECT_TRUE(user().userMap().isAcquired(2));
     EXPECT_TRUE(user().userMap().isEntry(2));
 
-    // The same day again: nothing is due any more.
+    // The same day again: nothing is due any more but the daily reward, closed without being taken.
     ASSERT_TRUE(playIdle());
     ASSERT_TRUE(runChain(idleChain()));
-    EXPECT_EQ(takeShown(), std::vector<Shown>{});
+    EXPECT_EQ(takeShown(), (std::vector<Shown>{{"UIDailyReserveWindow", ""}}));
 }
 
 TEST_F(SessionPopupTest, TheMoreGamesWindowOpensAtTheTenthCatchAtMostOnceADay) {
@@ -100,6 +103,8 @@ TEST_F(SessionPopupTest, TheMoreGamesWindowOpensAtTheTenthCatchAtMostOnceADay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         advance(c.hoursLater * 3600.0);
+        // The daily reserve stays booked ahead, so that only the more-games window is looked at.
+        user().userDailyReserve().reserveNotify();
         manager->fishingSuccessCount = c.catches;
         Engine::Network::overrideReachability(c.online ? Engine::eNetworkReachability::ReachableViaLocalAreaNetwork
                                                        : Engine::eNetworkReachability::NotReachable);
