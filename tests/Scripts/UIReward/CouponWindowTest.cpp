@@ -315,6 +315,22 @@ TEST_F(CouponWindowTest, APressWhileTheCloudIsAskedIsIgnoredSoTheCodeGrantsOnce)
     EXPECT_EQ(cloudList(), Json::array({kGoldOnce}));
 }
 
+TEST_F(CouponWindowTest, ACodeRecordedInTheCloudAfterTheWindowWentIsStillGranted) {
+    const Wallet before = wallet();
+    Engine::Ref<UICouponWindow> window(openCoupon());
+    ASSERT_TRUE(window);
+    window->m_coupon->setText(kGoldOnce);
+    window->onOk();
+    window->onCloseImmediate();  // gone (a scene change) while the cloud is asked
+    frames(2);
+    ASSERT_FALSE(window);
+    settle([&] { return rewardWindow() != nullptr; });
+    EXPECT_EQ(wallet().gold, before.gold + 5000);
+    EXPECT_TRUE(user().userCouponV2().isUsed(kGoldOnce));
+    EXPECT_EQ(cloudList(), Json::array({kGoldOnce}));
+    EXPECT_FALSE(loadingShown());
+}
+
 TEST_F(CouponWindowTest, ATypedOrPastedCodeOpensTheRewardListOfItsItems) {
     UICouponWindow* window = openCoupon();
     ASSERT_NE(window, nullptr);
