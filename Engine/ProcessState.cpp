@@ -15,6 +15,7 @@
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Services/AndroidBridge.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Services/DebugOverlay.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/GamesService.h"
@@ -58,6 +59,7 @@ void resetProcessState() {
     RuntimePlatform::reset();
     Network::clearOverride();
     AndroidBridge::clearOpenedUrls();
+    Clipboard::reset();
     Vibrator::clearRequests();
     GamesService::instance().reset();
     LocalNotifications::instance().reset();

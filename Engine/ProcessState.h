@@ -14,8 +14,8 @@
 // the log sink and listeners (a capture outlives it), the renderer's canvas pass (the UI layer installs it
 // once) and its draw-each-frame switch (set by whoever shows the picture, a window or a recorder). Reset:
 // the renderer's overlays and the debug overlay's drawers, the audio settings' listeners and sample rate,
-// the device answers tests pin (locale, identifier), the saved games' switches and counters (the stored
-// records are the player's and stay).
+// the device answers tests pin (locale, identifier), the in-process clipboard, the saved games' switches and
+// counters (the stored records are the player's and stay).
 #include <cstdint>
 
 namespace Engine {

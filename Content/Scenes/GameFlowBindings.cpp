@@ -8,6 +8,7 @@
 #include "Engine/Net/HttpClient.h"
 #include "Scripts/Advertisement/GameAdsManager.h"
 #include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Coupon/CouponManager.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/UI/UIGameBase.h"
 #include "Scripts/Summon/SummonManager.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Services/GameLoadSceneData.h"
 #include "Scripts/Services/IAppTrackerFlow.h"
+#include "Scripts/Services/ICouponService.h"
 #include "Scripts/Services/IGameWindowFlow.h"
 #include "Scripts/Services/ILoadingFlow.h"
 #include "Scripts/User/User.h"
@@ -74,6 +76,9 @@ void installGameFlowBindings() {
     loadingInstalled.install(&loadingFlow);
     trackerInstalled.install(&trackerFlow);
     backKeyInstalled.install(&loadingBackKey);
+    // The coupon window checks and records once-only codes through the coupon manager.
+    static ScopedService<ICouponService> couponsInstalled;
+    couponsInstalled.install(&CouponManager::instance());
 
     // The fishing controller (updated by the engine as a scene component), the map manager and the summon
     // timer. A measuring run ends at the first idle frame.
@@ -91,5 +96,6 @@ void installGameFlowBindings() {
         loadingInstalled.uninstall();
         trackerInstalled.uninstall();
         backKeyInstalled.uninstall();
+        couponsInstalled.uninstall();
     });
 }

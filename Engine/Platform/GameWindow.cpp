@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/FrameBuffer.h"
+#include "Engine/Services/Clipboard.h"
 
 namespace Engine {
 
@@ -71,6 +72,14 @@ bool GameWindow::open(const std::string& title) {
     m_events.setWindowSize(w, h);
     Screen::setSize(m_events.windowWidth(), m_events.windowHeight());
     SDL_StartTextInput();
+    // While the window is open the game copies and pastes through the desktop's clipboard.
+    Clipboard::setBackend({[] {
+                               char* text = SDL_GetClipboardText();
+                               std::string out = text ? text : "";
+                               SDL_free(text);
+                               return out;
+                           },
+                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     m_nextFrame = 0;
     const char* driver = SDL_GetCurrentVideoDriver();
     Log::info("GameWindow: " + std::to_string(w) + "x" + std::to_string(h) + " (" + (driver ? driver : "?") + ", display " +
@@ -82,6 +91,7 @@ void GameWindow::close() {
     if (m_texture) SDL_DestroyTexture(m_texture);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) {
+        Clipboard::setBackend({});
         SDL_StopTextInput();
         SDL_DestroyWindow(m_window);
     }

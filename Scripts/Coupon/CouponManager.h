@@ -9,8 +9,9 @@
 
 #include "Corvex/Pattern/NonMonoSingleton.h"
 #include "Engine/Net/CloudDbReference.h"
+#include "Scripts/Services/ICouponService.h"
 
-class CouponManager : public Corvex::NonMonoSingleton<CouponManager> {
+class CouponManager : public Corvex::NonMonoSingleton<CouponManager>, public ICouponService {
 public:
     static constexpr const char* m_couponDataPath = "usedcoupons/live";
 
@@ -20,8 +21,8 @@ public:
 
     // The internet is reachable and the ranking client has signed in to the database.
     bool isInit() const;
-    void isUsedCoupon(const std::string& coupon, UsedCallback callback);
-    void useCoupon(const std::string& coupon, BoolCallback callback);
+    void isUsedCoupon(const std::string& coupon, UsedCallback callback) override;
+    void useCoupon(const std::string& coupon, BoolCallback callback) override;
 
     // The same on a given root reference (the ranking client's, or another client's in tests).
     void getUsedCoupons(const Engine::CloudDbReference& dbref, SetCallback callback);
