@@ -8,6 +8,7 @@
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Helper/ExtensionHelper.h"
 #include "Scripts/Helper/StringHelper.h"
+#include "Scripts/Local/eString.h"
 #include "Scripts/Resource/ResourceManager.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/ProfileTables.h"
@@ -107,13 +108,13 @@ void UIShopUserProfileLayoutGroupItem::onClick() {
     }
     UserCurrency& currency = User::instance().userCurrency();
     if (!currency.canDecreasePVPPoint(piece->point)) {
-        toast(StringHelper::get(ShopUserProfileStrings::kNotEnoughPoint));
+        toast(StringHelper::get(eString::MsgNotEnoughPoint));
         return;
     }
     // Both modules write their record at once: the points paid and the piece owned survive a quit.
     currency.decreasePVPPoint(piece->point);
     acquire();
-    toast(StringHelper::get(ShopUserProfileStrings::kAcquired, {StringHelper::get(piece->nameId)}));
+    toast(StringHelper::get(eString::MsgAcquire, {StringHelper::get(piece->nameId)}));
     GameServices::logEvent(eAnalyticsEvent::EventPVPItem, std::string(buyParameter()) + std::to_string(pieceId()),
                            "Count");
     refresh();

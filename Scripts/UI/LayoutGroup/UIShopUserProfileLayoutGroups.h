@@ -24,11 +24,6 @@ public:
     int userFrameId = 0;
 };
 
-namespace ShopUserProfileStrings {
-inline constexpr int kAcquired = 2113;       // "{0} acquired!"
-inline constexpr int kNotEnoughPoint = 20055;
-}  // namespace ShopUserProfileStrings
-
 // What the icon and frame rows share: the texts, the three buttons and the purchase.
 class UIShopUserProfileLayoutGroupItem : public UILayoutGroupItem {
 public:
