@@ -85,6 +85,10 @@ TEST_F(PVPShopWindowTest, OpensOnTheAskedTabWithOneRowPerTableRowInTableOrder) {
     EXPECT_EQ(w->tab()->selectTabItemId(), static_cast<int>(ePVPShopTab::Frame));
     EXPECT_TRUE(find(w, "Panel/Pages/Frame")->activeSelf());
     EXPECT_FALSE(find(w, "Panel/Pages/Icon")->activeSelf());
+    // And the close button closes it.
+    tap(find(w, "Panel/Header/Close"));
+    frames(10);
+    EXPECT_FALSE(manager->isOpenedByPath(eWindow::PVPShopWindow));
 }
 
 TEST_F(PVPShopWindowTest, AnUnknownTabOrAPlainRecordOpensTheIconsWithAnErrorLineForTheUnknownTab) {
