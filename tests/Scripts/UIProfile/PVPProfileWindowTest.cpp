@@ -16,6 +16,9 @@
 #include "Scripts/EventBus/GameEventKeys.h"
 #include "Scripts/EventBus/UIEventArgs.h"
 #include "Scripts/Helper/UserGradeHelper.h"
+#include "Scripts/DataSerialize/Data/UserFriendSummonData.h"
+#include "Scripts/Social/GameSocialFaceBook.h"
+#include "Scripts/Social/GameSocialManager.h"
 #include "Scripts/UI/LayoutGroup/UIFriendLayoutGroup.h"
 #include "Scripts/UI/LayoutGroup/UIUserProfileLayoutGroups.h"
 #include "Scripts/UI/Profile/UIUserProfile.h"
@@ -24,6 +27,7 @@
 #include "Scripts/UI/Window/UIPVPUserProfileWindow/UIPVPUserProfileWindow.h"
 #include "Scripts/UI/Window/UIPVPUserProfileWindowCreateData.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
+#include "Scripts/User/UserFriendSummon.h"
 #include "Scripts/User/UserProfile.h"
 #include "tests/Scripts/UIReward/RewardFixture.h"
 
@@ -36,6 +40,20 @@ public:
     void initialize(Corvex::UIWindowCreateData& createData) override {
         if (auto* data = dynamic_cast<UIPVPShopWindowCreateData*>(&createData)) tab = static_cast<int>(data->m_tabType);
         UIGameWindow::initialize(createData);
+    }
+};
+
+// A social-network platform with a loaded friend list, which the game itself never creates.
+class FriendsPlatform : public GameSocialFaceBook {
+public:
+    void fill(const std::vector<std::pair<std::string, std::string>>& friends) {
+        std::vector<UserPtr> users;
+        std::vector<std::string> names;
+        for (const auto& [id, name] : friends) {
+            users.push_back(std::make_shared<Corvex::SocialUser>(Corvex::ePlatform::FaceBook, id, name, std::string(), false));
+            names.push_back(name);
+        }
+        setFriends(std::move(users), std::move(names));
     }
 };
 
@@ -249,6 +267,59 @@ TEST_F(PVPProfileWindowTest, TheFriendListWithoutASocialPlatformShowsOnlyItsEmpt
     ASSERT_TRUE(list->m_objEmptyPanel);
     EXPECT_TRUE(list->m_objEmptyPanel->activeInHierarchy());
     shot("pvp_friend_list_empty");
+}
+
+TEST_F(PVPProfileWindowTest, FriendsOfAPlatformAreListedAndConfirmedUntilEnoughAreThenOnlyTheToastAnswers) {
+    auto* platform = GameSocialManager::instance()->createPlatform<FriendsPlatform>(nullptr);
+    ASSERT_NE(platform, nullptr);
+    platform->fill({{"f1", "Mira"}, {"f2", "Joon"}, {"f3", "Ola"}, {"f4", "Tess"}});
+    // Two of the three confirmations a summon needs are made; Joon's is one of them.
+    UserFriendSummon& summon = user().userFriendSummon();
+    summon.initialize();
+    UserFriendSummonData::Data record;
+    record.confirmCount = 2;
+    for (const char* id : {"f1", "f2", "f3", "f4"})
+        record.friendDatas.push_back({UserFriendSummonData::ePlatform::FaceBook, std::string(id), std::string(id) == "f2"});
+    summon.setData(&record);
+    ASSERT_FALSE(summon.canSummon());
+
+    auto tmpl = Engine::Resources::loadTemplate("UI/LayoutGroup/UIFriendLayoutGroup");
+    ASSERT_TRUE(tmpl.has_value());
+    auto* list = Engine::instantiateAs<UIFriendLayoutGroup>(*tmpl, canvas);
+    ASSERT_NE(list, nullptr);
+    UILayoutGroupCreateData data;
+    list->initialize(&data);
+    frames(2);
+    EXPECT_FALSE(list->m_objEmptyPanel->activeInHierarchy());
+    std::vector<UIFriendLayoutGroupItem*> rows;
+    for (UILayoutGroupItem* item : list->items()) rows.push_back(dynamic_cast<UIFriendLayoutGroupItem*>(item));
+    ASSERT_EQ(rows.size(), 4u);
+    const char* names[] = {"Mira", "Joon", "Ola", "Tess"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(rows[i], nullptr);
+        EXPECT_EQ(textOf(rows[i]->m_textName), names[i]);
+        EXPECT_EQ(spriteOf(rows[i]->m_imgPhoto), "icon_profile");
+        EXPECT_EQ(rows[i]->m_objConfirmButton->activeSelf(), i != 1);
+        EXPECT_EQ(rows[i]->m_objConfirmDoneButton->activeSelf(), i == 1);
+    }
+    shot("pvp_friend_list");
+
+    // The third confirmation is made; after it only the toast answers.
+    tap(rows[0]->m_objConfirmButton.get());
+    EXPECT_TRUE(summon.isConfirm(Corvex::ePlatform::FaceBook, "f1"));
+    EXPECT_TRUE(summon.canSummon());
+    EXPECT_FALSE(rows[0]->m_objConfirmButton->activeSelf());
+    EXPECT_TRUE(rows[0]->m_objConfirmDoneButton->activeSelf());
+    EXPECT_EQ(toast(eWindow::ToastWindow), nullptr);
+    tap(rows[2]->m_objConfirmButton.get());
+    EXPECT_FALSE(summon.isConfirm(Corvex::ePlatform::FaceBook, "f3"));
+    EXPECT_EQ(summon.confirmCount(), 3);
+    EXPECT_TRUE(rows[2]->m_objConfirmButton->activeSelf());
+    UIToastWindow* enough = toast(eWindow::ToastWindow);
+    ASSERT_NE(enough, nullptr);
+    EXPECT_EQ(toastText(enough), "You have already confirmed enough friends.");
+    EXPECT_EQ(enough->closeDelay(), 1.0f);
 }
 
 TEST_F(PVPProfileWindowTest, TheFourInfoWindowsOpenWithTheirTextsAndCloseOnTheirButton) {
