@@ -11,6 +11,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Net/CloudDatabase.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/UI/RectTransform.h"
@@ -56,6 +57,7 @@ protected:
     }
     static void relaunch() {
         Engine::Driver::reset();
+        Engine::CloudDatabase::setShared(nullptr);
         Engine::Preferences::resetShared();
         GameHost::registerContent();
     }

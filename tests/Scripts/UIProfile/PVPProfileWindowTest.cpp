@@ -216,6 +216,11 @@ TEST_F(PVPProfileWindowTest, AnOwnedFrameIsChosenAndBoughtFramesShowOnceAcquired
     EXPECT_EQ(raised, (std::vector<Raised>{{eUIProfileEvent::ChangeFrame, 4}}));
     for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->m_objEquipPanel->activeSelf(), i == 3) << i;
     EXPECT_EQ(frameName(w->m_userProfileBar->m_userProfile.get()), "UserFrame_0004");
+    UserDataSerializer serializer;
+    ASSERT_TRUE(serializer.readData(eUserDataKey::Profile));
+    auto stored = serializer.getData<UserProfileData>(eUserDataKey::Profile);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->userFrameId, 4);
 }
 
 TEST_F(PVPProfileWindowTest, ALockedIconOrFrameAsksFirstAndYesClosesAllAndOpensThePVPShopOnItsTab) {
