@@ -36,6 +36,11 @@ public:
     int tabType = 0;  // an eShopTab
 };
 
+class UIPVPShopWindowCreateData : public UIGameWindowCreateData {
+public:
+    ePVPShopTab m_tabType = ePVPShopTab::Icon;
+};
+
 class UIEquipmentWindowCreateData : public UIGameWindowCreateData {
 public:
     eEquipmentTab tabType = eEquipmentTab::OptionItem;

@@ -114,11 +114,13 @@ protected:
     static void loadStrings() {
         LocalManager::instance()->loadJson(readFile(TestSupport::sourceDir() + "/Content/Data/Table/StringTable.json"));
     }
-    // Every file under UI/HUD, UI/Survival and UI/LayoutGroup (the fish cell), read together so that placed templates resolve.
+    // Every file under UI/HUD, UI/Survival, UI/LayoutGroup (the fish cell), UI/Common and UI/Profile (the profile
+    // button's picture), read together so that placed templates resolve.
     static void loadHudTemplates() {
         std::map<std::string, std::string> files;
         const std::filesystem::path root = TestSupport::sourceDir() + "/Content/Templates";
-        for (const char* folder : {"UI/HUD", "UI/Survival", "UI/LayoutGroup"})
+        for (const char* folder : {"UI/HUD", "UI/Survival", "UI/LayoutGroup", "UI/Common", "UI/Profile",
+                                   "UI/Profile/UserIcon", "UI/Profile/UserFrame"})
             for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
                 if (entry.path().extension() != ".json") continue;
                 const std::string path = std::string(folder) + "/" + entry.path().stem().string();
