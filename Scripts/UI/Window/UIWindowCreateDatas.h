@@ -46,11 +46,6 @@ public:
     eEquipmentTab tabType = eEquipmentTab::OptionItem;
 };
 
-class UIPVPShopWindowCreateData : public UIGameWindowCreateData {
-public:
-    ePVPShopTab m_tabType = ePVPShopTab::Icon;
-};
-
 class UIDailyReserveWindowCreateData : public UIGameWindowCreateData {
 public:
     enum class eReserveType : int { AcquireFirst = 0, Acquire = 1, Reserve = 2 };
