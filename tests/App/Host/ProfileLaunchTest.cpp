@@ -25,6 +25,7 @@
 #include "Scripts/UI/Window/UIPVPUserProfileWindow/UIPVPUserProfileWindow.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserModules.h"
 #include "Scripts/User/UserProfile.h"
 #include "tests/App/Host/CatchLaunchFixture.h"
@@ -51,6 +52,8 @@ protected:
         User::instance().userMap().setCurMapId(1);
         User::instance().userTutorial().completeAll();
         User::instance().userInfo().setIsShowCartoon(true);
+        // A returning player has booked tomorrow's daily reward: no daily reserve window at idle.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 60));
         for (int i = 0; i < 60; ++i) frame();  // the HUD's fade-in
