@@ -27,13 +27,7 @@ void buildFieldScene(const char* name) {
     GameSceneManager::instance();
     GameManager::instance();
 
-    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
-    cameraObject->setTag("MainCamera");
-    auto* camera = cameraObject->addComponent<Engine::Camera>();
-    camera->setOrthographic(true);
-    cameraObject->transform()->setPosition({0.0f, 0.0f, -10.0f});
-    auto* cameraController = cameraObject->addComponent<CameraController>();
-    cameraController->m_mainCamera = camera;
+    CameraController* cameraController = SceneKit::makeMainCamera();
 
     Engine::Object* mapObject = Engine::Object::create("MapManager");
     auto* mapMgr = mapObject->addComponent<MapManager>();

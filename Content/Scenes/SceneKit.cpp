@@ -4,7 +4,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ImageEffect.h"
 #include "Engine/Render/Light.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/UI/Canvas.h"
@@ -60,6 +62,25 @@ void ensureLoadingManager() {
     manager->setCanvas(canvas);
 }
 
+CameraController* makeMainCamera() {
+    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
+    cameraObject->setTag("MainCamera");
+    auto* camera = cameraObject->addComponent<Engine::Camera>();
+    camera->setOrthographic(true);
+    cameraObject->transform()->setPosition({0, 0, -10});
+    // The world behind a window that asks for blur: two passes of a 3-pixel box at a quarter of the size.
+    auto* blur = cameraObject->addComponent<Engine::BoxBlur>();
+    blur->blurMaterial = Engine::Material::create("Hidden/BoxBlur", "MainCameraBlur");
+    blur->blurMaterial->setFloat("_BlurSize", 3.0f);
+    blur->iterations = 2;
+    blur->downRes = 2;
+    blur->setEnabled(false);
+    auto* cameraController = cameraObject->addComponent<CameraController>();
+    cameraController->m_mainCamera = camera;
+    cameraController->m_mainCameraBoxBlur = blur;
+    return cameraController;
+}
+
 FishingStage buildFishingStage() {
     ensureLoadingManager();
     GameSceneManager::instance();
@@ -68,13 +89,7 @@ FishingStage buildFishingStage() {
     Engine::Object* lightObject = Engine::Object::create("DirectionalLight");
     auto* light = lightObject->addComponent<Engine::Light>();
 
-    Engine::Object* cameraObject = Engine::Object::create("MainCamera");
-    cameraObject->setTag("MainCamera");
-    auto* camera = cameraObject->addComponent<Engine::Camera>();
-    camera->setOrthographic(true);
-    cameraObject->transform()->setPosition({0, 0, -10});
-    auto* cameraController = cameraObject->addComponent<CameraController>();
-    cameraController->m_mainCamera = camera;
+    CameraController* cameraController = makeMainCamera();
 
     Engine::Object* dayObject = Engine::Object::create("DayController");
     auto* day = dayObject->addComponent<DayController>();

@@ -20,6 +20,8 @@ void fillParent(Engine::Object* object);
 Engine::Object* place(const std::string& templatePath, Engine::Object* parent);
 // The loading manager with its canvas, made once for the run.
 void ensureLoadingManager();
+// The orthographic main camera with its controller and its blur (off until a window asks for it).
+CameraController* makeMainCamera();
 
 // What both fishing scenes stand on: the loading manager, the scene and game managers, the light, the main
 // camera with its controller, and the day cycle lighting the scene.

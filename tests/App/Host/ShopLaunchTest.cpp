@@ -9,8 +9,10 @@
 #include <string>
 
 #include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/ImageEffect.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Scripts/Game/GameProcessState.h"
@@ -87,6 +89,12 @@ protected:
     static std::string toastText() {
         auto* t = GameUIManager::instance()->getWindowByPath<UIToastWindow>(eWindow::ToastWindow);
         return t && t->m_desc ? t->m_desc->text() : std::string("<no toast>");
+    }
+    // Whether the main camera's blur is on: the world behind the shop and whatever opens over it.
+    static bool worldBlurred() {
+        Engine::Object* camera = Engine::Object::findWithTag("MainCamera");
+        auto* blur = camera ? camera->getComponent<Engine::BoxBlur>() : nullptr;
+        return blur && blur->enabled();
     }
     static void waitToasts() {
         for (int i = 0; i < 150; ++i) frame();
@@ -211,13 +219,19 @@ TEST_F(ShopLaunchTest, TheGiftIsGivenOnceAndARelaunchGivesItNoMore) {
     UIShopWindow* shop = openShop(eShopTab::Special);
     auto* gift = shopRow<UIShopGiftLayoutGroupItem>(shop, 2);
     ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(worldBlurred());
     gift->onClick();
     // Package 1: its 500 gold.
     EXPECT_EQ(currency.gold(), 500);
     gift->onClick();
     EXPECT_EQ(currency.gold(), 500);
     EXPECT_TRUE(gift->m_objTaken->activeInHierarchy());
+    // The toast dims the shop; the world behind both stays blurred until the shop goes.
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_TRUE(worldBlurred());
+    waitToasts();
     closeShop();
+    EXPECT_FALSE(worldBlurred());
 
     relaunch();
     EXPECT_EQ(User::instance().userCurrency().gold(), 500);
