@@ -371,17 +371,9 @@ void UICostumeLayoutGroup::initialize(UILayoutGroupCreateData* createData) {
 }
 
 namespace {
-template <class L>
-Engine::TemplateFields<L> listFields(const char* name) {
-    return Engine::TemplateFields<L>(name)
-        .template base<UILayoutGroup>()
-        .field("m_scrollRect", &L::m_scrollRect)
-        .field("m_layoutGroup", &L::m_layoutGroup)
-        .field("m_itemPrefabs", &L::m_itemPrefabs);
-}
-const auto kBoatList = listFields<UIBoatLayoutGroup>("UIBoatLayoutGroup");
-const auto kCrewList = listFields<UICrewLayoutGroup>("UICrewLayoutGroup");
-const auto kCostumeList = listFields<UICostumeLayoutGroup>("UICostumeLayoutGroup");
+const auto kBoatList = Engine::TemplateFields<UIBoatLayoutGroup>("UIBoatLayoutGroup").base<UILayoutGroup>();
+const auto kCrewList = Engine::TemplateFields<UICrewLayoutGroup>("UICrewLayoutGroup").base<UILayoutGroup>();
+const auto kCostumeList = Engine::TemplateFields<UICostumeLayoutGroup>("UICostumeLayoutGroup").base<UILayoutGroup>();
 
 using Boat = UIBoatLayoutGroupItem;
 const Engine::TemplateFields<Boat> kBoatRow = Engine::TemplateFields<Boat>("UIBoatLayoutGroupItem")

@@ -249,14 +249,6 @@ const auto kIconItem =
 const auto kFrameItem = itemFields<UIShopUserFrameLayoutGroupItem>("UIShopUserFrameLayoutGroupItem")
                             .field("m_frameHolder", &UIShopUserFrameLayoutGroupItem::m_frameHolder);
 
-template <class L>
-Engine::TemplateFields<L> listFields(const char* name) {
-    return Engine::TemplateFields<L>(name)
-        .template base<UILayoutGroup>()
-        .field("m_scrollRect", &L::m_scrollRect)
-        .field("m_layoutGroup", &L::m_layoutGroup)
-        .field("m_itemPrefabs", &L::m_itemPrefabs);
-}
-const auto kIconList = listFields<UIShopUserIconLayoutGroup>("UIShopUserIconLayoutGroup");
-const auto kFrameList = listFields<UIShopUserFrameLayoutGroup>("UIShopUserFrameLayoutGroup");
+const auto kIconList = Engine::TemplateFields<UIShopUserIconLayoutGroup>("UIShopUserIconLayoutGroup").base<UILayoutGroup>();
+const auto kFrameList = Engine::TemplateFields<UIShopUserFrameLayoutGroup>("UIShopUserFrameLayoutGroup").base<UILayoutGroup>();
 }  // namespace

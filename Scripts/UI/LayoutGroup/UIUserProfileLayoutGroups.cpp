@@ -239,17 +239,9 @@ void UIUserGradeLayoutGroup::initialize(UILayoutGroupCreateData* createData) {
 }
 
 namespace {
-template <class L>
-Engine::TemplateFields<L> listFields(const char* name) {
-    return Engine::TemplateFields<L>(name)
-        .template base<UILayoutGroup>()
-        .field("m_scrollRect", &L::m_scrollRect)
-        .field("m_layoutGroup", &L::m_layoutGroup)
-        .field("m_itemPrefabs", &L::m_itemPrefabs);
-}
-const auto kIconList = listFields<UIUserIconLayoutGroup>("UIUserIconLayoutGroup");
-const auto kFrameList = listFields<UIUserFrameLayoutGroup>("UIUserFrameLayoutGroup");
-const auto kGradeList = listFields<UIUserGradeLayoutGroup>("UIUserGradeLayoutGroup");
+const auto kIconList = Engine::TemplateFields<UIUserIconLayoutGroup>("UIUserIconLayoutGroup").base<UILayoutGroup>();
+const auto kFrameList = Engine::TemplateFields<UIUserFrameLayoutGroup>("UIUserFrameLayoutGroup").base<UILayoutGroup>();
+const auto kGradeList = Engine::TemplateFields<UIUserGradeLayoutGroup>("UIUserGradeLayoutGroup").base<UILayoutGroup>();
 
 const auto kIconItem = Engine::TemplateFields<UIUserIconLayoutGroupItem>("UIUserIconLayoutGroupItem")
                            .field("m_objEquipPanel", &UIUserIconLayoutGroupItem::m_objEquipPanel)
