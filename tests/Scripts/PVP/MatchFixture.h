@@ -11,6 +11,7 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Net/HttpClient.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/EventBus/BotPVPGameEventArgs.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
@@ -32,6 +33,8 @@ protected:
     void SetUp() override {
         ControllerFixture::SetUp();
         Engine::Random::seed(11);
+        // A bot match ends when the internet goes: the machine's own interfaces must not decide that.
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
         FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath});
         static const std::vector<std::string> fishTemplates = [] {
             std::vector<std::string> paths;
@@ -57,6 +60,7 @@ protected:
     void TearDown() override {
         if (GameManager::initialized()) GameManager::instance()->disposeGame();
         GameNetManager::instance().removeLocalPVPRoom();
+        Engine::Network::clearOverride();
         ControllerFixture::TearDown();
     }
 
