@@ -15,10 +15,12 @@
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Time/ClockSource.h"
 #include "Engine/Time/TrustedClock.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/UI/FishingButton/UIFishingButton.h"
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
@@ -45,6 +47,7 @@
 #include "Scripts/User/UserPVPSettings.h"
 #include "Scripts/User/UserProfile.h"
 #include "Scripts/User/UserTicket.h"
+#include "Scripts/User/UserTutorial.h"
 #include "Scripts/User/UserTimeSupport.h"
 #include "tests/App/Host/LaunchFixture.h"
 #include "tests/support/TestSupport.h"
@@ -61,9 +64,12 @@ protected:
     void SetUp() override {
         LaunchFixture::SetUp();
         Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
+        // The screenshots show the built art, as the game does.
+        Engine::SpriteAtlasLoader::loadAll();
     }
     void TearDown() override {
         GameNetManager::instance().removeLocalPVPRoom();
+        Engine::SpriteAtlasLoader::clear();
         LaunchFixture::TearDown();
     }
     static PVPGame* match() {
@@ -90,9 +96,11 @@ protected:
         const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/" + name;
         EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path)) << path;
     }
+    // To the single game's idle, past the tutorials (a player who reaches a match has done them).
     static void launchToIdle() {
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
         ASSERT_TRUE(runUntil(atIdle, 1500));
+        User::instance().userTutorial().completeAll();
     }
     static void relaunch() {
         Engine::Driver::reset();
@@ -169,6 +177,9 @@ TEST_F(PVPMatchLaunchTest, ABotMatchWonIsPaidRewardedShownAndKeptAfterARelaunch)
     EXPECT_EQ(scoreText(ePlayer::Own), "1,200");
     UIPVPPlayPlayerState* own = bar()->playerState(ePlayer::Own);
     EXPECT_EQ(own->m_textScore->color(), bar()->m_greaterScoreColor);
+    UIFishingButton* button = hud()->uiFishingButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->object()->activeInHierarchy());
     shot("pvp_hud_play.png");
 
     // The catch popup of a fish, sold: its match price (no crew bonus on the first crew) into the gold.
