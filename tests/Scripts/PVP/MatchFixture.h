@@ -1,7 +1,7 @@
 #pragma once
 // A match scene built in the test: the fishing controllers' scene of the single game (player model, string
 // table, HUD widgets, windows) with, in place of the single game, the match game holding a bot flow, a real
-// flow stand-in, a day, the two spawn points and a fishing HUD root. The room is made first (a bot room or a
+// flow, a day, the two spawn points and a fishing HUD root. The room is made first (a bot room or a
 // friend room); the frames run the engine, whose update runs the match game, then the test's biting fish.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
 #include "Scripts/Game/PVPGame/PVPGameController.h"
+#include "Scripts/Game/PVPGame/RealPVPGameController.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
 
@@ -35,7 +36,8 @@ protected:
         Engine::Random::seed(11);
         // A bot match ends when the internet goes: the machine's own interfaces must not decide that.
         Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
-        FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath});
+        FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath,
+                                        "UI/WindowPVP/UIPVPSuccessWindow/UIPVPSuccessWindow"});
         static const std::vector<std::string> fishTemplates = [] {
             std::vector<std::string> paths;
             for (const auto& e : std::filesystem::directory_iterator(TestSupport::sourceDir() + "/Content/Templates/Fish"))
@@ -81,7 +83,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(buildHud("UIPVPGame"));
 
         bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
-        real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
+        real = Engine::Object::create("RealPVPGameController")->addComponent<RealPVPGameController>();
         Engine::Object* own = Engine::Object::create("OwnSpawnPoint");
         own->transform()->setPosition({10.0f, 0.0f, 0.0f});
         Engine::Object* other = Engine::Object::create("OpponentSpawnPoint");
@@ -151,7 +153,7 @@ protected:
     float time = 0.0f;
     PVPGame* match = nullptr;
     BotPVPGameController* bot = nullptr;
-    PVPGameController* real = nullptr;
+    RealPVPGameController* real = nullptr;
     PVPOwnPlayerController* ownController = nullptr;
     PVPOpponentPlayerController* opponentController = nullptr;
     Player* ownRig = nullptr;
