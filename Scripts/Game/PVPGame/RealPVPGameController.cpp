@@ -27,6 +27,7 @@
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/eWindow.h"
 #include "Scripts/UI/UIPVPGame/UIPVPCountDown.h"
 #include "Scripts/UI/UIPVPGame/UIPVPPlayStateBar.h"
 #include "Scripts/User/User.h"
@@ -127,7 +128,8 @@ void RealPVPGameController::onNetworkResult(const Result& result) {
             const auto& end = as<Net::GameEndResult>(result);
             const int mine = end.me.get() ? end.me->scoreData().totalScore : 0;
             const int theirs = end.opponet.get() ? end.opponet->scoreData().totalScore : 0;
-            setState(static_cast<int>(eState::End), {mine, theirs});
+            // The end is counted once, however often the session reports it.
+            if (!isState(eState::End) && !isState(eState::ShutDown)) setState(static_cast<int>(eState::End), {mine, theirs});
             break;
         }
         case NetResultType::EquipItemResult: {
@@ -218,13 +220,24 @@ void RealPVPGameController::onCatchFishPopupResult(const Result& result) {
 void RealPVPGameController::shutDownAfterToast(int stringId, bool sendShutDown) {
     if (m_leaving) return;
     m_leaving = true;
-    Engine::Ref<RealPVPGameController> self(this);
+    // A notice still up (the entry cost's, which no touch closes) gives way to this one.
+    if (auto* toast = GameUIManager::instance()->getWindowByPath<UIGameWindow>(eWindow::ToastWindow)) toast->onCloseImmediate();
+    startRoutine(coShutDownNotice(Engine::Ref<RealPVPGameController>(this), stringId, sendShutDown));
+}
+
+Engine::Routine RealPVPGameController::coShutDownNotice(Engine::Ref<RealPVPGameController> self, int stringId,
+                                                        bool sendShutDown) {
+    // The closed toast leaves the window list at the end of its frame; until then no other opens.
+    auto toastGone = [] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ToastWindow); };
+    co_await Engine::waitUntil(toastGone);
+    RealPVPGameController* flow = self.get();
+    if (!flow || !flow->active) co_return;
     GameUIManager::instance()->openToastWindow(StringHelper::get(stringId), [self, sendShutDown] {
-        RealPVPGameController* flow = self.get();
-        if (!flow || !flow->active) return;
+        RealPVPGameController* leaving = self.get();
+        if (!leaving || !leaving->active) return;
         if (sendShutDown)
             if (NetManager* net = NetManager::instance()) net->SendC_ShutDown();
-        flow->setState(eState::ShutDown);
+        leaving->setState(eState::ShutDown);
     }, 1.0f, true);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
 #include "Kesh/Network/Tidecrest/INetResult.h"
 #include "Kesh/Network/Tidecrest/NetResultType.h"
 #include "Scripts/Game/PVPGame/PVPGameController.h"
@@ -57,6 +58,8 @@ private:
     void colourScores();
     // A notice, then ShutDown; only the first of them counts.
     void shutDownAfterToast(int stringId, bool sendShutDown);
+    // The notice opens once the toast it replaces has gone (one toast at a time).
+    static Engine::Routine coShutDownNotice(Engine::Ref<RealPVPGameController> self, int stringId, bool sendShutDown);
 
     std::optional<Kesh::Network::Tidecrest::NetResultType> m_lastResultType;
     // The session manager listened to; a shutdown destroys it with the listener.

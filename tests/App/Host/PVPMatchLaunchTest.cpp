@@ -262,10 +262,17 @@ TEST_F(PVPMatchLaunchTest, ABotMatchLostCountsTheLossAndTheBackKeyLeavesOnce) {
     EXPECT_EQ(result->m_textRewardGold->text(), "0");
     shot("pvp_result_lose.png");
 
+    int singleGameLoads = 0;
+    const int listener = Engine::Scenes::addLoadedListener([&singleGameLoads](const std::string& name) {
+        singleGameLoads += name == "SingleGame";
+    });
     result->onClose();
     EXPECT_TRUE(result->isClosing());
     result->onClose();
     ASSERT_TRUE(runUntil(atIdle, 60 * 20));
+    for (int i = 0; i < 120; ++i) frame();
+    Engine::Scenes::removeLoadedListener(listener);
+    EXPECT_EQ(singleGameLoads, 1);
     relaunch();
     launchToIdle();
     EXPECT_EQ(user().userProfile().userPVPLose, lossesBefore + 1);

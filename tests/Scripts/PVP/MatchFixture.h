@@ -102,8 +102,9 @@ protected:
 
         const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
         ASSERT_NE(room, nullptr);
-        ownController = match->getPlayerController<PVPOwnPlayerController>(std::string(kOwnId));
-        opponentController = match->getPlayerController<PVPOpponentPlayerController>(room->opponenetPlayerData.userId);
+        // By side: a friend may bring the own id as its nickname.
+        ownController = dynamic_cast<PVPOwnPlayerController*>(match->playerControllerOf(ePlayer::Own));
+        opponentController = dynamic_cast<PVPOpponentPlayerController*>(match->playerControllerOf(ePlayer::Opponent));
         ASSERT_NE(ownController, nullptr);
         ASSERT_NE(opponentController, nullptr);
         ownRig = ownController->player();
