@@ -156,7 +156,7 @@ std::unique_ptr<PVPOpponentPlayerController::Tree> PVPOpponentPlayerController::
 // --- The friend match's calls ---
 
 void PVPOpponentPlayerController::onOpponentCastStart() {
-    MsgResetPVPPlayerHangedFish(ePlayer::Opponent);
+    MsgResetPVPPlayerHangedFish{ePlayer::Opponent};
     setStateCase(State::Casting);
 }
 
@@ -186,7 +186,7 @@ void PVPOpponentPlayerController::onOpponentCatchFishPopup(int select) {
         }
     }
     if (h) MsgPopDisappearEffect(h->transform(), false);
-    MsgResetPVPPlayerHangedFish(ePlayer::Opponent);
+    MsgResetPVPPlayerHangedFish{ePlayer::Opponent};
 }
 
 void PVPOpponentPlayerController::onOpponentEquipItems(const std::map<int, int>& equipItems) {

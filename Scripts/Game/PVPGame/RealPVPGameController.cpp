@@ -144,7 +144,7 @@ void RealPVPGameController::onNetworkResult(const Result& result) {
         }
         case NetResultType::CastStartResult:
             if (as<Net::CastStartResult>(result).isMe) break;
-            MsgResetPVPPlayerHangedFish(ePlayer::Opponent);
+            MsgResetPVPPlayerHangedFish{ePlayer::Opponent};
             if (PlayerControllerBase* other = opponentController()) other->setStateCase(PlayerState::Casting);
             break;
         case NetResultType::CastEndResult:

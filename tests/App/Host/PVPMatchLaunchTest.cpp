@@ -223,6 +223,7 @@ TEST_F(PVPMatchLaunchTest, ABotMatchWonIsPaidRewardedShownAndKeptAfterARelaunch)
     EXPECT_EQ(bots->lose(), PVPPlayerData::createBotData().lose + 1);
     EXPECT_EQ(result->m_textRewardGold->text(), ExtensionHelper::intComma(mapRow().pvpWinRewardGold));
     EXPECT_EQ(result->m_textRewardPoint->text(), ExtensionHelper::intComma(mapRow().pvpWinRewardPoint));
+    for (int i = 0; i < 30; ++i) frame();  // the notice faded in
     shot("pvp_result_win.png");
 
     // The notice closes by itself and the single game comes back.
@@ -260,6 +261,8 @@ TEST_F(PVPMatchLaunchTest, ABotMatchLostCountsTheLossAndTheBackKeyLeavesOnce) {
     EXPECT_EQ(result->clientPanel()->lose(), lossesBefore + 1);
     EXPECT_EQ(result->masterPanel()->win(), PVPPlayerData::createBotData().win + 1);
     EXPECT_EQ(result->m_textRewardGold->text(), "0");
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(toastText(), StringHelper::get(20048));
     shot("pvp_result_lose.png");
 
     int singleGameLoads = 0;

@@ -155,7 +155,7 @@ void UIPVPSuccessWindow::onCloseBySell(int fishId) {
     if (own && !user.userOptionItem().isEquip(eAbilityType::BaitGrade)) own->resetBaitSize();
     sendPopup(CatchFishPopupSelect::Sell);
     MsgPopDisappearEffect(hookOf(own), true);
-    MsgResetPVPPlayerHangedFish(ePlayer::Own);
+    MsgResetPVPPlayerHangedFish{ePlayer::Own};
     using Corvex::Events::EventManager;
     EventManager::Invoke(EventManager::Allocate<UITriggerTextPopEventArgs>()->Config(eTriggerText::Gold, "+" + ExtensionHelper::intComma(gold)));
 }
@@ -177,7 +177,7 @@ void UIPVPSuccessWindow::onCloseByUseBait(int fishId) {
     }
     sendPopup(CatchFishPopupSelect::UseBait);
     MsgPopDisappearEffect(hookOf(own), true);
-    MsgResetPVPPlayerHangedFish(ePlayer::Own);
+    MsgResetPVPPlayerHangedFish{ePlayer::Own};
     const int size = own ? static_cast<int>(own->status().curBaitSize) : 0;
     GameUIManager::instance()->openToastWindow(StringHelper::get(kTextBaitChanged, {eStringGrade::get(size)}), nullptr, 1.0f, true);
 }
