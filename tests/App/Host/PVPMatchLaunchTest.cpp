@@ -218,13 +218,14 @@ TEST_F(PVPMatchLaunchTest, ABotMatchWonIsPaidRewardedShownAndKeptAfterARelaunch)
     UIPVPResultPlayerPanel* bots = result->masterPanel();
     ASSERT_TRUE(mine && bots);
     ASSERT_TRUE(runUntil([mine] { return mine->m_textScore->text() == "1,200"; }, 120));
-    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
+    // The window as the reward count-ups end, before the closing notice dims it.
+    const std::string points = ExtensionHelper::intComma(mapRow().pvpWinRewardPoint);
+    ASSERT_TRUE(runUntil([result, &points] { return result->m_textRewardPoint->text() == points; }, 60 * 12));
     EXPECT_EQ(mine->win(), winsBefore + 1);
     EXPECT_EQ(bots->lose(), PVPPlayerData::createBotData().lose + 1);
     EXPECT_EQ(result->m_textRewardGold->text(), ExtensionHelper::intComma(mapRow().pvpWinRewardGold));
-    EXPECT_EQ(result->m_textRewardPoint->text(), ExtensionHelper::intComma(mapRow().pvpWinRewardPoint));
-    for (int i = 0; i < 30; ++i) frame();  // the notice faded in
     shot("pvp_result_win.png");
+    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
 
     // The notice closes by itself and the single game comes back.
     ASSERT_TRUE(runUntil(atIdle, 60 * 20));
@@ -257,13 +258,15 @@ TEST_F(PVPMatchLaunchTest, ABotMatchLostCountsTheLossAndTheBackKeyLeavesOnce) {
     EXPECT_EQ(result->playResult(), static_cast<int>(ePVPPlayResult::Lose));
     EXPECT_EQ(user().userProfile().userPVPLose, lossesBefore + 1);
     EXPECT_EQ(user().userCurrency().pvpPoint(), pointsBefore);
-    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20048); }, 60 * 10));
-    EXPECT_EQ(result->clientPanel()->lose(), lossesBefore + 1);
+    // The counters bumped and the animations played, before the loss notice (which dims the window under it).
+    ASSERT_TRUE(runUntil([&] { return result->clientPanel()->lose() == lossesBefore + 1; }, 60 * 5));
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(window<UIToastWindow>(eWindow::ToastWindow), nullptr);
     EXPECT_EQ(result->masterPanel()->win(), PVPPlayerData::createBotData().win + 1);
     EXPECT_EQ(result->m_textRewardGold->text(), "0");
-    for (int i = 0; i < 30; ++i) frame();
-    EXPECT_EQ(toastText(), StringHelper::get(20048));
     shot("pvp_result_lose.png");
+    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20048); }, 60 * 10));
+    EXPECT_EQ(result->clientPanel()->lose(), lossesBefore + 1);
 
     int singleGameLoads = 0;
     const int listener = Engine::Scenes::addLoadedListener([&singleGameLoads](const std::string& name) {
