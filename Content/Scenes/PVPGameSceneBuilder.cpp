@@ -19,45 +19,19 @@
 #include "Scripts/Game/PVPGame/BotPVPGameController.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
 #include "Scripts/Game/PVPGame/PVPGameController.h"
+#include "Scripts/Game/PVPGame/RealPVPGameController.h"
 #include "Scripts/Game/UIFishingGameBase.h"
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Scenes/PVPGameScene.h"
 #include "Scripts/UI/GameUIManager.h"
-#include "Scripts/UI/Scene/UIGameScene.h"
+#include "Scripts/UI/Scene/UIPVPGameScene.h"
+#include "Scripts/Game/PVPGame/UIPVPGame.h"
 
 namespace {
 // Where the two boats start on the match map.
 constexpr float kOwnSpawnX = 10.0f;
 constexpr float kOpponentSpawnX = 30.0f;
-
-template <class T>
-Engine::Ref<Corvex::UIPanel> widget(const char* path, Engine::Object* parent) {
-    Engine::Object* o = SceneKit::place(path, parent);
-    return Engine::Ref<Corvex::UIPanel>(o ? o->getComponent<T>() : nullptr);
-}
-
-// The fishing widgets of the match HUD under one root.
-UIFishingGameBase* buildHud(Engine::Object* canvas) {
-    Engine::Object* hudObject = Engine::Object::create("UIPVPGame", canvas);
-    Engine::RectTransform::ensure(hudObject);
-    SceneKit::fillParent(hudObject);
-    UIFishingGameBase::Widgets w;
-    w.mainCanvasGroup = Engine::Ref<Engine::CanvasGroup>(hudObject->addComponent<Engine::CanvasGroup>());
-    w.uiCastingPowerGauge = widget<Corvex::UIPanel>(kCastingPowerGaugeTemplatePath, hudObject);
-    w.uiMoveTouchPanel = widget<Corvex::UIPanel>(kTouchBoatMovePanelTemplatePath, hudObject);
-    w.uiWaterDepth = widget<Corvex::UIPanel>(kWaterDepthTemplatePath, hudObject);
-    w.uiRadarButton = widget<Corvex::UIPanel>(kRadarButtonTemplatePath, hudObject);
-    w.uiMoveGuide = widget<Corvex::UIPanel>(kMoveGuideTemplatePath, hudObject);
-    SceneKit::place(kFishingButtonTemplatePath, hudObject);
-    // The root checks its widgets when it wakes: they are set first.
-    Engine::Object* rootObject = Engine::Object::create("HudRoot", hudObject);
-    rootObject->setActive(false);
-    auto* hud = rootObject->addComponent<UIFishingGameBase>();
-    hud->setWidgets(w);
-    rootObject->setActive(true);
-    return hud;
-}
 
 void buildPVPGame() {
     const SceneKit::FishingStage stage = SceneKit::buildFishingStage();
@@ -70,12 +44,12 @@ void buildPVPGame() {
     opponentSpawn->transform()->setPosition({kOpponentSpawnX, 0, 0});
 
     auto* bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
-    // The friend match's flow comes with the match session's screens; until then the base stands in.
-    auto* real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
+    auto* real = Engine::Object::create("RealPVPGameController")->addComponent<RealPVPGameController>();
 
     Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
-    auto* sceneUi = root->object()->addComponent<UIGameScene>();
-    UIFishingGameBase* hud = buildHud(root->object());
+    auto* sceneUi = root->object()->addComponent<UIPVPGameScene>();
+    Engine::Object* hudObject = SceneKit::place(kPVPHudTemplatePath, root->object());
+    UIPVPGame* hud = hudObject ? hudObject->getComponent<UIPVPGame>() : nullptr;
 
     auto* maps = Engine::Object::create("MapManager")->addComponent<MapManager>();
 

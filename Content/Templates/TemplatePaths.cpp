@@ -20,6 +20,7 @@ const std::vector<std::string>& knownTemplatePaths() {
         // The game's windows, opened by the window manager's openers.
         out.insert(out.end(), eWindow::all().begin(), eWindow::all().end());
         out.push_back(UICheat::kTemplatePath);
+        out.push_back(kPVPHudTemplatePath);
         return out;
     }();
     return paths;

@@ -212,6 +212,8 @@ void GameRankingManager::setScore(int newScore, int mapId) {
         profile.userPVPMapId = mapId;
         profile.isHighScoreRenewal = true;
         profile.needOpenRankingWindow = true;
+        // The new best and its flag are kept now: a match left before the next save keeps them.
+        profile.saveData();
         if (newScore > MaxSentScore) {
             Corvex::Console::error("GameRankingManager: score {0} is above the ranking's limit, not sent",
                                    std::to_string(newScore));

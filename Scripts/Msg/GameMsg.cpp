@@ -73,8 +73,9 @@ MsgResetPVPPlayerHangedFish::MsgResetPVPPlayerHangedFish(ePlayer playerType) {
     if (!flow || !game || !game->isNetworkGamePlayer()) return;
     auto room = flow->localPVPRoom();
     if (!room) return;
-    const std::string& userId = playerType == ePlayer::Opponent ? room->opponentUserId : room->ownUserId;
-    auto* c = game->getPlayerController(userId);
+    // By side first: the two ids may be equal.
+    auto* c = game->getPlayerControllerBySide(playerType);
+    if (!c) c = game->getPlayerController(playerType == ePlayer::Opponent ? room->opponentUserId : room->ownUserId);
     auto* h = c ? c->playerHook() : nullptr;
     if (!h) return;
     auto* fish = h->hangedFish();

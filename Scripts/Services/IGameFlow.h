@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Routine.h"
+#include "Scripts/Constant/GameEnums.h"
 #include "Scripts/Services/eGameType.h"
 
 namespace Engine {
@@ -39,6 +40,11 @@ public:
     // True for the match game, whose controllers are found by user id.
     virtual bool isNetworkGamePlayer() const = 0;
     virtual IPlayerController* getPlayerController(const std::string& userId) = 0;
+    // The match's own or opponent controller by side (ids may collide); none outside a match.
+    virtual IPlayerController* getPlayerControllerBySide(ePlayer side) {
+        (void)side;
+        return nullptr;
+    }
     // False when the game is not the single game.
     virtual bool setSingleGameState(int state, const std::vector<std::any>& args) = 0;
     // The game's HUD root.

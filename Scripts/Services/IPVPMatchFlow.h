@@ -10,6 +10,8 @@ public:
     // The flow the match scene activated (the bot's in a bot match, the real one in a friend match).
     virtual bool isFlowActive() const = 0;
     virtual bool isPlaying() const = 0;
+    // True for the friend match's flow, which ends a network session when it is left.
+    virtual bool isRealMatch() const { return false; }
     virtual void sendScore(ePlayer playerType, int score) { (void)playerType, (void)score; }
     virtual void sendFishCatch(int fishId, int score) { (void)fishId, (void)score; }
 };

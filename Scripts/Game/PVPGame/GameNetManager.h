@@ -15,6 +15,8 @@ class GameNetManager : public Corvex::NonMonoSingleton<GameNetManager> {
 public:
     using ShutDownResult = Kesh::Network::Tidecrest::ShutDownResult;
     using PlayerLeftResult = Kesh::Network::Tidecrest::PlayerLeftResult;
+    using ShutDownQueueItem = RecycleQueue<ShutDownResult>::Item;
+    using PlayerLeftQueueItem = RecycleQueue<PlayerLeftResult>::Item;
     static constexpr int kQueueCapacity = 10;
 
     // A new empty room made current; listens to the session manager that exists now.

@@ -18,6 +18,8 @@
 #include "Scripts/Game/PVPGame/PVPGameController.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Game/UIFishingGameBase.h"
+#include "Scripts/Game/PVPGame/UIPVPGame.h"
+#include "Scripts/UI/UIPVPGame/UIPVPPlayStateBar.h"
 #include "Scripts/Loading/GameUILoadingManager.h"
 #include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Map/MapManager.h"
@@ -102,11 +104,19 @@ void PVPGame::initializeGameController(const LocalPVPRoom& room) {
 
 void PVPGame::initializePlayers(const LocalPVPRoom& room) {
     m_ownUserId = room.ownPlayerData.userId;
-    const std::string& opponentId = room.opponenetPlayerData.userId;
+    m_opponentUserId = room.opponenetPlayerData.userId;
+    const std::string& opponentId = m_opponentUserId;
+    // The sides are kept apart by side; equal ids only cost the id lookups their second answer.
     if (m_ownUserId == opponentId)
-        Corvex::Console::error("PVPGame: both players have the user id \"{0}\"", m_ownUserId);
+        Corvex::Console::warning("PVPGame: both players have the user id \"{0}\"", m_ownUserId);
+    if (UIPVPGame* hud = uiPVPGame())
+        if (UIPVPPlayStateBar* bar = hud->uiPlayStateBar()) {
+            bar->setProfileData(ePlayer::Own, room.ownPlayerData);
+            bar->setProfileData(ePlayer::Opponent, room.opponenetPlayerData);
+        }
     BotPVPGameController* bot = m_botGameController.get();
     for (const bool own : {true, false}) {
+        const ePlayer side = own ? ePlayer::Own : ePlayer::Opponent;
         const std::string& userId = own ? m_ownUserId : opponentId;
         Corvex::Console::trace("User Id: {0}", userId);
         Player* rig = createPlayer();
@@ -135,8 +145,8 @@ void PVPGame::initializePlayers(const LocalPVPRoom& room) {
         rig->initialize(createPlayerInitData(*controller));
         rig->attachController(controller);
         Corvex::Console::trace(Corvex::FormatArg("Init Player"));
-        m_players.emplace_back(userId, Engine::Ref<Player>(rig));
-        m_playerControllers.emplace_back(userId, Engine::Ref<PlayerControllerBase>(controller));
+        m_players.emplace_back(side, Engine::Ref<Player>(rig));
+        m_playerControllers.emplace_back(side, Engine::Ref<PlayerControllerBase>(controller));
         Corvex::Console::trace(Corvex::FormatArg("Add Player"));
         Corvex::Console::trace(Corvex::FormatArg("Add Player Controller"));
     }
@@ -192,21 +202,36 @@ std::vector<PlayerControllerBase*> PVPGame::playerControllerList() const {
 }
 
 PlayerControllerBase* PVPGame::playerControllerOf(const std::string& userId) const {
-    for (const auto& [id, ref] : m_playerControllers)
-        if (id == userId) return ref.get();
+    if (userId == m_ownUserId) return playerControllerOf(ePlayer::Own);
+    if (userId == m_opponentUserId) return playerControllerOf(ePlayer::Opponent);
     return nullptr;
 }
 
 Player* PVPGame::playerOf(const std::string& userId) const {
-    for (const auto& [id, ref] : m_players)
-        if (id == userId) return ref.get();
+    if (userId == m_ownUserId) return playerOf(ePlayer::Own);
+    if (userId == m_opponentUserId) return playerOf(ePlayer::Opponent);
     return nullptr;
 }
 
-Engine::Component* PVPGame::playerController() { return playerControllerOf(m_ownUserId); }
+PlayerControllerBase* PVPGame::playerControllerOf(ePlayer side) const {
+    for (const auto& [s, ref] : m_playerControllers)
+        if (s == side) return ref.get();
+    return nullptr;
+}
+
+Player* PVPGame::playerOf(ePlayer side) const {
+    for (const auto& [s, ref] : m_players)
+        if (s == side) return ref.get();
+    return nullptr;
+}
+
+UIPVPGame* PVPGame::uiPVPGame() const { return dynamic_cast<UIPVPGame*>(m_ui.get()); }
+
+Engine::Component* PVPGame::playerController() { return playerControllerOf(ePlayer::Own); }
 Engine::Component* PVPGame::playerController(const std::string& userId) { return playerControllerOf(userId); }
-IPlayerController* PVPGame::getPlayerController() { return playerControllerOf(m_ownUserId); }
+IPlayerController* PVPGame::getPlayerController() { return playerControllerOf(ePlayer::Own); }
 IPlayerController* PVPGame::getPlayerController(const std::string& userId) { return playerControllerOf(userId); }
+IPlayerController* PVPGame::getPlayerControllerBySide(ePlayer side) { return playerControllerOf(side); }
 IMainPanelUI* PVPGame::ui() { return dynamic_cast<IMainPanelUI*>(GameBase::ui()); }
 MapManager* PVPGame::fieldMapManager() { return m_mapMgr.get(); }
 CameraController* PVPGame::fieldCamera() { return m_cameraController.get(); }

@@ -50,8 +50,13 @@ public:
     DayController* dayController() const;
     // In the order they were added: own, then opponent.
     std::vector<PlayerControllerBase*> playerControllerList() const;
+    // By user id: the own side first, so an opponent sending the own id never reaches the own boat's twin.
     PlayerControllerBase* playerControllerOf(const std::string& userId) const;
     Player* playerOf(const std::string& userId) const;
+    // By side: what the match flow and the HUD use.
+    PlayerControllerBase* playerControllerOf(ePlayer side) const;
+    Player* playerOf(ePlayer side) const;
+    class UIPVPGame* uiPVPGame() const;
     // Back to the single game with the player's map music.
     void loadSingleGameScene();
 
@@ -60,6 +65,7 @@ public:
     IPlayerController* getPlayerController() override;
     bool isNetworkGamePlayer() const override { return true; }
     IPlayerController* getPlayerController(const std::string& userId) override;
+    IPlayerController* getPlayerControllerBySide(ePlayer side) override;
     bool setSingleGameState(int, const std::vector<std::any>&) override { return false; }
     IMainPanelUI* ui() override;
     void checkAndShowFishMarkers() override {}
@@ -86,8 +92,10 @@ private:
     void initializeMap(int mapId);
     void initializeDay(int mapId);
 
-    std::vector<std::pair<std::string, Engine::Ref<Player>>> m_players;
-    std::vector<std::pair<std::string, Engine::Ref<PlayerControllerBase>>> m_playerControllers;
+    // Keyed by side, never by the ids the players bring: a friend may send a nickname equal to the own id.
+    std::vector<std::pair<ePlayer, Engine::Ref<Player>>> m_players;
+    std::vector<std::pair<ePlayer, Engine::Ref<PlayerControllerBase>>> m_playerControllers;
     std::string m_ownUserId;
+    std::string m_opponentUserId;
     bool m_waitFlowStart = false;
 };

@@ -10,6 +10,7 @@
 #include "Scripts/Services/IPVPMatchFlow.h"
 
 class PVPGame;
+class UIPVPGame;
 
 class PVPGameController : public Corvex::DisposableBehaviour, public IPVPMatchFlow {
 public:
@@ -39,6 +40,15 @@ protected:
 
     // Every player controller of the match to that state.
     void setPlayersState(int state);
+    // The match's HUD; none when the scene has another.
+    UIPVPGame* hud() const;
+    // The room's entry cost from the player's gold, when the gold covers it; the cost (0 without a room).
+    int payRoomCost();
+    // The end of a match with both totals: the score to the season ranking, everyone stopped, "Time's up!",
+    // then the result into the player model (saved at once) and the result window.
+    void endMatch(int myScore, int opponentScore, bool isMaster, bool logTier);
+    // Back to the single game with the player's map music.
+    void loadSingleGameScene();
 
     virtual void onStateStart_Begin(const Corvex::StateArgs&) {}
     virtual void onStateStart_Update() {}

@@ -15,6 +15,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Net/MatchRunner.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Kesh/Network/Tidecrest/NetManager.h"
@@ -73,7 +74,9 @@ protected:
         room.ownPlayerData = PVPPlayerData::createOwnData();
         room.ownPlayerData.userId = "own-player";
         room.opponenetPlayerData = PVPPlayerData::createBotData();
-        LoadingHelper::loadSceneLoadMap(eMapType::PVP, 2, true, false);
+        // A bot match ends when the internet goes.
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
+    LoadingHelper::loadSceneLoadMap(eMapType::PVP, 2, true, false);
         ASSERT_TRUE(runUntil([] { return currentScene<PVPGameScene>() != nullptr && match() != nullptr; }, 900));
         m_flow = match()->botGameController();
         ASSERT_NE(m_flow, nullptr);

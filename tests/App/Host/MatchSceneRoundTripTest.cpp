@@ -3,6 +3,8 @@
 // the match leaves the single game comes back to Idle with the boat where it was left.
 #include <gtest/gtest.h>
 
+#include "Engine/Net/HttpClient.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -59,6 +61,8 @@ TEST_F(MatchSceneRoundTripTest, ABotMatchStartsFromTheSingleGameAndReturnsToItsB
     room.ownPlayerData = PVPPlayerData::createOwnData();
     room.ownPlayerData.userId = "own-player";
     room.opponenetPlayerData = PVPPlayerData::createBotData();
+    // A bot match ends when the internet goes.
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
     LoadingHelper::loadSceneLoadMap(eMapType::PVP, kMapId, true, false);
 
     ASSERT_TRUE(runUntil([] { return currentScene<PVPGameScene>() != nullptr && match() != nullptr; }, 900));

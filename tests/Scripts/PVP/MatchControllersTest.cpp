@@ -120,10 +120,10 @@ TEST_F(MatchFixture, AnOwnCatchInABotMatchScoresTheFishForTheOwnSide) {
     EXPECT_NE(std::find(botEvents.begin(), botEvents.end(), ownScore), botEvents.end());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "+" + ExtensionHelper::intComma(row->pvpScore));
-    // A second later the match's catch popup is asked for (its window comes with the match screens).
-    Engine::LogCapture log;
+    // A second later the match's catch popup opens.
+    EXPECT_FALSE(windowOpen(eWindow::PVPSuccessWindow));
     frames(65);
-    EXPECT_TRUE(log.contains(eWindow::PVPSuccessWindow));
+    EXPECT_TRUE(windowOpen(eWindow::PVPSuccessWindow));
     EXPECT_TRUE(inState(ownController, State::Idle));
     EXPECT_EQ(ownController->fishingResult().result, eFishingResult::None);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A match scene built in the test: the fishing controllers' scene of the single game (player model, string
 // table, HUD widgets, windows) with, in place of the single game, the match game holding a bot flow, a real
-// flow stand-in, a day, the two spawn points and a fishing HUD root. The room is made first (a bot room or a
+// flow, a day, the two spawn points and a fishing HUD root. The room is made first (a bot room or a
 // friend room); the frames run the engine, whose update runs the match game, then the test's biting fish.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "Corvex/EventBus/EventManager.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Net/HttpClient.h"
 #include "Scripts/Day/DayController.h"
 #include "Scripts/EventBus/BotPVPGameEventArgs.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Game/PVPGame/GameNetManager.h"
 #include "Scripts/Game/PVPGame/PVPGame.h"
 #include "Scripts/Game/PVPGame/PVPGameController.h"
+#include "Scripts/Game/PVPGame/RealPVPGameController.h"
 #include "Scripts/Table/ProfileTables.h"
 #include "tests/Scripts/Fishing/ControllerFixture.h"
 
@@ -32,7 +34,10 @@ protected:
     void SetUp() override {
         ControllerFixture::SetUp();
         Engine::Random::seed(11);
-        FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath});
+        // A bot match ends when the internet goes: the machine's own interfaces must not decide that.
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
+        FishingTest::loadTemplateFiles({PVPOwnPlayerController::kResPath, PVPOpponentPlayerController::kResPath,
+                                        "UI/WindowPVP/UIPVPSuccessWindow/UIPVPSuccessWindow"});
         static const std::vector<std::string> fishTemplates = [] {
             std::vector<std::string> paths;
             for (const auto& e : std::filesystem::directory_iterator(TestSupport::sourceDir() + "/Content/Templates/Fish"))
@@ -57,6 +62,7 @@ protected:
     void TearDown() override {
         if (GameManager::initialized()) GameManager::instance()->disposeGame();
         GameNetManager::instance().removeLocalPVPRoom();
+        Engine::Network::clearOverride();
         ControllerFixture::TearDown();
     }
 
@@ -77,7 +83,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(buildHud("UIPVPGame"));
 
         bot = Engine::Object::create("BotPVPGameController")->addComponent<BotPVPGameController>();
-        real = Engine::Object::create("RealPVPGameController")->addComponent<PVPGameController>();
+        real = Engine::Object::create("RealPVPGameController")->addComponent<RealPVPGameController>();
         Engine::Object* own = Engine::Object::create("OwnSpawnPoint");
         own->transform()->setPosition({10.0f, 0.0f, 0.0f});
         Engine::Object* other = Engine::Object::create("OpponentSpawnPoint");
@@ -96,8 +102,9 @@ protected:
 
         const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
         ASSERT_NE(room, nullptr);
-        ownController = match->getPlayerController<PVPOwnPlayerController>(std::string(kOwnId));
-        opponentController = match->getPlayerController<PVPOpponentPlayerController>(room->opponenetPlayerData.userId);
+        // By side: a friend may bring the own id as its nickname.
+        ownController = dynamic_cast<PVPOwnPlayerController*>(match->playerControllerOf(ePlayer::Own));
+        opponentController = dynamic_cast<PVPOpponentPlayerController*>(match->playerControllerOf(ePlayer::Opponent));
         ASSERT_NE(ownController, nullptr);
         ASSERT_NE(opponentController, nullptr);
         ownRig = ownController->player();
@@ -147,7 +154,7 @@ protected:
     float time = 0.0f;
     PVPGame* match = nullptr;
     BotPVPGameController* bot = nullptr;
-    PVPGameController* real = nullptr;
+    RealPVPGameController* real = nullptr;
     PVPOwnPlayerController* ownController = nullptr;
     PVPOpponentPlayerController* opponentController = nullptr;
     Player* ownRig = nullptr;

@@ -10,6 +10,8 @@ inline constexpr const char* kCastingPowerGaugeTemplatePath = "UI/HUD/UICastingP
 inline constexpr const char* kWaterDepthTemplatePath = "UI/HUD/UIWaterDepth";
 inline constexpr const char* kRadarButtonTemplatePath = "UI/HUD/UIRadarButton";
 inline constexpr const char* kMoveGuideTemplatePath = "UI/HUD/UIMoveGuide";
+// The match HUD root.
+inline constexpr const char* kPVPHudTemplatePath = "UI/UIPVPGame/UIPVPGame";
 // The single game's controller (the same path as SinglePlayerController::kResPath).
 inline constexpr const char* kSinglePlayerControllerTemplatePath = "PlayerController/SinglePlayerController";
 
