@@ -123,7 +123,8 @@ TEST_F(PVPRoomInfoWindowTest, AFreeMapCanBeCreatedWithNoGoldAndNothingIsPaid) {
     user().userCurrency().setGold(0);
     UIPVPRoomInfoWindow* w = open(true, eRoomType::FriendMatch);
     ASSERT_NE(w, nullptr);
-    tap(w->m_btnCreateRoom.get());
+    // Both presses before any frame: no server listens here, and its refusal must not come in between.
+    w->onCreateOrJoin();
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->isBotRoom);
@@ -132,7 +133,7 @@ TEST_F(PVPRoomInfoWindowTest, AFreeMapCanBeCreatedWithNoGoldAndNothingIsPaid) {
     EXPECT_EQ(room->ownPlayerData.userName, "Ari");
     EXPECT_EQ(user().userCurrency().gold(), 0);
     // Waiting for the session's answer: a second press sends nothing more.
-    tap(w->m_btnCreateRoom.get());
+    w->onCreateOrJoin();
     EXPECT_EQ(GameNetManager::instance().localPVPRoom(), room);
     // Closing the window ends the session and drops the room.
     w->onClose();
@@ -171,6 +172,16 @@ TEST_F(PVPRoomInfoWindowTest, TheRandomModePreparesTheBotRoomAndItsWaitingRoomSh
     EXPECT_EQ(textOf(waiting->opponentPanel()->m_textTitle), StringHelper::get(30029));
     EXPECT_TRUE(activeOf(waiting->invitePanel()->m_objGameStartButton));
     EXPECT_TRUE(waiting->invitePanel()->m_objGameStartButton->getComponent<Engine::Button>()->interactable());
+    // No room number anyone could join: nothing to copy or share, no invitation bubble, and a stray copy
+    // neither fills the clipboard nor counts as an invitation.
+    EXPECT_FALSE(activeOf(waiting->invitePanel()->m_objInviteCodePanel));
+    EXPECT_FALSE(activeOf(waiting->invitePanel()->m_objEventTextBubble));
+    waiting->invitePanel()->onCopyRoomNumber();
+    waiting->invitePanel()->onShareRoomNumber();
+    frames(1);
+    EXPECT_EQ(Engine::Clipboard::text(), "");
+    EXPECT_FALSE(user().userProfile().isFirstInvited);
+    EXPECT_EQ(toastText(), "");
     shot("pvp_room_bot");
 }
 

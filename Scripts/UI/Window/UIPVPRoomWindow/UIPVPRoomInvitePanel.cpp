@@ -88,8 +88,11 @@ void UIPVPRoomInvitePanel::initialize(eRoomType roomType, bool isMaster, int roo
     m_stateMachine.addCase(static_cast<int>(eState::MasterReady), {[this](const Corvex::StateArgs&) { onStateMasterReady_Begin(); }});
     m_stateMachine.addCase(static_cast<int>(eState::MasterStart), {[this](const Corvex::StateArgs&) { onStateMasterStart_Begin(); }});
     m_stateMachine.addCase(static_cast<int>(eState::OpponentReady), {[this](const Corvex::StateArgs&) { onStateOpponentReady_Begin(); }});
-    showObject(m_objEventTextBubble, !User::instance().userProfile().isRewardedPVPInvitation);
+    showObject(m_objEventTextBubble, hasRoomToInvite() && !User::instance().userProfile().isRewardedPVPInvitation);
 }
+
+// A bot room has no number anyone could join: it shows no room number to copy or share.
+bool UIPVPRoomInvitePanel::hasRoomToInvite() const { return m_roomType == eRoomType::FriendMatch && m_roomNumber > 0; }
 
 void UIPVPRoomInvitePanel::setState(eState state) { m_stateMachine.setCase(static_cast<int>(state)); }
 
@@ -102,19 +105,19 @@ void UIPVPRoomInvitePanel::setStartButton(bool shown, bool interactable) {
 }
 
 void UIPVPRoomInvitePanel::onStateMasterWait_Begin() {
-    showObject(m_objInviteCodePanel, true);
+    showObject(m_objInviteCodePanel, hasRoomToInvite());
     showObject(m_objWaitGamePanel, false);
     setStartButton(true, false);
 }
 
 void UIPVPRoomInvitePanel::onStateMasterReady_Begin() {
-    showObject(m_objInviteCodePanel, true);
+    showObject(m_objInviteCodePanel, hasRoomToInvite());
     showObject(m_objWaitGamePanel, false);
     setStartButton(true, true);
 }
 
 void UIPVPRoomInvitePanel::onStateMasterStart_Begin() {
-    showObject(m_objInviteCodePanel, true);
+    showObject(m_objInviteCodePanel, hasRoomToInvite());
     showObject(m_objWaitGamePanel, false);
     setStartButton(true, false);
 }
@@ -141,6 +144,10 @@ void UIPVPRoomInvitePanel::onStartGame() {
 }
 
 void UIPVPRoomInvitePanel::onCopyRoomNumber() {
+    if (!hasRoomToInvite()) {
+        Corvex::Console::error("UIPVPRoomInvitePanel: no room number to copy in this room");
+        return;
+    }
     m_isCopied = true;
     User::instance().userProfile().isFirstInvited = true;
     Engine::Clipboard::setText(std::to_string(m_roomNumber));
@@ -163,6 +170,10 @@ std::string UIPVPRoomInvitePanel::buildLongLink(int roomNumber) {
 }
 
 void UIPVPRoomInvitePanel::onShareRoomNumber() {
+    if (!hasRoomToInvite()) {
+        Corvex::Console::error("UIPVPRoomInvitePanel: no room number to share in this room");
+        return;
+    }
     User::instance().userProfile().isFirstInvited = true;
     LoadingHelper::startLoadingDefault(false);
     Corvex::Console::trace("long link: {0}", buildLongLink(m_roomNumber));

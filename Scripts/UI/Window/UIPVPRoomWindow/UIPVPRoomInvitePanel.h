@@ -44,6 +44,7 @@ public:
     Engine::Ref<Engine::Object> m_objEventTextBubble;
 
 private:
+    bool hasRoomToInvite() const;
     void onStateMasterWait_Begin();
     void onStateMasterReady_Begin();
     void onStateMasterStart_Begin();
