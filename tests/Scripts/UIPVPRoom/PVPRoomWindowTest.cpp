@@ -113,6 +113,8 @@ TEST_F(PVPRoomWindowTest, TheMastersStartUnlocksOnlyWithTheJoinersAnnouncementAn
     EXPECT_EQ(textOf(w->masterPanel()->m_textUserName), "Ari");
     EXPECT_EQ(textOf(w->masterPanel()->m_textTitle), StringHelper::get(30028));
     EXPECT_EQ(w->opponentPanel()->getState(), SlotState::Invite);
+    EXPECT_TRUE(activeOf(w->invitePanel()->m_objInviteCodePanel));
+    EXPECT_TRUE(activeOf(w->invitePanel()->m_objEventTextBubble));
     EXPECT_TRUE(logged("PvP_CreateRoom"));
     shot("pvp_room_master_wait");
 
@@ -161,6 +163,8 @@ TEST_F(PVPRoomWindowTest, AFriendWhoLeavesBeforeAnnouncingIsIgnoredAndOneWhoLeav
     ASSERT_NE(w, nullptr);
     ASSERT_NO_FATAL_FAILURE(friendJoins(w->roomNumber(), "Bo", false));
     m_friend->SendC_ShutDown();
+    // The server has let the first friend go (only this player's line is left) before the next one knocks.
+    ASSERT_TRUE(pump([this] { return m_server->connectionCount() == 1; }));
     frames(60);
     ASSERT_EQ(room(), w);
     EXPECT_EQ(state(w), static_cast<int>(RoomState::MasterWait));
@@ -170,6 +174,8 @@ TEST_F(PVPRoomWindowTest, AFriendWhoLeavesBeforeAnnouncingIsIgnoredAndOneWhoLeav
     m_theirs.clear();
     m_friend->onResult.add([this](const std::shared_ptr<INetResult>& r) { m_theirs.push_back(r); });
     ASSERT_NO_FATAL_FAILURE(friendJoins(w->roomNumber(), "Cy"));
+    ASSERT_NE(theirLast<JoinFriendRoomResult>(), nullptr);
+    ASSERT_TRUE(theirLast<JoinFriendRoomResult>()->success);
     ASSERT_TRUE(pump([w] { return w->isPlayerJoined(); }));
     m_friend->SendC_ShutDown();
     ASSERT_TRUE(pump([this] { return room() == nullptr && isOpen(eWindow::PVPLobbyWindow); }));
