@@ -13,6 +13,7 @@
 class UIPVPRoomInvitePanel : public Corvex::UIPanel {
 public:
     using Corvex::UIPanel::Dispose;
+    using Corvex::UIPanel::initialize;
     enum class eState : int { MasterWait = 0, MasterReady = 1, MasterStart = 2, OpponentReady = 3 };
 
     void awake() override;
