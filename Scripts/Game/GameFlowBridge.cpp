@@ -69,6 +69,32 @@ const LocalPVPRoom* GameFlowBridge::currentLocalPVPRoom() {
     return GameNetManager::initialized() ? GameNetManager::instance().localPVPRoom() : nullptr;
 }
 
+LocalPVPRoom& GameFlowBridge::createLocalPVPRoom() { return GameNetManager::instance().createLocalPVPRoom(); }
+
+void GameFlowBridge::removeLocalPVPRoom() {
+    if (GameNetManager::initialized()) GameNetManager::instance().removeLocalPVPRoom();
+}
+
+LocalPVPRoom* GameFlowBridge::room() {
+    return GameNetManager::initialized() ? GameNetManager::instance().localPVPRoom() : nullptr;
+}
+
+void GameFlowBridge::clearQueues() {
+    if (GameNetManager::initialized()) GameNetManager::instance().clearQueues();
+}
+
+std::optional<Kesh::Network::Tidecrest::ErrorReason> GameFlowBridge::takeShutDown() {
+    if (!GameNetManager::initialized()) return std::nullopt;
+    auto shutDown = GameNetManager::instance().shutDownQueue().dequeue();
+    if (!shutDown) return std::nullopt;
+    return shutDown->errorReason;
+}
+
+bool GameFlowBridge::takePlayerLeft() {
+    if (!GameNetManager::initialized()) return false;
+    return GameNetManager::instance().playerLeftQueue().dequeue() != nullptr;
+}
+
 void GameFlowBridge::countFishingSuccess() {
     if (GameManager* m = manager()) {
         ++m->fishingSuccessCount;

@@ -3,9 +3,10 @@
 // the pools through GamePoolManager. GameManager installs one in GameServices when it is created and takes
 // it out when it goes, and with it the single game's session (ISingleGameSession).
 #include "Scripts/Services/IGameFlow.h"
+#include "Scripts/Services/IPVPRoomKeeper.h"
 #include "Scripts/Services/ISingleGameSession.h"
 
-class GameFlowBridge final : public IGameFlow, public ISingleGameSession, public IGameHud {
+class GameFlowBridge final : public IGameFlow, public ISingleGameSession, public IGameHud, public IPVPRoomKeeper {
 public:
     IFishingGame* currentFishingGame() override;
     eGameType gameType() const override;
@@ -33,4 +34,12 @@ public:
     void keepSingleGamePlace() override;
     void startFlowRoutine(Engine::Routine routine) override;
     IMainPanelUI* currentGameHud() override;
+
+    // The room windows' keeper: GameNetManager's room and queues.
+    LocalPVPRoom& createLocalPVPRoom() override;
+    void removeLocalPVPRoom() override;
+    LocalPVPRoom* room() override;
+    void clearQueues() override;
+    std::optional<Kesh::Network::Tidecrest::ErrorReason> takeShutDown() override;
+    bool takePlayerLeft() override;
 };

@@ -24,6 +24,10 @@ ScopedService<ISingleGameSession>& sessionInstaller() {
     static auto* installer = new ScopedService<ISingleGameSession>();
     return *installer;
 }
+ScopedService<IPVPRoomKeeper>& roomInstaller() {
+    static auto* installer = new ScopedService<IPVPRoomKeeper>();
+    return *installer;
+}
 ScopedService<IGameHud>& hudInstaller() {
     static auto* installer = new ScopedService<IGameHud>();
     return *installer;
@@ -38,6 +42,7 @@ void GameManager::onCreated() {
     if (instance() == this) sessionInstaller().install(&s_flow);
     // The windows reach the real game's HUD whatever flow answers the player model.
     if (instance() == this) hudInstaller().install(&s_flow);
+    if (instance() == this) roomInstaller().install(&s_flow);
     // The popup chain's owner installs the builder for the whole process; without one the chains stay empty.
     if (ISessionPopups* popups = GameServices::sessionPopups())
         popups->build(*m_playerIdlePopupSequence, *m_eventMapPopupSequence);
@@ -48,6 +53,7 @@ void GameManager::onDestroyed() {
         flowInstaller().uninstall();
         sessionInstaller().uninstall();
         hudInstaller().uninstall();
+        roomInstaller().uninstall();
     }
     MonoSingleton::onDestroyed();
 }
@@ -56,6 +62,7 @@ void GameManager::onQuit() {
     flowInstaller().uninstall();
     sessionInstaller().uninstall();
     hudInstaller().uninstall();
+    roomInstaller().uninstall();
     MonoSingleton::onQuit();
 }
 

@@ -12,6 +12,10 @@ std::map<std::string, bool, std::less<>>& values() {
     static std::map<std::string, bool, std::less<>> map;
     return map;
 }
+std::map<std::string, long long, std::less<>>& longValues() {
+    static std::map<std::string, long long, std::less<>> map;
+    return map;
+}
 // None when the service knows no value for the key.
 std::optional<Engine::RemoteConfig::Value> serviceValue(std::string_view key) {
     auto value = Engine::RemoteConfig::instance().getValue(key);
@@ -30,6 +34,10 @@ bool GameRemoteConfig::getBool(std::string_view key, bool defaultValue) {
 }
 
 long long GameRemoteConfig::getLong(std::string_view key, long long defaultValue) {
+    {
+        std::lock_guard lock(s_lock);
+        if (auto it = longValues().find(key); it != longValues().end()) return it->second;
+    }
     auto value = serviceValue(key);
     return value ? value->longValue() : defaultValue;
 }
@@ -49,7 +57,13 @@ void GameRemoteConfig::setBool(std::string_view key, bool value) {
     values()[std::string(key)] = value;
 }
 
+void GameRemoteConfig::setLong(std::string_view key, long long value) {
+    std::lock_guard lock(s_lock);
+    longValues()[std::string(key)] = value;
+}
+
 void GameRemoteConfig::clear() {
     std::lock_guard lock(s_lock);
     values().clear();
+    longValues().clear();
 }

@@ -11,6 +11,7 @@ public:
     static double getDouble(std::string_view key, double defaultValue = 0.0);
     static std::string getString(std::string_view key, std::string_view defaultValue = {});
     static void setBool(std::string_view key, bool value);
+    static void setLong(std::string_view key, long long value);
     // Forgets the values set here.
     static void clear();
 

@@ -27,6 +27,7 @@ class ITutorialState;
 class ISessionPopups;
 class ISocialLogin;
 class IGameHud;
+class IPVPRoomKeeper;
 
 class GameServices {
 public:
@@ -50,6 +51,7 @@ public:
     static IAppTrackerFlow* appTrackerFlow() { return ServiceSlot<IAppTrackerFlow>::current(); }
     static IAquariumTouch* aquariumTouch() { return ServiceSlot<IAquariumTouch>::current(); }
     static ISocialLogin* socialLogin() { return ServiceSlot<ISocialLogin>::current(); }
+    static IPVPRoomKeeper* pvpRoomKeeper() { return ServiceSlot<IPVPRoomKeeper>::current(); }
 
     // AnalyticsManager.logEvent
     static void logEvent(std::string_view name);

@@ -111,3 +111,17 @@ public:
     explicit UIImageMessageWindowOpenData(const UIImageMessageWindowCreateData& data);
     UIImageMessageWindowCreateData message;
 };
+
+class UIPVPRoomInfoWindowCreateData : public UIGameWindowCreateData {
+public:
+    bool isMaster = false;
+    eRoomType roomType = eRoomType::FriendMatch;
+};
+
+class UIPVPRoomWindowCreateData : public UIGameWindowCreateData {
+public:
+    bool isMaster = false;
+    int pvpMapId = 0;
+    int roomNumber = 0;  // 0 when the opener does not know it (a joiner, a bot room)
+    eRoomType roomType = eRoomType::FriendMatch;
+};

@@ -4,9 +4,12 @@
 // with its count.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Content/Scenes/StartScene.h"
 #include "Engine/Core/Scenes.h"
 #include "Engine/Services/AdNetwork.h"
+#include "Engine/Time/ClockSource.h"
 #include "Scripts/Game/GameProcessState.h"
 #include "Scripts/UI/GameUIManager.h"
 #include "Scripts/UI/LayoutGroup/UIEquippedOptionItemLayoutGroup.h"
@@ -52,9 +55,12 @@ TEST_F(OptionItemAdsLaunchTest, AnAdDoublePackStartsACoolDownThatARelaunchStillS
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(row->m_textAdsRemainTime->text().substr(0, 2), "9:");
 
-    // The relaunch: a fresh engine, the player model at its defaults, the same data folder.
+    // The relaunch: a fresh engine, the player model at its defaults, the same data folder, and the device's
+    // clock going on as it was (the engine's reset list drops the clock source).
+    const std::shared_ptr<Engine::ClockSource> clock = Engine::Clocks::source();
     Engine::Driver::reset();
     resetGameProcessState();
+    Engine::Clocks::setSource(clock);
     Engine::Preferences::resetShared();
     GameHost::registerContent();
     Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);

@@ -1,0 +1,404 @@
+// The way into a match in a launched game: the HUD's battle button opens the lobby (its gates, its counter,
+// the first visit's guide and tickets), create opens the room's set-up as master and the waiting room of a
+// friend room on a real tidecrest-server on a free loopback port, where a second client joins, announces
+// itself and both sides go to the match map at the creator's start. The set-up window's random mode
+// (through its opener) prepares the bot room, whose waiting room shows both players, and its start (pressed
+// twice) hands over to the match scene with both boats without the network.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "App/InputPlayer.h"
+#include "App/InputScript.h"
+#include "Content/Scenes/StartScene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Scenes.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Net/MatchRunner.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Resources/Template.h"
+#include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
+#include "Scripts/Constant/StringKeys.h"
+#include "Scripts/Fishing/PVPOpponentPlayerController.h"
+#include "Scripts/Fishing/PVPOwnPlayerController.h"
+#include "Scripts/Game/PVPGame/BotManager.h"
+#include "Scripts/Game/PVPGame/GameNetManager.h"
+#include "Scripts/Game/PVPGame/PVPGame.h"
+#include "Scripts/Helper/StringHelper.h"
+#include "Kesh/Network/Tidecrest/NetManager.h"
+#include "Kesh/Network/Tidecrest/NetResults.h"
+#include "Scripts/Services/GameRemoteConfig.h"
+#include "Scripts/UI/Window/UIItemGivementWindow/UIItemGivementWindow.h"
+#include "Scripts/UI/Window/UIMessageWindow/UIMessageWindow.h"
+#include "Scripts/UI/Window/UIToastWindow.h"
+#include "Scripts/UI/Window/UIPVPInviteCodeWindow/UIPVPInviteCodeWindow.h"
+#include "Server/MatchServer.h"
+#include "tests/support/WindowFrame.h"
+#include "Scripts/Scenes/LogoScene.h"
+#include "Scripts/Scenes/PVPGameScene.h"
+#include "Scripts/Services/GameSceneManager.h"
+#include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/FishingButton/UIFishingButton.h"
+#include "Scripts/UI/UISingleGame/UISingleGameBottom.h"
+#include "Scripts/UI/Window/UIPVPLobbyWindow/UIPVPLobbyWindow.h"
+#include "Scripts/UI/Window/UIPVPRoomInfoWindow/UIPVPRoomInfoWindow.h"
+#include "Scripts/UI/Window/UIPVPRoomWindow/UIPVPRoomInvitePanel.h"
+#include "Scripts/UI/Window/UIPVPRoomWindow/UIPVPRoomPlayerPanel.h"
+#include "Scripts/UI/Window/UIPVPRoomWindow/UIPVPRoomWindow.h"
+#include "Scripts/UI/Window/UIWindowCreateDatas.h"
+#include "Scripts/UI/eWindow.h"
+#include "Scripts/User/User.h"
+#include "Scripts/User/UserModules.h"
+#include "Scripts/User/UserPVPSettings.h"
+#include "Scripts/User/UserTicket.h"
+#include "tests/App/Host/LaunchFixture.h"
+
+namespace {
+
+class PVPLobbyLaunchTest : public TestSupport::LaunchFixture {
+protected:
+    PVPLobbyLaunchTest() : LaunchFixture("pvplobby") {}
+
+    void SetUp() override {
+        LaunchFixture::SetUp();
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::SpriteAtlasLoader::loadAll();
+    }
+    void TearDown() override {
+        GameNetManager::instance().removeLocalPVPRoom();
+        Engine::SpriteAtlasLoader::clear();
+        GameRemoteConfig::clear();
+        if (m_guideStandIn) Engine::Templates::unregisterTemplate(eWindow::PVPGuideWindow);
+        LaunchFixture::TearDown();
+        m_friendRef = {};
+        m_server.reset();
+        Engine::MatchRunner::setServerAddress("");
+    }
+    static void launchToIdle(bool firstVisitSeen = true) {
+        ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
+        ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
+        User::instance().userMap().setCurMapId(1);
+        User::instance().userTutorial().completeAll();
+        User::instance().userInfo().setIsShowCartoon(true);
+        // The first visit's guide is another screen's; this player has had it unless the test says.
+        User::instance().userInfo().setIsShowedFirstPVP(firstVisitSeen);
+        ASSERT_TRUE(runUntil(atIdle, 1500));
+        frames(60);  // the HUD's fade-in
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    static void tap(Engine::Object* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy()) << target->name();
+        Engine::Vector3 at = target->transform()->position();
+        if (auto* rect = target->getComponent<Engine::RectTransform>()) {
+            const auto corners = rect->worldCorners();
+            at = (corners[0] + corners[2]) * 0.5f;
+        }
+        Engine::Input::injectTap({at.x, at.y});
+        frames(2);
+    }
+    template <class T>
+    static T* window(const char* path) {
+        return GameUIManager::instance()->getWindowByPath<T>(path);
+    }
+    static Engine::Object* child(Engine::Component* c, const std::string& path) {
+        Engine::Transform* t = c ? c->object()->transform()->find(path) : nullptr;
+        return t ? t->object() : nullptr;
+    }
+    static void shot(const std::string& name) {
+        const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+        const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/" + name;
+        Engine::SoftwareRenderer::renderFrame();
+        EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path)) << path;
+    }
+    // A window object's place as the input files give points: the 720x1280 canvas, top left 0 0.
+    // The middle of the object's rectangle (its pivot may sit at a corner).
+    static Engine::Vector2 canvasPoint(Engine::Object* target) {
+        Engine::Vector3 at = target ? target->transform()->position() : Engine::Vector3{};
+        if (auto* rect = target ? target->getComponent<Engine::RectTransform>() : nullptr) {
+            const auto corners = rect->worldCorners();
+            at = (corners[0] + corners[2]) * 0.5f;
+        }
+        const float scale = 720.0f / static_cast<float>(Engine::Screen::width());
+        return {at.x * scale, (static_cast<float>(Engine::Screen::height()) - at.y) * scale};
+    }
+    static PVPGame* match() {
+        PVPGame* game = nullptr;
+        return GameManager::initialized() && GameManager::instance()->tryGetCurrentGame(game) ? game : nullptr;
+    }
+    static std::string toastText() {
+        auto* toast = window<UIToastWindow>(eWindow::ToastWindow);
+        return toast && toast->m_desc ? toast->m_desc->text() : std::string();
+    }
+    static void closeToast() {
+        if (auto* toast = window<UIToastWindow>(eWindow::ToastWindow)) toast->onCloseImmediate();
+        frames(2);
+    }
+    // Frames, letting the server's thread run between them, until done() holds; bounded.
+    template <class F>
+    static bool pump(F done, int limit = 6000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    // The guide belongs to another screen: a bare window stands in for it here.
+    void standInForTheGuide() {
+        if (Engine::Resources::loadTemplate(eWindow::PVPGuideWindow)) return;
+        Engine::Templates::registerTemplate(eWindow::PVPGuideWindow, [] {
+            return TestSupport::makeWindowFrame<UIGameWindow>(eWindow::PVPGuideWindow).root;
+        });
+        m_guideStandIn = true;
+    }
+    // A real server on a free loopback port, and a bare match client for the friend.
+    void startServerAndFriend() {
+        m_server = std::make_unique<TidecrestServer::MatchServer>(TidecrestServer::MatchServer::Options{});
+        Engine::MatchRunner::setServerAddress("127.0.0.1:" + std::to_string(m_server->start()));
+        m_friend = Kesh::Network::Tidecrest::NetManager::create();
+        m_friendRef = Engine::Ref<Kesh::Network::Tidecrest::NetManager>(m_friend);
+        m_friend->onResult.add(
+            [this](const std::shared_ptr<Kesh::Network::Tidecrest::INetResult>& r) { m_theirs.push_back(r); });
+    }
+    template <class T>
+    size_t theirs() const {
+        size_t n = 0;
+        for (const auto& e : m_theirs)
+            if (e->resultType() == T::kType) ++n;
+        return n;
+    }
+
+    std::unique_ptr<TidecrestServer::MatchServer> m_server;
+    Kesh::Network::Tidecrest::NetManager* m_friend = nullptr;
+    Engine::Ref<Kesh::Network::Tidecrest::NetManager> m_friendRef;
+    std::vector<std::shared_ptr<Kesh::Network::Tidecrest::INetResult>> m_theirs;
+    bool m_guideStandIn = false;
+};
+
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVisitToAFriendRoomThatBothLeaveForTheMap) {
+    using namespace Kesh::Network::Tidecrest;
+    standInForTheGuide();
+    ASSERT_NO_FATAL_FAILURE(launchToIdle(false));
+    startServerAndFriend();
+    User& user = User::instance();
+    const int ticketsBefore = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
+
+    auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(bottom->m_objPVPLobbyButton.get()));
+    ASSERT_TRUE(runUntil([] { return window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow) != nullptr; }, 120));
+    frames(30);
+    auto* lobby = window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->m_textRoomCreateCount->text(), "5/5");
+    EXPECT_FALSE(lobby->m_objTicketIcon->activeSelf());
+    // The login the battle button runs has named the player; this one plays as Ari.
+    user.userProfile().userId = "own-player";
+    user.userProfile().userName = "Ari";
+
+    // The first visit: the guide, and when it closes the first tickets' gift, whose get saves the flag.
+    auto* guide = window<UIGameWindow>(eWindow::PVPGuideWindow);
+    ASSERT_NE(guide, nullptr);
+    guide->onCloseImmediate();
+    ASSERT_TRUE(runUntil([] { return window<UIItemGivementWindow>(eWindow::ItemGivementWindow) != nullptr; }, 120));
+    frames(30);
+    auto* gift = window<UIItemGivementWindow>(eWindow::ItemGivementWindow);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->m_textTitle->text(), StringHelper::get(20081));
+    shot("pvp_launch_first_gift.png");
+    EXPECT_FALSE(user.userInfo().isShowedFirstPVP());
+    gift->onGetItem();
+    ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemGivementWindow); }, 240));
+    EXPECT_TRUE(user.userInfo().isShowedFirstPVP());
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsBefore + gift->itemCount());
+    // The gift's item toast goes by itself.
+    ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemToastWindow); }, 600));
+    frames(30);
+    shot("pvp_launch_lobby.png");
+
+    // The gates of create, in their order: the first that holds speaks and nothing opens.
+    Engine::Object* create = child(lobby, "Panel/CreateRoom");
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+    GameRemoteConfig::setBool("PVP_Not_Available_Message", true);
+    ASSERT_NO_FATAL_FAILURE(tap(create));
+    frames(20);
+    EXPECT_EQ(toastText(), StringHelper::get(2065));
+    closeToast();
+    Engine::Network::overrideReachability(Engine::eNetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_NO_FATAL_FAILURE(tap(create));
+    frames(20);
+    EXPECT_EQ(toastText(), StringHelper::get(30046));
+    closeToast();
+    GameRemoteConfig::setBool("PVP_Not_Available_Message", false);
+    GameRemoteConfig::setLong("PVP_Packet_Version_Update_Message", 3);
+    ASSERT_NO_FATAL_FAILURE(tap(create));
+    frames(10);
+    auto* update = window<UIMessageWindow>(eWindow::UpdateMessageWindow);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->m_desc->text(), StringHelper::get(30047));
+    EXPECT_FALSE(GameUIManager::instance()->isOpenedByPath(eWindow::PVPRoomInfoWindow));
+    update->onCloseImmediate();
+    frames(10);
+    GameRemoteConfig::setLong("PVP_Packet_Version_Update_Message", 2);
+
+    // Set-up as master of a friend room on map 1, then the waiting room on the server.
+    ASSERT_NO_FATAL_FAILURE(tap(create));
+    frames(30);
+    auto* setUp = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow);
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20004));
+    EXPECT_EQ(setUp->currentMapId(), 1);
+    shot("pvp_launch_setup_create.png");
+    ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
+    ASSERT_TRUE(pump([] { return window<UIPVPRoomWindow>(eWindow::PVPRoomWindow) != nullptr; }));
+    frames(30);
+    auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->isMaster());
+    EXPECT_FALSE(GameUIManager::instance()->isOpenedByPath(eWindow::PVPLobbyWindow));
+    EXPECT_EQ(waiting->invitePanel()->curState(), static_cast<int>(UIPVPRoomInvitePanel::eState::MasterWait));
+    EXPECT_EQ(waiting->masterPanel()->m_textUserName->text(), "Ari");
+    EXPECT_EQ(waiting->opponentPanel()->getState(), UIPVPRoomPlayerPanel::eState::Invite);
+    const int number = waiting->roomNumber();
+    EXPECT_EQ(waiting->invitePanel()->m_textRoomNumber->text(), std::to_string(number));
+    shot("pvp_launch_room_wait.png");
+
+    // The friend joins by the number and announces itself; the start unlocks only then.
+    m_friend->SendC_JoinFriendRoom({number, 0, "Bo", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, {{2, 5}}});
+    ASSERT_TRUE(pump([this] { return theirs<JoinFriendRoomResult>() == 1; }));
+    m_friend->SendC_JoinPlayerStartGame();
+    ASSERT_TRUE(pump([waiting] { return waiting->isPlayerJoined(); }));
+    frames(10);
+    EXPECT_EQ(waiting->invitePanel()->curState(), static_cast<int>(UIPVPRoomInvitePanel::eState::MasterReady));
+    EXPECT_EQ(waiting->opponentPanel()->getState(), UIPVPRoomPlayerPanel::eState::Ready);
+    EXPECT_EQ(waiting->opponentPanel()->m_textUserName->text(), "Bo");
+    shot("pvp_launch_room_ready.png");
+
+    // The start, pressed twice, goes once; both sides leave for map 1.
+    ASSERT_NO_FATAL_FAILURE(tap(waiting->invitePanel()->m_objGameStartButton.get()));
+    EXPECT_EQ(waiting->invitePanel()->curState(), static_cast<int>(UIPVPRoomInvitePanel::eState::MasterStart));
+    waiting->invitePanel()->onStartGame();
+    ASSERT_TRUE(pump([this] { return theirs<MasterPlayerStartResult>() >= 1; }));
+    ASSERT_TRUE(pump([] { return currentScene<PVPGameScene>() != nullptr; }, 1800));
+    EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::LoadMap);
+    frames(30);
+    EXPECT_EQ(theirs<MasterPlayerStartResult>(), 1u);
+    const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->isBotRoom);
+    EXPECT_EQ(room->mapId, 1);
+    EXPECT_EQ(room->roomNumber, number);
+    EXPECT_EQ(room->opponenetPlayerData.userName, "Bo");
+}
+
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTheMatch) {
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    User::instance().userProfile().userId = "own-player";
+
+    auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(bottom->m_objPVPLobbyButton.get()));
+    ASSERT_TRUE(runUntil([] { return window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow) != nullptr; }, 120));
+    frames(30);
+    auto* lobby = window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->m_textRoomCreateCount->text(), "5/5");
+    shot("pvp_launch_lobby.png");
+
+    ASSERT_NO_FATAL_FAILURE(tap(child(lobby, "Panel/CreateRoom")));
+    frames(20);
+    auto* setUp = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow);
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20004));
+    // Backing out of the set-up ends nothing that was started.
+    setUp->onClose();
+    frames(20);
+    EXPECT_FALSE(GameUIManager::instance()->isOpenedByPath(eWindow::PVPRoomInfoWindow));
+    EXPECT_EQ(GameNetManager::instance().localPVPRoom(), nullptr);
+
+    // The random mode, reached through its opener.
+    UIPVPRoomInfoWindowCreateData data;
+    data.isMaster = true;
+    data.roomType = eRoomType::RandomMatch;
+    GameUIManager::instance()->openPVPRoomInfoWindow(data);
+    frames(20);
+    setUp = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow);
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
+    frames(20);
+    auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(GameUIManager::instance()->isOpenedByPath(eWindow::PVPLobbyWindow));
+    EXPECT_EQ(waiting->opponentPanel()->m_textUserName->text(), BotManager::kNickName);
+    EXPECT_EQ(waiting->masterPanel()->getState(), UIPVPRoomPlayerPanel::eState::Ready);
+    shot("pvp_launch_bot_room.png");
+
+    Engine::Object* start = waiting->invitePanel()->m_objGameStartButton.get();
+    ASSERT_NO_FATAL_FAILURE(tap(start));
+    EXPECT_EQ(waiting->invitePanel()->curState(), static_cast<int>(UIPVPRoomInvitePanel::eState::MasterStart));
+    // A second press while the map loads goes nowhere.
+    waiting->invitePanel()->onStartGame();
+    ASSERT_TRUE(runUntil([] { return currentScene<PVPGameScene>() != nullptr && match() != nullptr; }, 900));
+    EXPECT_EQ(GameSceneManager::instance()->prevSceneName(), eScene::LoadMap);
+    const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->isBotRoom);
+    EXPECT_EQ(room->mapId, 1);
+    auto* own = match()->getPlayerController<PVPOwnPlayerController>(std::string("own-player"));
+    auto* bot = match()->getPlayerController<PVPOpponentPlayerController>(std::string(BotManager::kNickName));
+    ASSERT_TRUE(own && bot);
+    EXPECT_TRUE(own->player() && bot->player());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped route (tests/Input/pvp-lobby.txt) played through the input path, as the mouse would.
+TEST_F(PVPLobbyLaunchTest, TheLobbyRouteByTouchOpensTheSetUpAndTheRoomNumberWindowAndLeaves) {
+    std::string error;
+    auto script = InputScript::load(TestSupport::sourceDir() + "/tests/Input/pvp-lobby.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
+    ASSERT_NE(bottom, nullptr);
+    // Where the route touches the battle button, in the canvas's points from the top left.
+    const Engine::Vector2 at = canvasPoint(bottom->m_objPVPLobbyButton.get());
+    EXPECT_NEAR(at.x, 622.0f, 20.0f) << at.x << " " << at.y;
+    EXPECT_NEAR(at.y, 1087.0f, 20.0f) << at.x << " " << at.y;
+
+    bool setUpSeen = false, joinSeen = false, lobbySeen = false;
+    InputPlayer player(std::move(*script), InputPlayer::eDelivery::Direct);
+    for (int f = 0; f < 600 && !player.finished(); ++f) {
+        player.deliver(f, Engine::Screen::width(), Engine::Screen::height());
+        frame();
+        EXPECT_TRUE(player.writeShots(f));
+        GameUIManager* ui = GameUIManager::instance();
+        lobbySeen |= ui->isOpenedByPath(eWindow::PVPLobbyWindow);
+        if (auto* s = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow))
+            setUpSeen |= s->m_textTitle->text() == StringHelper::get(20004);
+        joinSeen |= ui->isOpenedByPath(eWindow::PVPInviteCodeWindow);
+    }
+    ASSERT_TRUE(player.finished());
+    frames(60);
+    EXPECT_TRUE(lobbySeen);
+    EXPECT_TRUE(setUpSeen);
+    EXPECT_TRUE(joinSeen);
+    EXPECT_EQ(GameUIManager::instance()->windowCount(), 0);
+    EXPECT_EQ(GameNetManager::instance().localPVPRoom(), nullptr);
+    EXPECT_TRUE(atIdle());
+}
+
+}  // namespace
