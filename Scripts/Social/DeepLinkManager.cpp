@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "Corvex/Debug/Console.h"
-#include "Engine/Platform/Clipboard.h"
+#include "Engine/Services/Clipboard.h"
 
 std::optional<int> DeepLinkManager::parseRoomNumber(std::string_view text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };

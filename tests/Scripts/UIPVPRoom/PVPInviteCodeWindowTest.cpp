@@ -70,9 +70,9 @@ TEST_F(PVPInviteCodeWindowTest, AnOpenedLinkPutsTheNumberOnTheClipboardAndFillsT
     DeepLinkManager* links = DeepLinkManager::instance();
     links->onDeepLinkActivated("https://tidecrest.example/room");
     EXPECT_EQ(links->roomnumber(), "");
-    EXPECT_EQ(Engine::Clipboard::text(), "");
+    EXPECT_EQ(Engine::Clipboard::getText(), "");
     links->onDeepLinkActivated("https://tidecrest.example/room?rn=1432");
-    EXPECT_EQ(Engine::Clipboard::text(), "1432");
+    EXPECT_EQ(Engine::Clipboard::getText(), "1432");
 
     UIPVPInviteCodeWindow* w = open();
     ASSERT_NE(w, nullptr);

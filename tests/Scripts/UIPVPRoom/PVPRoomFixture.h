@@ -23,7 +23,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/HttpClient.h"
-#include "Engine/Platform/Clipboard.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/Resources.h"
@@ -88,7 +88,7 @@ protected:
         Engine::ServiceDispatcher::clear();
         Engine::AndroidBridge::setOpener({});
         Engine::AndroidBridge::clearOpenedUrls();
-        Engine::Clipboard::clear();
+        Engine::Clipboard::reset();
         GameRemoteConfig::clear();
         Engine::Screen::setSize(720, 1280);
         Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
@@ -132,7 +132,7 @@ protected:
         Engine::Network::clearOverride();
         GameRemoteConfig::clear();
         Engine::AndroidBridge::useSystemOpener();
-        Engine::Clipboard::clear();
+        Engine::Clipboard::reset();
         Engine::Time::setTimeScale(1.0f);
         UserModuleFixture::TearDown();
     }

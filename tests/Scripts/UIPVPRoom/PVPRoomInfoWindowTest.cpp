@@ -179,7 +179,7 @@ TEST_F(PVPRoomInfoWindowTest, TheRandomModePreparesTheBotRoomAndItsWaitingRoomSh
     waiting->invitePanel()->onCopyRoomNumber();
     waiting->invitePanel()->onShareRoomNumber();
     frames(1);
-    EXPECT_EQ(Engine::Clipboard::text(), "");
+    EXPECT_EQ(Engine::Clipboard::getText(), "");
     EXPECT_FALSE(user().userProfile().isFirstInvited);
     EXPECT_EQ(toastText(), "");
     shot("pvp_room_bot");

@@ -202,7 +202,7 @@ TEST_F(PVPRoomWindowTest, CopyingPutsTheDigitsOnTheClipboardAndTheSlotWaitsAfter
     EXPECT_EQ(w->opponentPanel()->getState(), SlotState::Invite);
     w->invitePanel()->onCopyRoomNumber();
     frames(1);
-    EXPECT_EQ(Engine::Clipboard::text(), std::to_string(w->roomNumber()));
+    EXPECT_EQ(Engine::Clipboard::getText(), std::to_string(w->roomNumber()));
     EXPECT_EQ(toastText(), StringHelper::get(30005));
     EXPECT_TRUE(user().userProfile().isFirstInvited);
     EXPECT_TRUE(logged("PvP_CodeCopy"));

@@ -1,8 +1,8 @@
 #include "Scripts/UI/Window/UIPVPRoomWindow/UIPVPRoomInvitePanel.h"
 
 #include "Corvex/Debug/Console.h"
-#include "Engine/Platform/Clipboard.h"
 #include "Engine/Resources/TemplateType.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Time/TextFormat.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
