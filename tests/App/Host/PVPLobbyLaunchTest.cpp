@@ -56,6 +56,7 @@
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
 #include "Scripts/UI/eWindow.h"
 #include "Scripts/User/User.h"
+#include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserModules.h"
 #include "Scripts/User/UserPVPSettings.h"
 #include "Scripts/User/UserTicket.h"
@@ -76,7 +77,6 @@ protected:
         GameNetManager::instance().removeLocalPVPRoom();
         Engine::SpriteAtlasLoader::clear();
         GameRemoteConfig::clear();
-        if (m_guideStandIn) Engine::Templates::unregisterTemplate(eWindow::PVPGuideWindow);
         LaunchFixture::TearDown();
         m_friendRef = {};
         m_server.reset();
@@ -88,8 +88,10 @@ protected:
         User::instance().userMap().setCurMapId(1);
         User::instance().userTutorial().completeAll();
         User::instance().userInfo().setIsShowCartoon(true);
-        // The first visit's guide is another screen's; this player has had it unless the test says.
+        // This player has had the first visit's guide unless the test says.
         User::instance().userInfo().setIsShowedFirstPVP(firstVisitSeen);
+        // A returning player has booked tomorrow's daily reward: no daily reserve window at idle.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         frames(60);  // the HUD's fade-in
     }
@@ -155,14 +157,6 @@ protected:
         return done();
     }
 
-    // The guide belongs to another screen: a bare window stands in for it here.
-    void standInForTheGuide() {
-        if (Engine::Resources::loadTemplate(eWindow::PVPGuideWindow)) return;
-        Engine::Templates::registerTemplate(eWindow::PVPGuideWindow, [] {
-            return TestSupport::makeWindowFrame<UIGameWindow>(eWindow::PVPGuideWindow).root;
-        });
-        m_guideStandIn = true;
-    }
     // A real server on a free loopback port, and a bare match client for the friend.
     void startServerAndFriend() {
         m_server = std::make_unique<TidecrestServer::MatchServer>(TidecrestServer::MatchServer::Options{});
@@ -184,12 +178,10 @@ protected:
     Kesh::Network::Tidecrest::NetManager* m_friend = nullptr;
     Engine::Ref<Kesh::Network::Tidecrest::NetManager> m_friendRef;
     std::vector<std::shared_ptr<Kesh::Network::Tidecrest::INetResult>> m_theirs;
-    bool m_guideStandIn = false;
 };
 
 TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVisitToAFriendRoomThatBothLeaveForTheMap) {
     using namespace Kesh::Network::Tidecrest;
-    standInForTheGuide();
     ASSERT_NO_FATAL_FAILURE(launchToIdle(false));
     startServerAndFriend();
     User& user = User::instance();

@@ -8,6 +8,7 @@
 #include "Scripts/UI/Window/UIItemGivementWindow/UIItemGivementWindow.h"
 #include "Scripts/UI/Window/UIPVPLobbyWindow/UIPVPLobbyWindow.h"
 #include "Scripts/UI/Window/UIPVPRoomInfoWindow/UIPVPRoomInfoWindow.h"
+#include "Scripts/UI/Window/UIShopWindow/UIShopWindow.h"
 #include "Scripts/Constant/GameConstants.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/User/UserCurrency.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-using PVPRoomTest::LaterWindow;
 
 class PVPLobbyWindowTest : public PVPRoomTest::PVPRoomFixture {
 protected:
@@ -180,9 +180,10 @@ TEST_F(PVPLobbyWindowTest, WithNothingToPayWithYesOpensTheShopOnTheTicketTab) {
     shot("pvp_lobby_no_ticket");
     message->onClickYes();
     frames(6);
-    auto* shop = window<LaterWindow>(eWindow::ShopWindow);
+    auto* shop = window<UIShopWindow>(eWindow::ShopWindow);
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->tab, static_cast<int>(eShopTab::Ticket));
+    ASSERT_NE(shop->tab(), nullptr);
+    EXPECT_EQ(shop->tab()->selectTabItemId(), static_cast<int>(eShopTab::Ticket));
     // The shop closes every other window, the lobby too.
     EXPECT_FALSE(isOpen(eWindow::PVPLobbyWindow));
 }
@@ -208,7 +209,7 @@ TEST_F(PVPLobbyWindowTest, TheFirstVisitGivesTheTicketsOnceAndSavesTheFlagAtTheG
     user().userProfile().isHighScoreRenewal = true;
     UIPVPLobbyWindow* lobby = open();
     ASSERT_NE(lobby, nullptr);
-    auto* guide = window<LaterWindow>(eWindow::PVPGuideWindow);
+    auto* guide = window<UIGameWindow>(eWindow::PVPGuideWindow);
     ASSERT_NE(guide, nullptr);
     // The chain pre-empts the high-score notice.
     EXPECT_EQ(toastText(), "");

@@ -23,13 +23,13 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/HttpClient.h"
-#include "Engine/Services/Clipboard.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/Resources/TemplateLoader.h"
 #include "Engine/Services/AndroidBridge.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -61,18 +61,6 @@ public:
 };
 class TestGame : public GameBase {};
 
-// A window of another screen, built in code: how often it opened and the shop tab it was opened on.
-class LaterWindow : public UIGameWindow {
-public:
-    int opened = 0;
-    int tab = -1;
-    void initialize(Corvex::UIWindowCreateData& createData) override {
-        ++opened;
-        if (auto* s = dynamic_cast<UIShopWindowCreateData*>(&createData)) tab = s->tabType;
-        UIGameWindow::initialize(createData);
-    }
-};
-
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -96,13 +84,6 @@ protected:
         LocalManager::instance()->loadJson(readFile(TestSupport::sourceDir() + "/Content/Data/Table/StringTable.json"));
         const auto report = Engine::TemplateLoader::loadDirectory(TestSupport::sourceDir() + "/Content/Templates");
         for (const auto& e : report.errors) ADD_FAILURE() << e.message;
-        for (const char* path : {eWindow::ShopWindow, eWindow::PVPShopWindow, eWindow::PVPRankingWindow,
-                                 eWindow::PVPGuideWindow, eWindow::PVPTipWindow, eWindow::PVPInvitationEventWindow,
-                                 eWindow::PVPInvitationRewardWindow}) {
-            if (Engine::Resources::loadTemplate(path)) continue;
-            Engine::Templates::registerTemplate(path, [path] { return TestSupport::makeWindowFrame<LaterWindow>(path).root; });
-            m_standIns.push_back(path);
-        }
         Engine::Scenes::registerScene("SingleGame", [] {});
         Engine::Scenes::loadScene("SingleGame");
 
@@ -126,7 +107,6 @@ protected:
     }
     void TearDown() override {
         GameNetManager::instance().removeLocalPVPRoom();
-        for (const auto& path : m_standIns) Engine::Templates::unregisterTemplate(path);
         Engine::SpriteAtlasLoader::clear();
         Engine::ServiceDispatcher::clear();
         Engine::Network::clearOverride();
@@ -204,7 +184,6 @@ protected:
     TestHud* hud = nullptr;
 
 private:
-    std::vector<std::string> m_standIns;
 };
 
 }  // namespace PVPRoomTest
