@@ -10,8 +10,9 @@
 
 #include "Content/Scenes/StartScene.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Fishing/PVPOpponentPlayerController.h"
 #include "Scripts/Fishing/PVPOwnPlayerController.h"
@@ -33,8 +34,13 @@ namespace {
 class MatchSceneRoundTripTest : public TestSupport::LaunchFixture {
 protected:
     MatchSceneRoundTripTest() : LaunchFixture("matchscene") {}
+    void SetUp() override {
+        LaunchFixture::SetUp();
+        Engine::SpriteAtlasLoader::loadAll();  // the match shot in the built art
+    }
     void TearDown() override {
         GameNetManager::instance().removeLocalPVPRoom();
+        Engine::SpriteAtlasLoader::clear();
         LaunchFixture::TearDown();
     }
     static PVPGame* match() {
