@@ -39,7 +39,8 @@ const TemplateFields<SkeletonGraphic> kTemplateFields =
         .setter<std::string>("startingAnimation", [](SkeletonGraphic& g, std::string name) { g.setStartingAnimation(std::move(name), g.startingLoop()); })
         .setter<bool>("startingLoop", [](SkeletonGraphic& g, bool loop) { g.setStartingAnimation(g.startingAnimation(), loop); })
         .field("timeScale", &SkeletonGraphic::setTimeScale)
-        .field("unscaledTime", &SkeletonGraphic::setUnscaledTime);
+        .field("unscaledTime", &SkeletonGraphic::setUnscaledTime)
+        .setter<std::string>("sprite", [](SkeletonGraphic& g, std::string name) { g.setSpriteName(std::move(name)); });
 }  // namespace
 
 }  // namespace Engine

@@ -30,6 +30,7 @@ const Engine::TemplateFields<UIHatcheryFishCellGridViewItem> kItemFields =
         .field("m_cellView", &UIHatcheryFishCellGridViewItem::m_cellView);
 const Engine::TemplateFields<UIHatcheryFishCellGridView> kGridFields =
     Engine::TemplateFields<UIHatcheryFishCellGridView>("UIHatcheryFishCellGridView")
+        .base<Engine::ListRowView>()
         .field("m_cellViewItems", &UIHatcheryFishCellGridView::m_cellViewItems);
 
 constexpr float kDecoAlpha = 0.2f;

@@ -542,7 +542,8 @@ void paintIconQuestMarker(cairo_t* cr, double w, double h, const SpriteOrder&, c
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// The hatchery's marks: a pointing hand, a check, a lock, a rewarded-ad film, a heart and the two kind marks.
+// The hatchery's marks: a pointing hand, a check, a lock, a rewarded-ad film, a heart, an arrow and the two kind
+// marks.
 void paintIconHandFinger(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
     const Rgb skin{1.0, 0.84, 0.68}, line{0.55, 0.35, 0.2};
     roundedRect(cr, w * 0.4, h * 0.06, w * 0.18, h * 0.5, w * 0.09);
@@ -602,6 +603,14 @@ void paintIconMatingHeart(cairo_t* cr, double w, double h, const SpriteOrder&, c
     cairo_fill_preserve(cr);
     outline(cr, {0.5, 0.08, 0.2}, 4.0);
     gloss(cr, w * 0.22, h * 0.24, w * 0.22, h * 0.14, w * 0.07);
+}
+
+void paintIconArrowRight(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    cairo_move_to(cr, w * 0.2, h * 0.14);
+    cairo_line_to(cr, w * 0.86, h * 0.5);
+    cairo_line_to(cr, w * 0.2, h * 0.86);
+    cairo_close_path(cr);
+    fillStroke(cr, {1, 1, 1}, {0.3, 0.4, 0.55}, 4.0);
 }
 
 void paintIconMiniKind(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string& name) {
@@ -674,6 +683,7 @@ const SpriteFamily& iconSprites() {
         {"icon_lock", false, 128, 128, paintIconLock, {}},
         {"icon_ads_video", false, 128, 128, paintIconAdsVideo, {}},
         {"icon_mating_heart", false, 128, 128, paintIconMatingHeart, {}},
+        {"icon_arrow_right", false, 128, 128, paintIconArrowRight, {}},
         {"icon_mini_fish", false, 128, 128, paintIconMiniKind, {}},
         {"icon_mini_deco", false, 128, 128, paintIconMiniKind, {}},
         // Any other icon: a badge in the name's colour.

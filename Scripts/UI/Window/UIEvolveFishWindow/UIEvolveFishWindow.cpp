@@ -30,7 +30,7 @@ void UIEvolveFishWindow::initialize(Corvex::UIWindowCreateData& createData) {
     if (!row) Corvex::Console::error("UIEvolveFishWindow: fish {0} is not in the table", m_fishId);
     if (Engine::Text* name = m_textFishName.get()) name->setText(row ? StringHelper::get(row->nameId) : std::string());
     if (row) setSkeleton(row->resId, row->spriteName);
-    if (Engine::Transform* effect = m_effect.get()) {
+    if (Engine::Transform* effect = m_effect ? m_effect->transform() : nullptr) {
         Engine::Tweens::kill(effect);
         effect->setLocalEulerAngles({0.0f, 0.0f, 0.0f});
         Engine::Tweens::localRotate(effect, {0.0f, 0.0f, -360.0f}, kEffectTurnSeconds, Engine::RotateMode::FastBeyond360)
@@ -74,6 +74,6 @@ void UIEvolveFishWindow::onSendAquarium() { onClose(); }
 
 void UIEvolveFishWindow::Dispose(bool disposing) {
     if (disposing)
-        if (Engine::Transform* effect = m_effect.get()) Engine::Tweens::kill(effect);
+        if (Engine::Transform* effect = m_effect ? m_effect->transform() : nullptr) Engine::Tweens::kill(effect);
     UIGameWindow::Dispose(disposing);
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/SkeletonGraphic.h"
 #include "Engine/UI/Text.h"
@@ -35,7 +36,7 @@ public:
     // Set by the template.
     Engine::Ref<Engine::SkeletonGraphic> m_skeleton;
     Engine::Ref<Engine::Text> m_textFishName;
-    Engine::Ref<Engine::Transform> m_effect;
+    Engine::Ref<Engine::RectTransform> m_effect;
     std::vector<Engine::Ref<Engine::Image>> m_imgStars;
 
 protected:
