@@ -47,6 +47,16 @@ TEST_F(HatcheryPanelTest, CountersShowTheDaysUsesTheAquariumAndTheWarning) {
     EXPECT_FALSE(activeOf(panel()->m_objWarning));
 }
 
+TEST_F(HatcheryPanelTest, TheAreaBannerNamesTheHatcheryAndGoesAfterItsTime) {
+    ASSERT_NE(openScene(), nullptr);
+    UIAreaTitle* title = scene->m_uiAreaTitle.get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->object()->activeSelf());
+    EXPECT_EQ(textOf(title->m_text), text(40001));
+    frames(35);
+    EXPECT_FALSE(title->object()->activeSelf());
+}
+
 TEST_F(HatcheryPanelTest, FeedOrEntertainWithAnEmptyHatcheryOnlySaysSo) {
     ASSERT_NE(openScene(), nullptr);
     for (auto press : {&UIHatcheryPanel::onFeed, &UIHatcheryPanel::onEntertain}) {
