@@ -51,6 +51,8 @@ protected:
         User::instance().userMap().setCurMapId(1);
         User::instance().userTutorial().completeAll();
         User::instance().userInfo().setIsShowCartoon(true);
+        // A returning player has booked tomorrow's daily reward: no daily reserve window over the HUD.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 60));
         for (int i = 0; i < 60; ++i) frame();  // the HUD's fade-in

@@ -201,7 +201,8 @@ TEST_F(UserHatcheryTest, EveryMatingAndGrowthStepIsStoredAtOnce) {
     auto storedMating = [this] { return stored<UserHatcheryData>(eUserDataKey::Hatchery)->matingDatas.at(0); };
     auto storedCreatures = [this] {
         std::vector<eCreatureType> out;
-        for (const auto& s : stored<UserHatcheryData>(eUserDataKey::Hatchery)->hatcherySlotDatas)
+        const auto record = stored<UserHatcheryData>(eUserDataKey::Hatchery);
+        for (const auto& s : record->hatcherySlotDatas)
             if (s.creatureTypeById > 0) out.push_back(s.creatureType);
         return out;
     };
