@@ -5,6 +5,7 @@
 
 #include "Scripts/DataSerialize/Data/UserAquariumData.h"
 #include "Scripts/DataSerialize/Data/UserHatcheryData.h"
+#include "Scripts/UI/Window/UINeedSlotForEvolveWindow/UINeedSlotForEvolveWindow.h"
 #include "tests/Scripts/UIHatchery/HatcheryFixture.h"
 
 namespace {
@@ -231,6 +232,27 @@ TEST_F(HatcheryWindowTest, AStoredParentStaysWhileTheAquariumIsFull) {
     EXPECT_EQ(toastText(), text(UIHatcheryWindow::kTextAquariumFull));
     EXPECT_EQ(mate2()->fishId(), 5);
     EXPECT_EQ(storedPair(), std::make_pair(4, 5));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace HatcheryTest;
+
+class NeedSlotWindowTest : public HatcheryFixture {};
+
+TEST_F(NeedSlotWindowTest, ShowsTheAquariumsFillAndCancelCloses) {
+    fillAquarium({1, 2});
+    UIGameWindowCreateData data;
+    manager->openNeedSlotForEvolveWindow(data);
+    frames(8);
+    auto* w = manager->getWindowByPath<UINeedSlotForEvolveWindow>(eWindow::NeedSlotForEvolveWindow);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(textOf(w->m_textAquariumSlotCount), "2/" + std::to_string(user().userAquarium().getSlotCount(kAquarium)));
+    tap(find(w, "Panel/Cancel"));
+    frames(8);
+    EXPECT_FALSE(manager->isOpenedByPath(eWindow::NeedSlotForEvolveWindow));
 }
 
 }  // namespace
