@@ -38,6 +38,8 @@ public:
     explicit SkeletonAnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
     void setData(std::shared_ptr<const SkeletonData> data) { m_data = std::move(data); }
     const SkeletonData* data() const { return m_data.get(); }
+    // The data itself, for another skeleton that shows the same one.
+    const std::shared_ptr<const SkeletonData>& sharedData() const { return m_data; }
 
     // Plays at once, dropping what was queued on the track. None (logged) for an unknown animation.
     Entry setAnimation(int trackIndex, std::string_view name, bool loop);

@@ -20,6 +20,7 @@ public:
 
     const std::string& startingAnimation() const { return m_startingAnimation; }
     void setStartingAnimation(std::string name, bool loop = true);
+    bool startingLoop() const { return m_startingLoop; }
     // Starts over with the current data: tracks cleared, the starting animation played.
     void initialize();
     std::string animationName() const;
@@ -28,6 +29,10 @@ public:
     void setTimeScale(float s) { m_timeScale = s; }
     bool unscaledTime() const { return m_unscaled; }
     void setUnscaledTime(bool u) { m_unscaled = u; }
+    // The picture drawn in its rect, keeping its proportions (an atlas sprite by name, as the world skeleton's);
+    // without one the rect shows in its colour with the skeleton's name.
+    const std::string& spriteName() const { return m_spriteName; }
+    void setSpriteName(std::string name) { m_spriteName = std::move(name); }
 
 private:
     SkeletonAnimationState m_state;
@@ -35,6 +40,7 @@ private:
     bool m_startingLoop = true;
     float m_timeScale = 1.0f;
     bool m_unscaled = false;
+    std::string m_spriteName;
 };
 
 }  // namespace Engine

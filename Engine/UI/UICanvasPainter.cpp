@@ -124,6 +124,25 @@ void paintImage(FrameBuffer& fb, const Image& image, const std::array<Vector2, 4
                       picture ? std::string_view() : std::string_view(image.spriteName()), source);
 }
 
+// The skeleton's picture centred in its rect at the picture's proportions; false without a picture.
+bool paintSkeletonSprite(FrameBuffer& fb, const SkeletonGraphic& skeleton, const std::array<Vector2, 4>& corners,
+                         Color color) {
+    if (skeleton.spriteName().empty()) return false;
+    std::shared_ptr<Sprite> sprite =
+        resolver() ? resolver()(skeleton.spriteName()) : SpriteAtlasLoader::find(skeleton.spriteName());
+    const Texture2D* picture = sprite ? sprite->texture().get() : nullptr;
+    if (!picture) return false;
+    const Rect source = sprite->textureRect();
+    const Rect r = boundsOf(corners);
+    if (source.width <= 0.0f || source.height <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return false;
+    const float scale = std::min(r.width / source.width, r.height / source.height);
+    const float w = source.width * scale;
+    const float h = source.height * scale;
+    fb.drawSprite(Rect(r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h), picture, color, std::string_view(),
+                  false, false, &source);
+    return true;
+}
+
 void paintText(FrameBuffer& fb, const Text& text, const std::array<Vector2, 4>& corners, Color color) {
     Rect r = boundsOf(corners);
     Rect local = text.rectTransform() ? text.rectTransform()->rect() : r;
@@ -182,6 +201,7 @@ void UICanvasPainter::paint(FrameBuffer& fb) {
         } else if (auto* text = dynamic_cast<Text*>(g)) {
             paintText(fb, *text, corners, color);
         } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(g)) {
+            if (paintSkeletonSprite(fb, *skeleton, corners, color)) continue;
             // Its rect in its colour, named by its data and animation.
             std::string label = skeleton->skeletonData() ? skeleton->skeletonData()->name : g->object()->name();
             std::string anim = skeleton->animationName();

@@ -155,6 +155,8 @@ UserHatchery::SchedulePtr UserHatchery::startMating(int matingSlotId, DateTime s
         UserModuleSupport::raise<UINotifiMarkerEventArgs>(eUINotifiMarkerEvent::CheckAndShow, eNotifiMarker::Mating);
     });
     schedule->SyncCurrentTime();
+    // The parents have left the aquarium, which saved at once; the pair and its timer are saved with them.
+    saveData();
     return schedule;
 }
 
@@ -163,6 +165,8 @@ void UserHatchery::removeMatingFish(int matingSlotId, int index) {
     if (it == m_matingSlots.end()) return;
     if (index == 0) it->second.fishId_1 = 0;
     else if (index == 1) it->second.fishId_2 = 0;
+    // The fish goes back to the aquarium, which saves at once: the slot must not keep it on disk as well.
+    saveData();
 }
 
 const UserHatchery::HatcherySlot* UserHatchery::createEgg(int matingSlotId) {
@@ -171,6 +175,8 @@ const UserHatchery::HatcherySlot* UserHatchery::createEgg(int matingSlotId) {
     it->second.matingComplete = false;
     const auto* slot = addCreature(eCreatureType::Egg);
     applyEntertainBuffByState();
+    // Saved at once: a relaunch must neither lose the egg nor make it again from a mating still complete.
+    saveData();
     return slot;
 }
 
@@ -178,6 +184,8 @@ const UserHatchery::HatcherySlot* UserHatchery::evolveBaby(int creatureUID) {
     removeCreature(creatureUID);
     const auto* slot = addCreature(eCreatureType::Baby);
     applyEntertainBuffByState();
+    // The egg's removal saved already; the baby is saved with it.
+    saveData();
     return slot;
 }
 

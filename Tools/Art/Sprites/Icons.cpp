@@ -542,6 +542,100 @@ void paintIconQuestMarker(cairo_t* cr, double w, double h, const SpriteOrder&, c
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The hatchery's marks: a pointing hand, a check, a lock, a rewarded-ad film, a heart, an arrow and the two kind
+// marks.
+void paintIconHandFinger(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    const Rgb skin{1.0, 0.84, 0.68}, line{0.55, 0.35, 0.2};
+    roundedRect(cr, w * 0.4, h * 0.06, w * 0.18, h * 0.5, w * 0.09);
+    fillStroke(cr, skin, line, 3.0);
+    roundedRect(cr, w * 0.26, h * 0.42, w * 0.56, h * 0.46, w * 0.16);
+    fillStroke(cr, skin, line, 3.0);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, w * (0.6 + 0.09 * i), h * 0.44);
+        cairo_line_to(cr, w * (0.6 + 0.09 * i), h * 0.6);
+    }
+    outline(cr, line, 2.0);
+}
+
+void paintIconCheck(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    circle(cr, w * 0.5, h * 0.5, w * 0.44);
+    fillStroke(cr, {0.25, 0.78, 0.35}, {0.1, 0.4, 0.15}, 4.0);
+    cairo_move_to(cr, w * 0.27, h * 0.52);
+    cairo_line_to(cr, w * 0.44, h * 0.7);
+    cairo_line_to(cr, w * 0.75, h * 0.34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    outline(cr, {1, 1, 1}, w * 0.11);
+}
+
+void paintIconLock(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * 0.5, h * 0.42, w * 0.2, kPi, 2.0 * kPi);
+    outline(cr, {0.55, 0.6, 0.68}, w * 0.09);
+    roundedRect(cr, w * 0.2, h * 0.42, w * 0.6, h * 0.46, w * 0.08);
+    vGradient(cr, h * 0.42, h * 0.88, {0.95, 0.78, 0.3}, {0.75, 0.52, 0.12});
+    cairo_fill_preserve(cr);
+    outline(cr, {0.4, 0.26, 0.05}, 3.0);
+    circle(cr, w * 0.5, h * 0.6, w * 0.06);
+    set(cr, {0.3, 0.2, 0.05});
+    cairo_fill(cr);
+    roundedRect(cr, w * 0.47, h * 0.62, w * 0.06, h * 0.14, w * 0.02);
+    cairo_fill(cr);
+}
+
+void paintIconAdsVideo(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    roundedRect(cr, w * 0.08, h * 0.2, w * 0.84, h * 0.6, w * 0.12);
+    fillStroke(cr, {0.95, 0.3, 0.3}, {0.5, 0.08, 0.08}, 4.0);
+    cairo_move_to(cr, w * 0.4, h * 0.34);
+    cairo_line_to(cr, w * 0.66, h * 0.5);
+    cairo_line_to(cr, w * 0.4, h * 0.66);
+    cairo_close_path(cr);
+    set(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+void paintIconMatingHeart(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    cairo_move_to(cr, w * 0.5, h * 0.86);
+    cairo_curve_to(cr, w * 0.05, h * 0.56, w * 0.1, h * 0.12, w * 0.5, h * 0.3);
+    cairo_curve_to(cr, w * 0.9, h * 0.12, w * 0.95, h * 0.56, w * 0.5, h * 0.86);
+    cairo_close_path(cr);
+    vGradient(cr, h * 0.15, h * 0.86, {1.0, 0.55, 0.7}, {0.88, 0.2, 0.4});
+    cairo_fill_preserve(cr);
+    outline(cr, {0.5, 0.08, 0.2}, 4.0);
+    gloss(cr, w * 0.22, h * 0.24, w * 0.22, h * 0.14, w * 0.07);
+}
+
+void paintIconArrowRight(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string&) {
+    cairo_move_to(cr, w * 0.2, h * 0.14);
+    cairo_line_to(cr, w * 0.86, h * 0.5);
+    cairo_line_to(cr, w * 0.2, h * 0.86);
+    cairo_close_path(cr);
+    fillStroke(cr, {1, 1, 1}, {0.3, 0.4, 0.55}, 4.0);
+}
+
+void paintIconMiniKind(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string& name) {
+    const bool deco = name.find("deco") != std::string::npos;
+    circle(cr, w * 0.5, h * 0.5, w * 0.44);
+    fillStroke(cr, deco ? Rgb{0.6, 0.45, 0.85} : Rgb{0.2, 0.6, 0.95}, {0.1, 0.15, 0.3}, 4.0);
+    set(cr, {1, 1, 1});
+    if (deco) {
+        star(cr, w * 0.5, h * 0.52, w * 0.28, w * 0.12);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.46, h * 0.5);
+    cairo_scale(cr, w * 0.24, h * 0.15);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, w * 0.66, h * 0.5);
+    cairo_line_to(cr, w * 0.84, h * 0.36);
+    cairo_line_to(cr, w * 0.84, h * 0.64);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 void paintIconBadge(cairo_t* cr, double w, double h, const SpriteOrder&, const std::string& name) {
     // Anything else an icon: a badge in the name's colour with its initial.
     Rng rng(name);
@@ -584,6 +678,14 @@ const SpriteFamily& iconSprites() {
         {"icon_aquarium", false, 128, 128, paintIconAquarium, {}},
         {"icon_menu_book", false, 128, 128, paintIconMenuBook, {}},
         {"icon_quest_marker", false, 128, 128, paintIconQuestMarker, {}},
+        {"icon_hand_finger", false, 128, 128, paintIconHandFinger, {}},
+        {"icon_check", false, 128, 128, paintIconCheck, {}},
+        {"icon_lock", false, 128, 128, paintIconLock, {}},
+        {"icon_ads_video", false, 128, 128, paintIconAdsVideo, {}},
+        {"icon_mating_heart", false, 128, 128, paintIconMatingHeart, {}},
+        {"icon_arrow_right", false, 128, 128, paintIconArrowRight, {}},
+        {"icon_mini_fish", false, 128, 128, paintIconMiniKind, {}},
+        {"icon_mini_deco", false, 128, 128, paintIconMiniKind, {}},
         // Any other icon: a badge in the name's colour.
         {"icon_", true, 128, 128, paintIconBadge, {}},
     }};

@@ -195,4 +195,38 @@ TEST_F(UserHatcheryTest, ARestoredEntertainmentGoesOnWithoutTakingAnotherUse) {
     EXPECT_FLOAT_EQ(growth(uid)->getSpeed(), 1.5f);
 }
 
+// What the mating slot and the hatchery slots hold is on disk right after each step, without a later
+// save of the modules: a relaunch in between neither loses a parent, an egg or a baby, nor doubles one.
+TEST_F(UserHatcheryTest, EveryMatingAndGrowthStepIsStoredAtOnce) {
+    auto storedMating = [this] { return stored<UserHatcheryData>(eUserDataKey::Hatchery)->matingDatas.at(0); };
+    auto storedCreatures = [this] {
+        std::vector<eCreatureType> out;
+        const auto record = stored<UserHatcheryData>(eUserDataKey::Hatchery);
+        for (const auto& s : record->hatcherySlotDatas)
+            if (s.creatureTypeById > 0) out.push_back(s.creatureType);
+        return out;
+    };
+    ASSERT_NE(hatchery().startMating(1, now(), 7, 8), nullptr);
+    EXPECT_EQ(storedMating().fishId_1, 7);
+    EXPECT_EQ(storedMating().fishId_2, 8);
+    EXPECT_TRUE(storedMating().matingStartTime.has_value());
+
+    play(601.0);
+    ASSERT_TRUE(hatchery().isMatingComplete(1));
+    const auto* egg = hatchery().createEgg(1);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_FALSE(storedMating().matingComplete);
+    EXPECT_EQ(storedCreatures(), (std::vector<eCreatureType>{eCreatureType::Egg}));
+
+    ASSERT_NE(hatchery().evolveBaby(egg->creatureUID), nullptr);
+    EXPECT_EQ(storedCreatures(), (std::vector<eCreatureType>{eCreatureType::Baby}));
+
+    // A stored parent taken back out of the slot: the second stays.
+    hatchery().removeMatingFish(1, 0);
+    EXPECT_EQ(storedMating().fishId_1, 0);
+    EXPECT_EQ(storedMating().fishId_2, 8);
+    hatchery().removeMatingFish(1, 1);
+    EXPECT_EQ(storedMating().fishId_2, 0);
+}
+
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(TutorialTagToolTest, ABuiltScreenWithoutItsTagFailsAndAScreenStillToComeI
             << r.err;
         tagNode(c.file, c.path, c.tag);
     }
-    // The hatchery window is still to come: its start button's step is listed with the window, the run passes.
+    // A hatchery window still to come (taken out of the copy): its start button's step is listed with the
+    // window, the run passes.
+    fs::remove(m_copy / "Templates" / "UI/Window/UIHatcheryWindow/UIHatcheryWindow.json");
     ToolRun r = validate();
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("warning: tutorial target TutorialMateStartButton (TutorialTable row 1302): the start button "
