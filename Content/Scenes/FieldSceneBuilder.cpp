@@ -17,11 +17,22 @@
 #include "Scripts/Scenes/HatcheryScene.h"
 #include "Scripts/Scenes/LoadMapScene.h"
 #include "Scripts/UI/GameUIManager.h"
+#include "Scripts/UI/Scene/Aquarium/UIAquariumScene.h"
+#include "Scripts/UI/Scene/Hatchery/UIHatcheryScene.h"
 #include "Scripts/UI/Scene/UIGameScene.h"
 
 namespace {
 
-template <class S>
+// The scene UI root comes from its template under the window manager's root canvas; without the template the
+// scene still runs on a plain root (the loader has logged the missing file).
+template <class U>
+UIGameScene* placeSceneUI(Engine::Canvas* root) {
+    Engine::Object* placed = SceneKit::place(U::kTemplatePath, root->object());
+    if (U* ui = placed ? placed->getComponent<U>() : nullptr) return ui;
+    return root->object()->addComponent<UIGameScene>();
+}
+
+template <class S, class U>
 void buildFieldScene(const char* name) {
     SceneKit::ensureLoadingManager();
     GameSceneManager::instance();
@@ -44,7 +55,7 @@ void buildFieldScene(const char* name) {
     Engine::Object* point = Engine::Object::create("ImmersivePoint", board);
 
     Engine::Canvas* root = SceneKit::makeCanvas("RootCanvas", GameUIManager::kRootCanvasTag, 0);
-    auto* sceneUi = root->object()->addComponent<UIGameScene>();
+    UIGameScene* sceneUi = placeSceneUI<U>(root);
 
     Engine::Object* sceneObject = Engine::Object::create(name);
     sceneObject->setActive(false);  // the references are checked when it wakes
@@ -75,6 +86,6 @@ void buildLoadMapScene() {
 
 void registerFieldScenes() {
     Engine::Scenes::registerScene(std::string(eScene::LoadMap), buildLoadMapScene);
-    Engine::Scenes::registerScene(std::string(eScene::Aquarium), [] { buildFieldScene<AquariumScene>("AquariumScene"); });
-    Engine::Scenes::registerScene(std::string(eScene::Hatchery), [] { buildFieldScene<HatcheryScene>("HatcheryScene"); });
+    Engine::Scenes::registerScene(std::string(eScene::Aquarium), [] { buildFieldScene<AquariumScene, UIAquariumScene>("AquariumScene"); });
+    Engine::Scenes::registerScene(std::string(eScene::Hatchery), [] { buildFieldScene<HatcheryScene, UIHatcheryScene>("HatcheryScene"); });
 }

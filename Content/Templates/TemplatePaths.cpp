@@ -6,6 +6,8 @@
 #include "Content/Templates/UI/HUD/FishingHudTemplates.h"
 #include "Content/Templates/Widget/WidgetTemplates.h"
 #include "Scripts/Cheat/UICheat.h"
+#include "Scripts/UI/Scene/Aquarium/UIAquariumScene.h"
+#include "Scripts/UI/Scene/Hatchery/UIHatcheryScene.h"
 #include "Scripts/UI/eWindow.h"
 
 const std::vector<std::string>& knownTemplatePaths() {
@@ -20,6 +22,9 @@ const std::vector<std::string>& knownTemplatePaths() {
         // The game's windows, opened by the window manager's openers.
         out.insert(out.end(), eWindow::all().begin(), eWindow::all().end());
         out.push_back(UICheat::kTemplatePath);
+        // The scene UI roots of the aquarium and the hatchery.
+        out.push_back(UIAquariumScene::kTemplatePath);
+        out.push_back(UIHatcheryScene::kTemplatePath);
         return out;
     }();
     return paths;

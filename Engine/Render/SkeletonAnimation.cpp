@@ -111,51 +111,10 @@ void BoneFollower::follow() {
 namespace Engine {
 namespace {
 
-// Skeleton data written in a template, one entry a line:
-//   "name Costume_0001", "bounds x y width height", "bone name parent x y rotation" (parent "-" for the
-//   root), "animation name seconds", "event animation name seconds". A line that does not read is logged and
-//   left out.
-std::shared_ptr<const SkeletonData> readSkeleton(const std::vector<std::string>& lines) {
-    auto data = std::make_shared<SkeletonData>();
-    for (const std::string& line : lines) {
-        std::istringstream in(line);
-        std::string kind;
-        in >> kind;
-        bool ok = false;
-        if (kind == "name") {
-            ok = static_cast<bool>(in >> data->name);
-        } else if (kind == "bounds") {
-            Rect r;
-            ok = static_cast<bool>(in >> r.x >> r.y >> r.width >> r.height);
-            if (ok) data->bounds = r;
-        } else if (kind == "bone") {
-            SkeletonBoneData b;
-            ok = static_cast<bool>(in >> b.name >> b.parent >> b.position.x >> b.position.y >> b.rotation);
-            if (b.parent == "-") b.parent.clear();
-            if (ok) data->bones.push_back(b);
-        } else if (kind == "animation") {
-            SkeletonAnimationClip clip;
-            ok = static_cast<bool>(in >> clip.name >> clip.duration) && clip.duration >= 0.0f;
-            if (ok) data->animations.push_back(clip);
-        } else if (kind == "event") {
-            std::string clip;
-            SkeletonEventKey key;
-            ok = static_cast<bool>(in >> clip >> key.name >> key.time);
-            SkeletonAnimationClip* owner = nullptr;
-            for (auto& a : data->animations)
-                if (a.name == clip) owner = &a;
-            ok = ok && owner;
-            if (ok) owner->events.push_back(key);
-        }
-        if (!ok) Log::error("SkeletonAnimation: skeleton line \"" + line + "\" is not read");
-    }
-    return data;
-}
-
 const TemplateFields<SkeletonAnimation> kSkeletonAnimationFields =
     TemplateFields<SkeletonAnimation>("SkeletonAnimation")
         .setter<std::vector<std::string>>(
-            "skeleton", [](SkeletonAnimation& s, std::vector<std::string> lines) { s.setSkeletonData(readSkeleton(lines)); })
+            "skeleton", [](SkeletonAnimation& s, std::vector<std::string> lines) { s.setSkeletonData(SkeletonData::readLines(lines)); })
         .field("color", &SkeletonAnimation::setSkeletonColor)
         .setter<std::string>("sprite", [](SkeletonAnimation& s, std::string name) { s.setSpriteName(std::move(name)); })
         .field("flipX", &SkeletonAnimation::setFlipX)

@@ -1,7 +1,9 @@
 #include "Engine/Render/SkeletonData.h"
 
 #include <cmath>
+#include <sstream>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Math/Mathf.h"
 
 namespace Engine {
@@ -41,6 +43,43 @@ std::optional<Vector2> SkeletonData::boneSkeletonPosition(std::string_view boneN
         angle += (*it)->rotation;
     }
     return pos;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::readLines(const std::vector<std::string>& lines) {
+    auto data = std::make_shared<SkeletonData>();
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        bool ok = false;
+        if (kind == "name") {
+            ok = static_cast<bool>(in >> data->name);
+        } else if (kind == "bounds") {
+            Rect r;
+            ok = static_cast<bool>(in >> r.x >> r.y >> r.width >> r.height);
+            if (ok) data->bounds = r;
+        } else if (kind == "bone") {
+            SkeletonBoneData b;
+            ok = static_cast<bool>(in >> b.name >> b.parent >> b.position.x >> b.position.y >> b.rotation);
+            if (b.parent == "-") b.parent.clear();
+            if (ok) data->bones.push_back(b);
+        } else if (kind == "animation") {
+            SkeletonAnimationClip clip;
+            ok = static_cast<bool>(in >> clip.name >> clip.duration) && clip.duration >= 0.0f;
+            if (ok) data->animations.push_back(clip);
+        } else if (kind == "event") {
+            std::string clip;
+            SkeletonEventKey key;
+            ok = static_cast<bool>(in >> clip >> key.name >> key.time);
+            SkeletonAnimationClip* owner = nullptr;
+            for (auto& a : data->animations)
+                if (a.name == clip) owner = &a;
+            ok = ok && owner;
+            if (ok) owner->events.push_back(key);
+        }
+        if (!ok) Log::error("Skeleton: skeleton line \"" + line + "\" is not read");
+    }
+    return data;
 }
 
 }  // namespace Engine

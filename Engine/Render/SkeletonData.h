@@ -1,6 +1,7 @@
 #pragma once
 // What a skeleton template carries: its animations (length and named events), its bones and its bounds.
 // Positions are in skeleton space (the skeleton object's local units, y up).
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ public:
     const SkeletonBoneData* findBone(std::string_view boneName) const;
     // The bone's position in skeleton space, parents applied; none for an unknown bone or a parent loop.
     std::optional<Vector2> boneSkeletonPosition(std::string_view boneName) const;
+
+    // Skeleton data written in a template, one entry a line:
+    //   "name Costume_0001", "bounds x y width height", "bone name parent x y rotation" (parent "-" for the
+    //   root), "animation name seconds", "event animation name seconds". A line that does not read is logged
+    //   and left out.
+    static std::shared_ptr<const SkeletonData> readLines(const std::vector<std::string>& lines);
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -136,5 +137,14 @@ void Canvas::forceUpdateCanvases() {
     LayoutGroup::checkChildrenChanged();
     LayoutRebuilder::rebuildMarked();
 }
+
+namespace {
+// Templates place nested canvases (a screen's main panel switched on and off as one); root canvases are
+// made by the scene builders with their scaler.
+const TemplateFields<Canvas> kTemplateFields = TemplateFields<Canvas>("Canvas")
+                                                   .field("overrideSorting", &Canvas::setOverrideSorting)
+                                                   .field("sortingOrder", &Canvas::setSortingOrder)
+                                                   .field("pixelPerfect", &Canvas::setPixelPerfect);
+}  // namespace
 
 }  // namespace Engine

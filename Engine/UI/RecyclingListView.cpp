@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/TemplateType.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 
@@ -279,5 +280,18 @@ void RecyclingListView::onDestroy() {
     m_active.clear();
     m_recycled.clear();
 }
+
+namespace {
+// A row view's own fields are its subclass's; the base lends the type so row templates can be checked.
+const TemplateFields<ListRowView> kRowViewFields = TemplateFields<ListRowView>::abstractBase("ListRowView");
+const TemplateFields<RecyclingListView> kTemplateFields =
+    TemplateFields<RecyclingListView>("RecyclingListView")
+        .field("scrollRect", &RecyclingListView::setScrollRect)
+        .field("orientation", &RecyclingListView::setOrientation)
+        .field("spacing", &RecyclingListView::setSpacing)
+        .setter<float>("paddingStart", [](RecyclingListView& l, float v) { l.setPadding(v, l.paddingEnd()); })
+        .setter<float>("paddingEnd", [](RecyclingListView& l, float v) { l.setPadding(l.paddingStart(), v); })
+        .field("lookAhead", &RecyclingListView::setLookAhead);
+}  // namespace
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/UI/SkeletonGraphic.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/TemplateType.h"
 
 namespace Engine {
 
@@ -27,5 +28,18 @@ std::string SkeletonGraphic::animationName() const {
     SkeletonAnimationState::Entry e = m_state.current(0);
     return e ? e->animationName : std::string();
 }
+
+namespace {
+// The skeleton is written in the template as the world skeleton's is (SkeletonData::readLines).
+const TemplateFields<SkeletonGraphic> kTemplateFields =
+    TemplateFields<SkeletonGraphic>("SkeletonGraphic")
+        .base<Graphic>()
+        .setter<std::vector<std::string>>(
+            "skeleton", [](SkeletonGraphic& g, std::vector<std::string> lines) { g.setSkeletonData(SkeletonData::readLines(lines)); })
+        .setter<std::string>("startingAnimation", [](SkeletonGraphic& g, std::string name) { g.setStartingAnimation(std::move(name), g.startingLoop()); })
+        .setter<bool>("startingLoop", [](SkeletonGraphic& g, bool loop) { g.setStartingAnimation(g.startingAnimation(), loop); })
+        .field("timeScale", &SkeletonGraphic::setTimeScale)
+        .field("unscaledTime", &SkeletonGraphic::setUnscaledTime);
+}  // namespace
 
 }  // namespace Engine

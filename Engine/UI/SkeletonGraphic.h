@@ -20,6 +20,7 @@ public:
 
     const std::string& startingAnimation() const { return m_startingAnimation; }
     void setStartingAnimation(std::string name, bool loop = true);
+    bool startingLoop() const { return m_startingLoop; }
     // Starts over with the current data: tracks cleared, the starting animation played.
     void initialize();
     std::string animationName() const;

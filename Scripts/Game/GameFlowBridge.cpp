@@ -15,6 +15,7 @@
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
+#include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Summon/SummonManager.h"
 
 namespace {
@@ -41,7 +42,14 @@ void GameFlowBridge::setCanAddtionalMove(bool value) {
     if (GameManager* m = manager()) m->canAddtionalMove = value;
 }
 
-IMainPanelUI* GameFlowBridge::currentSceneUI(std::string_view) { return nullptr; }
+// The aquarium's and the hatchery's scene UI roots show and hide their own main panel; a fishing game's HUD
+// is reached through the game instead.
+IMainPanelUI* GameFlowBridge::currentSceneUI(std::string_view sceneName) {
+    if (!GameSceneManager::initialized()) return nullptr;
+    Corvex::Scene* scene = nullptr;
+    if (!GameSceneManager::instance()->tryGetCurrentScene(sceneName, scene)) return nullptr;
+    return dynamic_cast<IMainPanelUI*>(scene->m_ui.get());
+}
 
 IChestNotificator* GameFlowBridge::currentChestNotificator() {
     GameManager* m = manager();

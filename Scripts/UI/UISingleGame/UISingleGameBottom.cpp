@@ -9,6 +9,7 @@
 #include "Scripts/Extension/TextExtension.h"
 #include "Scripts/Social/SocialHelper.h"
 #include "Scripts/Helper/TweenHelper.h"
+#include "Scripts/Loading/LoadingHelper.h"
 #include "Scripts/Settings/GameSettings.h"
 #include "Scripts/Table/CollectionTables.h"
 #include "Scripts/Table/EquipmentTables.h"
@@ -23,11 +24,6 @@
 namespace {
 using Corvex::Events::EventManager;
 
-UISingleGameBottom::SceneLoaders& loaders() {
-    static UISingleGameBottom::SceneLoaders value;
-    return value;
-}
-
 double rodBuffValue() { return User::instance().userBuff().getBuffValue(eBuffType::Rod); }
 
 void fadeOf(Engine::Object* object, float from, float to, float time, std::function<void()> done = {}) {
@@ -35,8 +31,6 @@ void fadeOf(Engine::Object* object, float from, float to, float time, std::funct
     TweenHelper::fadeCanvasGroup(object, from, to, time, 0.0f, true, Engine::Ease::Linear, {}, std::move(done));
 }
 }  // namespace
-
-void UISingleGameBottom::setSceneLoaders(SceneLoaders value) { loaders() = std::move(value); }
 
 void UISingleGameBottom::awake() {
     Corvex::Console::check(m_uiFishingButton.get() != nullptr, "UISingleGameBottom: m_uiFishingButton is null");
@@ -203,15 +197,9 @@ void UISingleGameBottom::onOpenEquipmentWindow() {
     }
 }
 
-void UISingleGameBottom::onOpenAquarium() {
-    if (const auto& load = loaders().loadSceneAquarium) load();
-    else Corvex::Console::info("onOpenAquarium: no scene loader yet");
-}
+void UISingleGameBottom::onOpenAquarium() { LoadingHelper::loadSceneAquarium(); }
 
-void UISingleGameBottom::onOpenHatchery() {
-    if (const auto& load = loaders().loadSceneHatchery) load();
-    else Corvex::Console::info("onOpenHatchery: no scene loader yet");
-}
+void UISingleGameBottom::onOpenHatchery() { LoadingHelper::loadSceneHatchery(); }
 
 void UISingleGameBottom::onOpenPVPLobbyWindow() {
     if (!m_pvpLobbyCallback)

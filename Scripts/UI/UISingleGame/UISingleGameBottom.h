@@ -28,13 +28,6 @@ public:
     static constexpr int kMainTutorial = 300;
     static constexpr int kRodBuffId = 1;
 
-    // How the aquarium and hatchery buttons load their scenes; installed by the scene loader.
-    struct SceneLoaders {
-        std::function<void()> loadSceneAquarium;
-        std::function<void()> loadSceneHatchery;
-    };
-    static void setSceneLoaders(SceneLoaders loaders);
-
     void awake() override;
     void onDestroy() override;
     void initialize() override;
@@ -49,6 +42,7 @@ public:
     void onOpenUpgradeWindow();
     void onOpenShopWindow();
     void onOpenEquipmentWindow();
+    // Through the loading screen, from the single game only.
     void onOpenAquarium();
     void onOpenHatchery();
     void onOpenPVPLobbyWindow();

@@ -1,0 +1,18 @@
+#pragma once
+// The UI root of the scene "Hatchery": its main canvas holds every panel and is shown and hidden with the
+// windows (MsgUISetActiveMainPanel).
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Canvas.h"
+#include "Scripts/Services/IGameFlow.h"
+#include "Scripts/UI/Scene/UIGameScene.h"
+
+class UIHatcheryScene : public UIGameScene, public IMainPanelUI {
+public:
+    static constexpr const char* kTemplatePath = "UI/Scene/UIHatcheryScene/UIHatcheryScene";
+
+    void setActiveMainPanel(bool active, bool isFade) override;
+    Engine::Canvas* mainCanvas() const { return m_mainCanvas.get(); }
+
+    // Set by the template.
+    Engine::Ref<Engine::Canvas> m_mainCanvas;
+};
