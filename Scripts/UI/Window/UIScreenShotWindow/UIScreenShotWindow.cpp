@@ -10,6 +10,7 @@
 #include "Engine/Services/AndroidBridge.h"
 #include "Scripts/Analytics/AnalyticsVocabulary.h"
 #include "Scripts/Constant/GameConstants.h"
+#include "Scripts/Helper/TweenHelper.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/UI/UISingleGame/HudSupport.h"
 
@@ -66,7 +67,11 @@ void UIScreenShotWindow::initialize(Corvex::UIWindowCreateData& createData) {
             image->setSprite(Engine::Sprite::fromTexture("ScreenShot", m_texScreenShot, {0.5f, 0.5f}));
         writeScreenShot(*m_texScreenShot);
     }
-    HudSupport::setActive(m_objBlink, true);
+    // The flash: shown at once, then it fades out by itself.
+    if (Engine::Object* blink = m_objBlink.get()) {
+        blink->setActive(true);
+        TweenHelper::fadeCanvasGroup(blink, 1.0f, 0.0f, kBlinkTime, 0.0f, true);
+    }
     GameServices::playSound({kShotSound, SoundType::SE, 0.0f, 0.0f, false, 3});
 }
 

@@ -21,6 +21,7 @@ public:
     using UIGameWindow::onClose;
     static constexpr int kShotSound = 11014;
     static constexpr const char* kShareSubject = "Tidecrest";
+    static constexpr float kBlinkTime = 0.4f;
 
     void awake() override;
     void initialize(Corvex::UIWindowCreateData& createData) override;
