@@ -5,7 +5,7 @@
 #include "Corvex/Debug/Console.h"
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/AquariumScene.h"
+#include "Scripts/Services/IFieldScene.h"
 #include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/Table/EquipmentTables.h"
 #include "Scripts/Table/FishTable.h"
@@ -39,7 +39,7 @@ int64_t AquariumSaleHelper::saleGold(int price, float rate) {
 int64_t AquariumSaleHelper::bonusGold(int price, float rate) { return truncated(rate * static_cast<float>(price), "bonus gold"); }
 
 void AquariumSaleHelper::sell(int aquariumId, int slotId, const UserAquarium::Slot& slot) {
-    AquariumScene* scene = nullptr;
+    IFieldScene* scene = nullptr;
     if (GameSceneManager::initialized() && GameSceneManager::instance()->tryGetCurrentScene(eScene::Aquarium, scene))
         if (MapManager* maps = scene->mapMgr()) maps->removeAquariumFish(slot.uid);
     User& user = User::instance();

@@ -14,7 +14,7 @@
 #include "Scripts/Map/MapManager.h"
 #include "Scripts/Pool/GameBasePool.h"
 #include "Scripts/Pool/GamePoolManager.h"
-#include "Scripts/Scenes/AquariumScene.h"
+#include "Scripts/Services/IFieldScene.h"
 #include "Scripts/Scheduler/GameSchedulerManager.h"
 #include "Scripts/Services/GameServices.h"
 #include "Scripts/Services/GameSceneManager.h"
@@ -92,8 +92,12 @@ void UIAquariumSafe::stopAdsWait() {
 }
 
 void UIAquariumSafe::update() {
+    // Texts are written when what they show changes, not every frame.
     const int64_t gold = User::instance().userAquarium().getSafeGold(currentAquariumId());
-    if (Engine::Text* t = m_textGold.get()) t->setText(Engine::TextFormat::format("{0:#,##0}", gold));
+    if (gold != m_shownGold) {
+        m_shownGold = gold;
+        if (Engine::Text* t = m_textGold.get()) t->setText(Engine::TextFormat::format("{0:#,##0}", gold));
+    }
     refreshFeedTime();
     refreshCollectButton();
 }
@@ -101,7 +105,12 @@ void UIAquariumSafe::update() {
 void UIAquariumSafe::refreshFeedTime() {
     Engine::Text* t = m_textFeedTime.get();
     if (!t) return;
-    if (ScheduleWork* work = feedWork()) t->setText(TimeHelper::timeSpan_MMSS(work->RemainingTime()));
+    ScheduleWork* work = feedWork();
+    // Whole seconds left, -1 when ready.
+    const long long seconds = work ? static_cast<long long>(work->RemainingTime().totalSeconds()) : -1;
+    if (seconds == m_shownFeedSeconds) return;
+    m_shownFeedSeconds = seconds;
+    if (work) t->setText(TimeHelper::timeSpan_MMSS(work->RemainingTime()));
     else t->setText(StringHelper::get(kTextFeedReady));
 }
 
@@ -155,7 +164,7 @@ void UIAquariumSafe::feed() {
         if (UIAquariumPanel* panel = scene->uiAquariumPanel())
             if (UIAquariumSlots* slots = panel->uiAquariumSlots())
                 if (UIAquariumFishLayoutGroup* list = slots->aquariumFishLayoutGroup()) list->refresh();
-    AquariumScene* scene = nullptr;
+    IFieldScene* scene = nullptr;
     if (GameSceneManager::initialized() && GameSceneManager::instance()->tryGetCurrentScene(eScene::Aquarium, scene))
         if (MapManager* maps = scene->mapMgr())
             if (auto* field = maps->getFieldMap<AquariumFieldMap>()) field->reviveCoinAni();

@@ -2,6 +2,8 @@
 // The aquarium's safe: the gold its fish have earned (every frame), the collect button (dimmed while the safe
 // is empty) and the feed button. Feeding is a rewarded ad for most players and free for no-ads players; it
 // gives every fish a new life and starts a cool-down shown on the button.
+#include <cstdint>
+
 #include "Corvex/UI/UIPanel.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -40,4 +42,6 @@ private:
     void onDestroy() override;
     void stopAdsWait();
     int m_collectState = -1;  // -1 not yet written, 0 dimmed, 1 interactable
+    int64_t m_shownGold = -1;
+    long long m_shownFeedSeconds = -2;
 };

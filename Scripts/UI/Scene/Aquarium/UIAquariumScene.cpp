@@ -2,7 +2,7 @@
 
 #include "Engine/Resources/TemplateType.h"
 #include "Scripts/Constant/StringKeys.h"
-#include "Scripts/Scenes/AquariumScene.h"
+#include "Corvex/Scene/Scene.h"
 #include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/UI/Scene/Aquarium/UIAquariumPanel.h"
 #include "Scripts/UI/UIAreaTitle/UIAreaTitle.h"
@@ -19,7 +19,7 @@ void UIAquariumScene::initialize() {
 void UIAquariumScene::setActiveMainPanel(bool active, bool isFade) { setActiveMainCanvas(m_mainCanvas.get(), active, isFade); }
 
 UIAquariumScene* UIAquariumScene::current() {
-    AquariumScene* scene = nullptr;
+    Corvex::Scene* scene = nullptr;
     if (!GameSceneManager::initialized() || !GameSceneManager::instance()->tryGetCurrentScene(eScene::Aquarium, scene))
         return nullptr;
     return scene->getUI<UIAquariumScene>();

@@ -4,7 +4,7 @@
 #include "Scripts/Constant/StringKeys.h"
 #include "Scripts/Map/AquariumFieldMap.h"
 #include "Scripts/Map/MapManager.h"
-#include "Scripts/Scenes/AquariumScene.h"
+#include "Scripts/Services/IFieldScene.h"
 #include "Scripts/Services/GameSceneManager.h"
 #include "Scripts/User/User.h"
 #include "Scripts/User/UserAquarium.h"
@@ -13,14 +13,14 @@ namespace {
 const Engine::TemplateFields<UIAquariumDecoWindow> kTemplateFields =
     Engine::TemplateFields<UIAquariumDecoWindow>("UIAquariumDecoWindow").base<UIGameWindow>();
 
-AquariumScene* aquariumScene() {
-    AquariumScene* scene = nullptr;
+IFieldScene* aquariumScene() {
+    IFieldScene* scene = nullptr;
     if (!GameSceneManager::initialized() || !GameSceneManager::instance()->tryGetCurrentScene(eScene::Aquarium, scene))
         return nullptr;
     return scene;
 }
 
-void setMode(AquariumScene* scene, AquariumFieldMap::eMode mode) {
+void setMode(IFieldScene* scene, AquariumFieldMap::eMode mode) {
     MapManager* maps = scene ? scene->mapMgr() : nullptr;
     if (auto* field = maps ? maps->getFieldMap<AquariumFieldMap>() : nullptr) field->setMode(mode);
 }
@@ -28,7 +28,7 @@ void setMode(AquariumScene* scene, AquariumFieldMap::eMode mode) {
 
 void UIAquariumDecoWindow::initialize(Corvex::UIWindowCreateData& createData) {
     UIGameWindow::initialize(createData);
-    if (AquariumScene* scene = aquariumScene()) {
+    if (IFieldScene* scene = aquariumScene()) {
         setMode(scene, AquariumFieldMap::eMode::Deco);
         scene->setActiveImmersiveBoard(false);
     }
@@ -38,7 +38,7 @@ void UIAquariumDecoWindow::onClose(std::function<void()> lastCallback) {
     if (isClosing()) return;
     // The field map wrote the dragged places into the module; they are kept from here.
     User::instance().userAquarium().saveData();
-    if (AquariumScene* scene = aquariumScene()) {
+    if (IFieldScene* scene = aquariumScene()) {
         setMode(scene, AquariumFieldMap::eMode::None);
         scene->setActiveImmersiveBoard(true);
     }
