@@ -3,10 +3,14 @@
 // sale from the aquarium scroller.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "Content/Scenes/StartScene.h"
 #include "Engine/Core/Scenes.h"
+#include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Resources/Template.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -49,6 +53,20 @@ public:
 class FishScrollerTest : public TestSupport::LaunchFixture {
 protected:
     FishScrollerTest() : LaunchFixture("fishscroller") {}
+    void SetUp() override {
+        LaunchFixture::SetUp();
+        Engine::SpriteAtlasLoader::loadAll();
+    }
+    void TearDown() override {
+        Engine::SpriteAtlasLoader::clear();
+        LaunchFixture::TearDown();
+    }
+    static void shot(const std::string& name) {
+        const char* dir = std::getenv("TIDECREST_SHOT_DIR");
+        const std::string path = (dir ? std::string(dir) : std::filesystem::temp_directory_path().string()) + "/" + name;
+        Engine::SoftwareRenderer::renderFrame();
+        EXPECT_TRUE(Engine::SoftwareRenderer::captureScreenshot(path)) << path;
+    }
 
     void launch() {
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
@@ -162,6 +180,7 @@ TEST_F(FishScrollerTest, TheCatalogueListsActiveRowsOfItsKindBySizeAndDarkensThe
     }
     EXPECT_TRUE(sawCaught);
     EXPECT_TRUE(sawDark);
+    shot("fish-scroller-catalogue.png");
     fish->Dispose();
     EXPECT_EQ(fish->datasCount(), 0);
     EXPECT_FALSE(fish->isInitialized());
@@ -199,6 +218,7 @@ TEST_F(FishScrollerTest, TheAquariumScrollerShowsEverySlotAndSellsFromACell) {
     EXPECT_FLOAT_EQ(first->panelAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(empty->panelAlpha(), 0.35f);
     EXPECT_FALSE(empty->m_fishIcon->object()->activeSelf());
+    shot("fish-scroller-aquarium.png");
 
     const int windows = GameUIManager::instance()->windowCount();
     empty->onClick();
