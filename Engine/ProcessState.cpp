@@ -59,6 +59,7 @@ void resetProcessState() {
     RuntimePlatform::reset();
     Network::clearOverride();
     AndroidBridge::clearOpenedUrls();
+    AndroidBridge::clearSharedFiles();
     Clipboard::reset();
     Vibrator::clearRequests();
     GamesService::instance().reset();

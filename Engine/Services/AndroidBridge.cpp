@@ -54,6 +54,7 @@ struct BridgeState {
     AndroidBridge::Opener opener = spawnXdgOpen;
     bool recordOnly = recordOnlyFromEnvironment();
     std::vector<OpenedUrl> opened;
+    std::vector<SharedFile> shared;
     std::string operatingSystem;
     AndroidBridge::MediaQuery mediaQuery;
 };
@@ -134,6 +135,28 @@ std::vector<OpenedUrl> AndroidBridge::openedUrls() {
 void AndroidBridge::clearOpenedUrls() {
     std::lock_guard lock(state().mutex);
     state().opened.clear();
+}
+
+bool AndroidBridge::shareFile(const std::string& path, const std::string& subject) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        Log::error("share: no file at " + path);
+        return false;
+    }
+    Log::info("share: " + path + " (" + subject + ")");
+    std::lock_guard lock(state().mutex);
+    state().shared.push_back({path, subject});
+    return true;
+}
+
+std::vector<SharedFile> AndroidBridge::sharedFiles() {
+    std::lock_guard lock(state().mutex);
+    return state().shared;
+}
+
+void AndroidBridge::clearSharedFiles() {
+    std::lock_guard lock(state().mutex);
+    state().shared.clear();
 }
 
 std::string AndroidBridge::operatingSystem() {

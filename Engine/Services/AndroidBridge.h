@@ -9,6 +9,12 @@
 
 namespace Engine {
 
+// One file handed to the share sheet.
+struct SharedFile {
+    std::string path;
+    std::string subject;
+};
+
 struct OpenedUrl {
     std::string url;
     bool handedToSystem = false;  // passed to the opener (http, https, mailto, market only)
@@ -31,6 +37,12 @@ public:
 
     static std::vector<OpenedUrl> openedUrls();
     static void clearOpenedUrls();
+
+    // The share sheet with one file and a subject. There is no sheet on Linux: the request is recorded (and
+    // logged), and false (logged) when the file does not exist.
+    static bool shareFile(const std::string& path, const std::string& subject);
+    static std::vector<SharedFile> sharedFiles();
+    static void clearSharedFiles();
 
     // The operating-system text as the device reports it ("Android OS 10 / API-29 (...)" on a phone; the
     // kernel's name and release here).

@@ -92,7 +92,12 @@ void paintRadial(FrameBuffer& fb, const Rect& r, float amount, bool clockwise, i
 void paintImage(FrameBuffer& fb, const Image& image, const std::array<Vector2, 4>& corners, Color color) {
     Rect r = boundsOf(corners);
     std::shared_ptr<Sprite> sprite;
-    if (image.hasSprite()) sprite = resolver() ? resolver()(image.spriteName()) : SpriteAtlasLoader::find(image.spriteName());
+    if (image.hasSprite()) {
+        // A sprite made from a picture of its own (a screen capture) is drawn as it is; a named one comes
+        // from the atlases.
+        sprite = image.sprite();
+        if (!sprite->texture()) sprite = resolver() ? resolver()(image.spriteName()) : SpriteAtlasLoader::find(image.spriteName());
+    }
     const Texture2D* picture = sprite ? sprite->texture().get() : nullptr;
     const Rect sourceRect = sprite ? sprite->textureRect() : Rect();
     const Rect* source = picture ? &sourceRect : nullptr;

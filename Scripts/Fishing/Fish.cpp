@@ -494,8 +494,14 @@ void Fish::attachBoxCollider() {
     const Engine::Rect r = getBounds();
     auto* box = Component::object()->addComponent<Engine::BoxCollider>();
     box->setTrigger(true);
-    box->setCenter({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f});
-    box->setSize({r.width, r.height, 0.0f});
+    // The bounds are in world space; the box sits in the fish's own space (a fish placed away from the
+    // origin would otherwise carry its box twice as far).
+    const Engine::Vector3 c = transform()->inverseTransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, transform()->position().z});
+    const Engine::Vector3 s = transform()->lossyScale();
+    const float sx = s.x != 0.0f ? std::fabs(s.x) : 1.0f;
+    const float sy = s.y != 0.0f ? std::fabs(s.y) : 1.0f;
+    box->setCenter({c.x, c.y, 0.0f});
+    box->setSize({r.width / sx, r.height / sy, 0.0f});
     m_boxCollider = Engine::Ref<Engine::BoxCollider>(box);
 }
 

@@ -11,7 +11,7 @@ public:
     void initialize() override;
     void updateScene() override;
     // The board of the in-scene ad: at its place, or 10 units below it.
-    void setActiveImmersiveBoard(bool active);
+    void setActiveImmersiveBoard(bool active) override;
 
 protected:
     void leave() override;

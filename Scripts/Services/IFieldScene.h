@@ -8,4 +8,6 @@ public:
     virtual ~IFieldScene() = default;
     // None while it is not set.
     virtual MapManager* mapMgr() const = 0;
+    // The board of the in-scene ad: at its place, or out of the way (the aquarium's decoration mode).
+    virtual void setActiveImmersiveBoard(bool active) { (void)active; }
 };

@@ -116,6 +116,22 @@ TEST_F(UICanvasPainting, SpritesResolveToPicturesOrShowTheirName) {
     EXPECT_EQ(at(200, 150), Color32(0, 0, 255, 255));
 }
 
+// A sprite made from a picture of its own (a screen capture) draws that picture, whatever the atlases hold
+// under its name.
+TEST_F(UICanvasPainting, ASpriteWithItsOwnPictureDrawsItWithoutTheAtlases) {
+    Object* shot = box(root, "Shot", {0, 0}, {80, 80});
+    auto* image = shot->addComponent<Image>();
+    image->setColor(Color::white());
+    auto picture = std::make_shared<Texture2D>(2, 2, Color32(255, 0, 0, 255));
+    image->setSprite(Sprite::fromTexture("ScreenShot", picture));
+    UICanvasPainter::setSpriteResolver([](const std::string&) -> std::shared_ptr<Sprite> {
+        return Sprite::fromTexture("Other", std::make_shared<Texture2D>(1, 1, Color32(0, 255, 0, 255)));
+    });
+    Driver::step();
+    SoftwareRenderer::renderFrame();
+    EXPECT_EQ(at(200, 150), Color32(255, 0, 0, 255));
+}
+
 TEST_F(UICanvasPainting, SkeletonGraphicPlaysOnUnscaledTimeAndShowsInItsRect) {
     auto data = std::make_shared<SkeletonData>();
     data->name = "Shark";

@@ -252,6 +252,27 @@ TEST_F(FishTest, AnAquariumFishsShadowDarkensAsItNearsTheSand) {
     EXPECT_TRUE(fish->object()->getComponent<Engine::BoxCollider>() != nullptr);
 }
 
+// The touch box of an aquarium fish covers its picture wherever the fish was placed when the box was made.
+TEST_F(FishTest, AnAquariumFishAwayFromTheOriginIsHitWhereItIsDrawn) {
+    Fish* fish = makeFish(1, {2.5f, -3.0f, 0});
+    ASSERT_NE(fish, nullptr);
+    FishCreateData data;
+    data.createType = eFishCreateType::Aquarium;
+    fish->initialize(data);
+    const Engine::Rect r = fish->getBounds();
+    ASSERT_GT(r.width, 0.0f);
+    auto hitAt = [](float x, float y) {
+        auto hit = Engine::Collider::raycast(Engine::Ray({x, y, -10.0f}, {0, 0, 1}));
+        Engine::Collider* c = hit ? Engine::Collider::fromHit(*hit) : nullptr;
+        return c ? c->object()->getComponent<Fish>() : nullptr;
+    };
+    const Engine::Vector2 c = r.center();
+    EXPECT_EQ(hitAt(c.x, c.y), fish);
+    EXPECT_EQ(hitAt(c.x + r.width * 0.4f, c.y), fish);
+    // Where a box carried twice as far from the origin would be, nothing.
+    EXPECT_EQ(hitAt(2.0f * c.x + r.width, 2.0f * c.y), nullptr);
+}
+
 TEST_F(FishTest, PatrolPointsStayUnderWaterWithLegsOfAtLeastNineTenthsOfTheLargerHalfSize) {
     Fish* fish = fieldFish(3, {10, -3, 0});
     ASSERT_NE(fish, nullptr);
