@@ -57,9 +57,6 @@ protected:
         ASSERT_TRUE(runUntil(atIdle, 1500));
         ASSERT_TRUE(runUntil([] { return inState(State::Idle); }, 60));
         for (int i = 0; i < 60; ++i) frame();  // the HUD's fade-in
-        // The idle popups (the first daily reward) would cover the HUD's profile button.
-        GameUIManager::instance()->closeAllWindows();
-        for (int i = 0; i < 30; ++i) frame();
     }
     static void relaunch() {
         Engine::Driver::reset();
