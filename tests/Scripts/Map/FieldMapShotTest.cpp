@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Core/Paths.h"
 #include "Engine/Render/SoftwareRenderer.h"
+#include "Engine/Render/SpriteAtlasLoader.h"
 #include "Scripts/EventBus/HatcheryEventArgs.h"
 #include "Scripts/Fishing/Fish.h"
 #include "Scripts/Fishing/FishCreature.h"
@@ -19,6 +21,16 @@ namespace {
 
 class FieldMapShotTest : public FieldMapTest::FieldFixture {
 protected:
+    // The shots in the built art.
+    void SetUp() override {
+        FieldFixture::SetUp();
+        Engine::Paths::setResourceDir(TestSupport::binaryDir() + "/Resources");
+        Engine::SpriteAtlasLoader::loadAll();
+    }
+    void TearDown() override {
+        Engine::SpriteAtlasLoader::clear();
+        FieldFixture::TearDown();
+    }
     std::string shot(const char* name) {
         Engine::SoftwareRenderer::renderFrame();
         const char* dir = std::getenv("TIDECREST_SHOT_DIR");
