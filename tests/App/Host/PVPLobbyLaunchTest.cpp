@@ -60,6 +60,22 @@
 #include "Scripts/User/UserModules.h"
 #include "Scripts/User/UserPVPSettings.h"
 #include "Scripts/User/UserTicket.h"
+#include "Scripts/User/UserCurrency.h"
+#include "Scripts/User/UserProfile.h"
+#include "Scripts/User/UserTimeSupport.h"
+#include "Scripts/Game/PVPGame/BotPVPGameController.h"
+#include "Scripts/Game/PVPGame/UIPVPGame.h"
+#include "Scripts/Helper/ExtensionHelper.h"
+#include "Scripts/Table/ProfileTables.h"
+#include "Scripts/UI/UIPVPGame/UIPVPPlayPlayerState.h"
+#include "Scripts/UI/UIPVPGame/UIPVPPlayStateBar.h"
+#include "Scripts/UI/Window/UIPVPResultWindow/UIPVPResultPlayerPanel.h"
+#include "Scripts/UI/Window/UIPVPResultWindow/UIPVPResultWindow.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Net/CloudDatabase.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Time/ClockSource.h"
 #include "tests/App/Host/LaunchFixture.h"
 
 namespace {
@@ -157,6 +173,29 @@ protected:
         return done();
     }
 
+    // The process ends and the game starts again on the same data folder.
+    static void relaunch() {
+        Engine::Driver::reset();
+        Engine::CloudDatabase::setShared(nullptr);
+        Engine::Preferences::resetShared();
+        GameHost::registerContent();
+    }
+    static const PVPMapRow& mapRow(int mapId) { return *UserTimeSupport::findRow<PVPMapTable>(eTable::PVPMap, mapId); }
+    static PVPGameController* flow() {
+        PVPGame* game = match();
+        if (!game) return nullptr;
+        if (PVPGameController* real = game->realGameController(); real && real->active) return real;
+        return game->botGameController();
+    }
+    static bool inState(PVPGameController::eState s) { return flow() && flow()->isState(s); }
+    static std::string scoreText(ePlayer side) {
+        UIPVPGame* hud = match() ? match()->uiPVPGame() : nullptr;
+        UIPVPPlayStateBar* bar = hud ? hud->uiPlayStateBar() : nullptr;
+        UIPVPPlayPlayerState* state = bar ? bar->playerState(side) : nullptr;
+        return state && state->m_textScore ? state->m_textScore->text() : std::string();
+    }
+    static bool lobbyOpen() { return GameUIManager::initialized() && window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow) != nullptr; }
+
     // A real server on a free loopback port, and a bare match client for the friend.
     void startServerAndFriend() {
         m_server = std::make_unique<TidecrestServer::MatchServer>(TidecrestServer::MatchServer::Options{});
@@ -180,12 +219,15 @@ protected:
     std::vector<std::shared_ptr<Kesh::Network::Tidecrest::INetResult>> m_theirs;
 };
 
-TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVisitToAFriendRoomThatBothLeaveForTheMap) {
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndAFriendRoomToAMatchWonAndBackToTheLobby) {
     using namespace Kesh::Network::Tidecrest;
     ASSERT_NO_FATAL_FAILURE(launchToIdle(false));
     startServerAndFriend();
     User& user = User::instance();
     const int ticketsBefore = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
+    user.userCurrency().setGold(5000);
+    const int winsBefore = user.userProfile().userPVPWin;
+    const int pointsBefore = user.userCurrency().pvpPoint();
 
     auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
     ASSERT_NE(bottom, nullptr);
@@ -215,6 +257,7 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemGivementWindow); }, 240));
     EXPECT_TRUE(user.userInfo().isShowedFirstPVP());
     EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsBefore + gift->itemCount());
+    const int ticketsAfterGift = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
     // The gift's item toast goes by itself.
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemToastWindow); }, 600));
     frames(30);
@@ -252,6 +295,10 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20004));
     EXPECT_EQ(setUp->currentMapId(), 1);
+    // Map 2, the one with an entry cost.
+    setUp->onNextMap();
+    frames(5);
+    EXPECT_EQ(setUp->currentMapId(), 2);
     shot("pvp_launch_setup_create.png");
     ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
     ASSERT_TRUE(pump([] { return window<UIPVPRoomWindow>(eWindow::PVPRoomWindow) != nullptr; }));
@@ -290,9 +337,71 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->isBotRoom);
-    EXPECT_EQ(room->mapId, 1);
+    EXPECT_EQ(room->mapId, 2);
     EXPECT_EQ(room->roomNumber, number);
     EXPECT_EQ(room->opponenetPlayerData.userName, "Bo");
+
+    // The match: once the friend's map is in, the session's clock runs the phases. Info pays the entry (grouped)
+    // and, as the creator, a free creation; no ticket while free creations are left.
+    const PVPMapRow& row = mapRow(2);
+    ASSERT_GT(row.pvpEntryCost, 0);
+    ASSERT_NE(flow(), nullptr);
+    EXPECT_TRUE(flow()->isRealMatch());
+    m_friend->SendC_MapLoaded();
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::Info); }, 1200));
+    frame();
+    EXPECT_EQ(user.userCurrency().gold(), 5000 - row.pvpEntryCost);
+    EXPECT_EQ(user.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsAfterGift);
+    EXPECT_EQ(toastText(), StringHelper::get(20043, {ExtensionHelper::intComma(row.pvpEntryCost)}));
+    const long long goldAfterEntry = user.userCurrency().gold();
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::Play); }, 60 * 30));
+
+    // A catch each, this player's the higher; both show on the bar.
+    auto* own = Kesh::Network::Tidecrest::NetManager::instance();
+    ASSERT_NE(own, nullptr);
+    own->SendC_CatchFish(8, 1200);
+    m_friend->SendC_CatchFish(8, 50);
+    ASSERT_TRUE(pump([] { return scoreText(ePlayer::Own) == "1,200" && scoreText(ePlayer::Opponent) == "50"; }, 600));
+    shot("pvp_launch_real_play.png");
+
+    // The clock ends it: a win, paid and counted; the creator's side is the left one.
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::End); }, static_cast<int>(60 * (row.pvpTime + 10))));
+    frame();
+    EXPECT_EQ(toastText(), StringHelper::get(20044));
+    ASSERT_TRUE(pump([] { return window<UIPVPResultWindow>(eWindow::PVPResultWindow) != nullptr; }, 600));
+    auto* result = window<UIPVPResultWindow>(eWindow::PVPResultWindow);
+    EXPECT_EQ(result->playResult(), static_cast<int>(ePVPPlayResult::Win));
+    EXPECT_TRUE(result->isMaster());
+    EXPECT_EQ(user.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(user.userCurrency().gold(), goldAfterEntry + row.pvpWinRewardGold);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    const std::string points = ExtensionHelper::intComma(row.pvpWinRewardPoint);
+    ASSERT_TRUE(pump([result, &points] { return result->m_textRewardPoint->text() == points; }, 60 * 12));
+    EXPECT_EQ(result->masterPanel()->m_textScore->text(), "1,200");
+    shot("pvp_launch_real_result_win.png");
+
+    // The closing notice, then the single game, which opens the lobby again; the friend sees this player go.
+    ASSERT_TRUE(pump([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
+    ASSERT_TRUE(pump(lobbyOpen, 60 * 30));
+    EXPECT_EQ(match(), nullptr);
+    ASSERT_TRUE(pump([this] { return theirs<PlayerLeftResult>() >= 1; }, 3000));
+    // The lobby as it settles, the high score's toast gone.
+    frames(400);
+    shot("pvp_launch_real_back_in_lobby.png");
+    EXPECT_EQ(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow)->m_textRoomCreateCount->text(), "4/5");
+
+    // Gold, points, wins, the free creation and the tickets were saved when they changed.
+    const long long goldAfter = user.userCurrency().gold();
+    m_friendRef = {};
+    relaunch();
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    User& again = User::instance();
+    EXPECT_EQ(again.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(again.userCurrency().gold(), goldAfter);
+    EXPECT_EQ(again.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    EXPECT_EQ(again.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(again.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsAfterGift);
 }
 
 TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTheMatch) {
