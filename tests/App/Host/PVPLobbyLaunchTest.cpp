@@ -404,9 +404,14 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndAFriendRoom
     EXPECT_EQ(again.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsAfterGift);
 }
 
-TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTheMatch) {
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomToAMatchWonAndBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(launchToIdle());
-    User::instance().userProfile().userId = "own-player";
+    User& user = User::instance();
+    user.userProfile().userId = "own-player";
+    user.userCurrency().setGold(5000);
+    user.userTicket().setTicket(static_cast<int>(eTicket::PVPTicket), 3);
+    const int winsBefore = user.userProfile().userPVPWin;
+    const int pointsBefore = user.userCurrency().pvpPoint();
 
     auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
     ASSERT_NE(bottom, nullptr);
@@ -437,6 +442,11 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTh
     frames(20);
     setUp = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow);
     ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20008));
+    setUp->onNextMap();
+    frames(5);
+    EXPECT_EQ(setUp->currentMapId(), 2);
+    shot("pvp_launch_setup_random.png");
     ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
     frames(20);
     auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
@@ -456,11 +466,45 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTh
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(room->isBotRoom);
-    EXPECT_EQ(room->mapId, 1);
+    EXPECT_EQ(room->mapId, 2);
     auto* own = match()->getPlayerController<PVPOwnPlayerController>(std::string("own-player"));
     auto* bot = match()->getPlayerController<PVPOpponentPlayerController>(std::string(BotManager::kNickName));
     ASSERT_TRUE(own && bot);
     EXPECT_TRUE(own->player() && bot->player());
+
+    // Info pays the entry (a plain number in a bot match), a ticket and a free creation.
+    const PVPMapRow& row = mapRow(2);
+    ASSERT_GT(row.pvpEntryCost, 0);
+    ASSERT_NE(match()->botGameController(), nullptr);
+    ASSERT_TRUE(runUntil([] { return inState(PVPGameController::eState::Info); }, 300));
+    frame();
+    EXPECT_EQ(user.userCurrency().gold(), 5000 - row.pvpEntryCost);
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), 2);
+    EXPECT_EQ(user.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(toastText(), StringHelper::get(20043, {std::to_string(row.pvpEntryCost)}));
+    const long long goldAfterEntry = user.userCurrency().gold();
+
+    // Play: this player's score beats the bot's none; the clock ends it in a win.
+    ASSERT_TRUE(runUntil([] { return inState(PVPGameController::eState::Play); }, 900));
+    match()->botGameController()->sendScore(ePlayer::Own, 1200);
+    frame();
+    EXPECT_EQ(scoreText(ePlayer::Own), "1,200");
+    ASSERT_TRUE(runUntil([] { return window<UIPVPResultWindow>(eWindow::PVPResultWindow) != nullptr; }, 60 * 40));
+    auto* result = window<UIPVPResultWindow>(eWindow::PVPResultWindow);
+    EXPECT_EQ(result->playResult(), static_cast<int>(ePVPPlayResult::Win));
+    EXPECT_EQ(user.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(user.userCurrency().gold(), goldAfterEntry + row.pvpWinRewardGold);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    const std::string points = ExtensionHelper::intComma(row.pvpWinRewardPoint);
+    ASSERT_TRUE(runUntil([result, &points] { return result->m_textRewardPoint->text() == points; }, 60 * 12));
+    EXPECT_EQ(result->clientPanel()->m_textScore->text(), "1,200");
+    shot("pvp_launch_bot_result_win.png");
+
+    // The closing notice, the single game, the lobby again with one free creation fewer.
+    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
+    ASSERT_TRUE(runUntil(lobbyOpen, 60 * 30));
+    EXPECT_EQ(match(), nullptr);
+    EXPECT_EQ(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow)->m_textRoomCreateCount->text(), "4/5");
 }
 
 }  // namespace
