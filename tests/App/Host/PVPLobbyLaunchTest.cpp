@@ -1,9 +1,11 @@
-// The way into a match in a launched game: the HUD's battle button opens the lobby (its gates, its counter,
-// the first visit's guide and tickets), create opens the room's set-up as master and the waiting room of a
-// friend room on a real tidecrest-server on a free loopback port, where a second client joins, announces
-// itself and both sides go to the match map at the creator's start. The set-up window's random mode
-// (through its opener) prepares the bot room, whose waiting room shows both players, and its start (pressed
-// twice) hands over to the match scene with both boats without the network.
+// The way into a match in a launched game and back: the HUD's battle button opens the lobby (its gates, its
+// counter, the first visit's guide and tickets), create opens the room's set-up as master and the waiting
+// room of a friend room on a real tidecrest-server on a free loopback port, where a second client joins,
+// announces itself and both sides go to the match map at the creator's start; the match is played to its
+// result window (entry, free creation, reward, counts, all kept across a relaunch) and the game comes back
+// to the lobby. The set-up window's random mode (through its opener) prepares the bot room, whose waiting
+// room shows both players, and its start (pressed twice) hands over to a bot match played to its result.
+// Lost internet and a long pause, in either kind of match, end it without a result, back in the lobby.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,6 +78,8 @@
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time/ClockSource.h"
+#include "Engine/Time/DeviceClock.h"
+#include "Engine/Time/TrustedClock.h"
 #include "tests/App/Host/LaunchFixture.h"
 
 namespace {
@@ -545,5 +549,124 @@ TEST_F(PVPLobbyLaunchTest, TheLobbyRouteByTouchOpensTheSetUpAndTheRoomNumberWind
     EXPECT_EQ(GameNetManager::instance().localPVPRoom(), nullptr);
     EXPECT_TRUE(atIdle());
 }
+
+}  // namespace
+
+namespace {
+
+// A match reached from the battle button that ends without a result: lost internet (the bot match sees the
+// phone offline; a friend match loses its line to the server) and a pause of a minute, by phase. Each ends
+// with 20032 or, for the bot's pause, without a notice; no result, no count, back in the lobby.
+struct LostCase {
+    const char* name;
+    bool friendRoom;  // else the random mode's bot room
+    bool offline;     // else a long pause
+    PVPGameController::eState at;
+    bool notice;      // whether 20032 shows
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class PVPLobbyLostTest : public PVPLobbyLaunchTest, public ::testing::WithParamInterface<LostCase> {
+protected:
+    // The battle button, the lobby and its create, then the set-up in the mode asked for.
+    void openSetUp(bool friendRoom) {
+        auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
+        ASSERT_NE(bottom, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(bottom->m_objPVPLobbyButton.get()));
+        ASSERT_TRUE(runUntil(lobbyOpen, 120));
+        frames(30);
+        if (friendRoom) {
+            ASSERT_NO_FATAL_FAILURE(tap(child(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow), "Panel/CreateRoom")));
+        } else {
+            UIPVPRoomInfoWindowCreateData data;
+            data.isMaster = true;
+            data.roomType = eRoomType::RandomMatch;
+            GameUIManager::instance()->openPVPRoomInfoWindow(data);
+        }
+        frames(30);
+        ASSERT_NE(window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow), nullptr);
+    }
+    // Create, the waiting room (with the friend joined and announced in a friend room), start, the map.
+    void startMatch(bool friendRoom) {
+        ASSERT_NO_FATAL_FAILURE(tap(window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow)->m_btnCreateRoom.get()));
+        ASSERT_TRUE(pump([] { return window<UIPVPRoomWindow>(eWindow::PVPRoomWindow) != nullptr; }));
+        frames(30);
+        auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
+        ASSERT_NE(waiting, nullptr);
+        if (friendRoom) {
+            m_friend->SendC_JoinFriendRoom({waiting->roomNumber(), 0, "Bo", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, {}});
+            ASSERT_TRUE(pump([this] { return theirs<Kesh::Network::Tidecrest::JoinFriendRoomResult>() == 1; }));
+            m_friend->SendC_JoinPlayerStartGame();
+            ASSERT_TRUE(pump([waiting] { return waiting->isPlayerJoined(); }));
+            frames(10);
+        }
+        ASSERT_NO_FATAL_FAILURE(tap(waiting->invitePanel()->m_objGameStartButton.get()));
+        ASSERT_TRUE(pump([] { return currentScene<PVPGameScene>() != nullptr && flow() != nullptr; }, 1800));
+        if (friendRoom) m_friend->SendC_MapLoaded();
+    }
+};
+
+TEST_P(PVPLobbyLostTest, EndsWithoutAResultAndBackInTheLobby) {
+    const LostCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    if (c.friendRoom) startServerAndFriend();
+    User& user = User::instance();
+    user.userProfile().userId = "own-player";
+    user.userCurrency().setGold(5000);
+    const int wins = user.userProfile().userPVPWin;
+    const int losses = user.userProfile().userPVPLose;
+    const int points = user.userCurrency().pvpPoint();
+    ASSERT_NO_FATAL_FAILURE(openSetUp(c.friendRoom));
+    ASSERT_NO_FATAL_FAILURE(startMatch(c.friendRoom));
+    ASSERT_TRUE(pump([&c] { return inState(c.at); }, 60 * 30));
+    frame();
+
+    if (c.offline && c.friendRoom) {
+        auto* net = Kesh::Network::Tidecrest::NetManager::instance();
+        ASSERT_TRUE(net && net->runner());
+        ASSERT_TRUE(m_server->dropPlayer("2", std::to_string(GameNetManager::instance().localPVPRoom()->roomNumber),
+                                         net->runner()->localPlayer()));
+    } else if (c.offline) {
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+    } else {
+        // A minute in the background: no frames, both clocks move on.
+        auto clock = std::make_shared<Engine::ManualClockSource>(Engine::DeviceClock::utcNow());
+        setDeviceClock(clock);
+        Engine::Application::setPaused(true);
+        clock->advance(Engine::TimeSpan::fromSeconds(60));
+        Engine::TrustedClock::set(Engine::TrustedClock::utcNow() + Engine::TimeSpan::fromSeconds(60));
+        Engine::Application::setPaused(false);
+    }
+    bool noticeSeen = false;
+    ASSERT_TRUE(pump([&noticeSeen] {
+        noticeSeen |= toastText() == StringHelper::get(20032);
+        return inState(PVPGameController::eState::ShutDown) || match() == nullptr;
+    }, 60 * 30));
+    ASSERT_TRUE(pump([&noticeSeen] {
+        noticeSeen |= toastText() == StringHelper::get(20032);
+        return lobbyOpen();
+    }, 60 * 30));
+    EXPECT_EQ(noticeSeen, c.notice);
+    EXPECT_EQ(match(), nullptr);
+    EXPECT_EQ(window<UIPVPResultWindow>(eWindow::PVPResultWindow), nullptr);
+    EXPECT_EQ(user.userProfile().userPVPWin, wins);
+    EXPECT_EQ(user.userProfile().userPVPLose, losses);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), points);
+    if (c.friendRoom) {
+        EXPECT_TRUE(pump([this] { return theirs<Kesh::Network::Tidecrest::PlayerLeftResult>() >= 1; }, 60 * 15));
+    }
+}
+
+using Flow = PVPGameController::eState;
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PVPLobbyLostTest,
+    ::testing::Values(LostCase{"BotOfflineInReady", false, true, Flow::Ready, true},
+                      LostCase{"BotOfflineInPlay", false, true, Flow::Play, true},
+                      LostCase{"BotLongPauseInPlay", false, false, Flow::Play, false},
+                      LostCase{"FriendLineLostInInfo", true, true, Flow::Info, true},
+                      LostCase{"FriendLineLostInPlay", true, true, Flow::Play, true},
+                      LostCase{"FriendLongPauseInReady", true, false, Flow::Ready, true},
+                      LostCase{"FriendLongPauseInPlay", true, false, Flow::Play, true}),
+    [](const ::testing::TestParamInfo<LostCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
