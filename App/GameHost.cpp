@@ -33,10 +33,12 @@
 #include "Engine/Render/SpriteAtlasLoader.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/Resources/TemplateLoader.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Services/ServiceDispatcher.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Game/PlatformServices.h"
 #include "Scripts/Network/CloudServicesManager.h"
+#include "Scripts/Social/DeepLinkManager.h"
 #include "Scripts/Social/GameSocialManager.h"
 
 namespace {
@@ -149,16 +151,19 @@ std::optional<Engine::DateTime> GameHost::parseClock(const std::string& text) {
 
 std::string GameHost::usage() {
     return "usage: tidecrest [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--input FILE] [--seed N]\n"
-           "                 [--clock YYYY-MM-DDTHH:MM] [--help]\n"
+           "                 [--clock YYYY-MM-DDTHH:MM] [--link URL] [--clipboard FILE] [--help]\n"
            "  --headless         run without a window (also when there is no display)\n"
            "  --frames N         run N frames, then quit\n"
            "  --data-dir DIR     the player's data folder (default $TIDECREST_HOME, else $XDG_DATA_HOME/tidecrest)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --input FILE       play timed touches, one a line: FRAME down X Y | FRAME move X Y | FRAME up |\n"
-           "                     FRAME key back | FRAME shot FILE (points of the 720x1280 canvas, top left 0 0;\n"
+           "                     FRAME key back | FRAME shot FILE | FRAME wait[-none] X Y [FRAMES] (until a button\n"
+           "                     is under X Y, or none is; points of the 720x1280 canvas, top left 0 0;\n"
            "                     # comments); headless without --frames it ends shortly after the last step\n"
            "  --seed N           start the random generator from N (a scripted run: a fixed seed)\n"
            "  --clock MOMENT     the device clock at launch, UTC (a scripted run: 2026-11-16T09:00)\n"
+           "  --link URL         open the game from a link, as from an invitation (its room number waits to be used)\n"
+           "  --clipboard FILE   without a window, keep the clipboard in FILE (runs given one file share it)\n"
            "  --help             this text\n"
            "  test switches of the window: [--window-shot FILE] [--click X,Y]... [--close-at FRAME]";
 }
@@ -186,6 +191,14 @@ std::optional<GameOptions> GameHost::parseArgs(const std::vector<std::string>& a
                 return std::nullopt;
             }
             o.input = *v;
+        } else if (a == "--link" || a == "--clipboard") {
+            const std::string* v = value(a == "--link" ? "a link" : "a file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + (a == "--link" ? " needs a link" : " needs a file");
+                return std::nullopt;
+            }
+            (a == "--link" ? o.link : o.clipboard) = *v;
         } else if (a == "--seed") {
             const std::string* v = value("a whole number");
             if (!v) return std::nullopt;
@@ -348,6 +361,17 @@ int GameHost::run(const GameOptions& options) {
     }
     // The generated pictures, wherever the game names a sprite. Loading reads their sizes only; a run that
     // will draw decodes them on worker threads meanwhile, a headless run without a screenshot never does.
+    // The desktop's clipboard is the window's; without one, the file asked for.
+    struct ClipboardGuard {
+        bool set = false;
+        ~ClipboardGuard() {
+            if (set) Engine::Clipboard::reset();
+        }
+    } clipboardGuard;
+    if (!g_windowed && !options.clipboard.empty()) {
+        Engine::Clipboard::setBackend(Engine::Clipboard::fileBackend(options.clipboard));
+        clipboardGuard.set = true;
+    }
     Engine::SpriteAtlasLoader::loadAll();
     const bool scriptShoots = script && std::any_of(script->steps().begin(), script->steps().end(), [](const InputStep& s) {
         return s.kind == InputStep::eKind::Shot;
@@ -380,6 +404,7 @@ int GameHost::run(const GameOptions& options) {
         return 1;
     }
     services.start();
+    if (!options.link.empty()) DeepLinkManager::instance()->onDeepLinkActivated(options.link);
     // The games-service platform and the cloud-services core live for the whole run.
     GameSocialManager::instance()->initialize();
     CloudServicesManager::instance();
@@ -416,9 +441,14 @@ int GameHost::run(const GameOptions& options) {
 void GameHost::runHeadless(const GameOptions& options, InputPlayer* input, int& exitCode) {
     int limit = kMaxHeadlessFrames;
     if (options.frames) limit = *options.frames;
-    else if (input) limit = input->script().lastFrame() + 1 + kInputSettleFrames;
     while (true) {
         actOnQuitSignal();
+        // The waits move the end of a scripted run on by the frames they held.
+        if (input && !options.frames) limit = input->script().lastFrame() + 1 + kInputSettleFrames + input->heldFrames();
+        if (input && input->failed()) {
+            exitCode = 1;
+            break;
+        }
         if (g_framesRun >= limit || Engine::Application::quitRequested()) break;
         if (input) input->deliver(g_framesRun, Engine::Screen::width(), Engine::Screen::height());
         Engine::Driver::step(options.frameDelta);
@@ -438,7 +468,12 @@ void GameHost::runWindowed(Engine::GameWindow& window, const GameOptions& option
     while (true) {
         actOnQuitSignal();
         if (Engine::Application::quitRequested() || (options.frames && g_framesRun >= *options.frames)) break;
-        if (input && !options.frames && g_framesRun > input->script().lastFrame() + kInputSettleFrames) break;
+        if (input && !options.frames && g_framesRun > input->script().lastFrame() + kInputSettleFrames + input->heldFrames())
+            break;
+        if (input && input->failed()) {
+            exitCode = 1;
+            break;
+        }
         if (nextClick < options.clicks.size() &&
             g_framesRun == kFirstClickFrame + static_cast<int>(nextClick) * kClickSpacing) {
             window.pushClick(options.clicks[nextClick].first, options.clicks[nextClick].second);

@@ -35,6 +35,10 @@ struct GameOptions {
     // kScriptClock unless one is given, so a route meets the same dated gifts and events on any day it is
     // played; an unscripted run reads the machine's clock.
     std::optional<Engine::DateTime> clock;
+    // A link the game is opened from, as a phone opens it from an invitation (an empty string: none).
+    std::string link;
+    // The clipboard of a run without a window, kept in this file (empty: this process's own).
+    std::string clipboard;
     bool help = false;  // print the usage and stop
     float frameDelta = 1.0f / 60.0f;
 };

@@ -7,6 +7,10 @@
 #include <SDL.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/Render/SoftwareRenderer.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Scripts/UI/Scene/CanvasMatchWidthOrHeight.h"
@@ -77,10 +81,43 @@ void InputPlayer::send(SDL_Event& event) {
     m_direct.handle(event);
 }
 
+bool InputPlayer::buttonAt(float x, float y) {
+    const int width = Engine::Screen::width();
+    const int height = Engine::Screen::height();
+    auto [px, py] = toWindowPixel(x, y, width, height);
+    const Engine::Vector2 at{static_cast<float>(px) + 0.5f, static_cast<float>(height - py) - 0.5f};
+    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::raycastAll(at);
+    if (hits.empty() || !hits.front().object.get()) return false;
+    // What a press there would reach: the first selectable on the topmost graphic's object or above it.
+    auto* target = Engine::EventSystem::findHandler<Engine::Selectable>(hits.front().object.get());
+    return target && target->object()->activeInHierarchy() && target->isInteractable();
+}
+
 void InputPlayer::deliver(int frame, int width, int height) {
     m_direct.setWindowSize(width, height);
     const std::vector<InputStep>& steps = m_script.steps();
-    while (m_next < steps.size() && steps[m_next].frame <= frame) {
+    const int scriptFrame = frame - m_held;
+    while (m_next < steps.size() && steps[m_next].frame <= scriptFrame) {
+        const InputStep& waiting = steps[m_next];
+        if (waiting.kind == InputStep::eKind::Wait && buttonAt(waiting.x, waiting.y) == waiting.waitForNone) {
+            if (++m_waited > waiting.waitLimit) {
+                Engine::Log::error("input: the wait of line " + std::to_string(waiting.line) + (waiting.waitForNone ? " still found a button at " : " found no button at ") +
+                                   std::to_string(static_cast<int>(waiting.x)) + " " +
+                                   std::to_string(static_cast<int>(waiting.y)) + " in " +
+                                   std::to_string(waiting.waitLimit) + " frames; the rest of the input is dropped");
+                m_failed = true;
+                m_next = m_nextShot = steps.size();
+                return;
+            }
+            ++m_held;
+            return;
+        }
+        if (waiting.kind == InputStep::eKind::Wait) {
+            if (m_waited > 0)
+                Engine::Log::info("input: the wait of line " + std::to_string(waiting.line) + " ended after " +
+                                  std::to_string(m_waited) + " frames");
+            m_waited = 0;
+        }
         const InputStep& step = steps[m_next++];
         switch (step.kind) {
             case InputStep::eKind::Down: {
@@ -116,6 +153,7 @@ void InputPlayer::deliver(int frame, int width, int height) {
                 break;
             }
             case InputStep::eKind::Shot:
+            case InputStep::eKind::Wait:
                 break;
         }
     }
@@ -124,7 +162,8 @@ void InputPlayer::deliver(int frame, int width, int height) {
 bool InputPlayer::writeShots(int frame) {
     bool ok = true;
     const std::vector<InputStep>& steps = m_script.steps();
-    while (m_nextShot < steps.size() && steps[m_nextShot].frame <= frame) {
+    // Nothing past a wait that still holds.
+    while (m_nextShot < m_next && steps[m_nextShot].frame <= frame - m_held) {
         const InputStep& step = steps[m_nextShot++];
         if (step.kind != InputStep::eKind::Shot) continue;
         if (Engine::SoftwareRenderer::captureScreenshot(step.file)) {

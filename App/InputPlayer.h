@@ -25,13 +25,20 @@ public:
     // height on wide screens) and centred.
     static std::pair<int, int> toWindowPixel(float x, float y, int width, int height);
 
-    // Delivers every touch and key step of `frame` for a window of `width` x `height` pixels.
+    // Delivers every touch and key step of run frame `frame` for a window of `width` x `height` pixels; a
+    // wait whose button is not there yet holds the script (this frame and the later steps' count one later).
     void deliver(int frame, int width, int height);
     // Writes every shot of `frame` (call after the frame is stepped); false when one was not written.
     bool writeShots(int frame);
 
     const InputScript& script() const { return m_script; }
     bool finished() const { return m_next >= m_script.steps().size() && m_nextShot >= m_script.steps().size(); }
+    // Frames the waits have held the script so far: the run's frame is the script's plus these.
+    int heldFrames() const { return m_held; }
+    // A wait ran out: the rest of the script is dropped and the run should fail.
+    bool failed() const { return m_failed; }
+    // Whether a button that takes a press is under canvas point X Y of the screen as it is now.
+    static bool buttonAt(float x, float y);
 
 private:
     void send(SDL_Event& event);
@@ -43,4 +50,7 @@ private:
     size_t m_nextShot = 0;          // next step to look at for shots
     int m_pointerX = 0;             // window pixel of the last down or move
     int m_pointerY = 0;
+    int m_held = 0;                 // frames held by waits
+    int m_waited = 0;               // frames the current wait has held
+    bool m_failed = false;
 };

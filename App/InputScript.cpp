@@ -69,7 +69,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             return fail("the frame " + inQuotes(f[0]) + " is not a whole number from 0 to " + std::to_string(kMaxFrame));
         if (step.frame < lastFrame)
             return fail("frame " + f[0] + " comes before frame " + std::to_string(lastFrame) + " of an earlier line");
-        if (f.size() < 2) return fail("frame " + f[0] + " has no step (down, move, up, key back, shot)");
+        if (f.size() < 2) return fail("frame " + f[0] + " has no step (down, move, up, key back, shot, wait, wait-none)");
         const std::string& verb = f[1];
         auto wantFields = [&](size_t n, const char* form) -> bool {
             if (f.size() == n) return true;
@@ -106,8 +106,25 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             if (!wantFields(3, "shot FILE")) return std::nullopt;
             step.kind = InputStep::eKind::Shot;
             step.file = f[2];
+        } else if (verb == "wait" || verb == "wait-none") {
+            if (f.size() != 4 && f.size() != 5) {
+                error = source + ":" + std::to_string(lineNo) + ": " + (f.size() < 4 ? "too few" : "too many") +
+                        " fields for '" + verb + "', write: FRAME " + verb + " X Y [FRAMES]";
+                return std::nullopt;
+            }
+            step.waitForNone = verb == "wait-none";
+            if (fingerDownAt) return fail("wait while the finger of line " + std::to_string(fingerDownAt) + " is still down");
+            if (!parseNumber(f[2], step.x) || !parseNumber(f[3], step.y))
+                return fail("the point " + f[2] + " " + f[3] + " is not two numbers");
+            if (step.x < 0.0f || step.x >= kCanvasWidth || step.y < 0.0f || step.y >= kCanvasHeight)
+                return fail("the point " + f[2] + " " + f[3] + " is outside the 720 x 1280 canvas");
+            step.waitLimit = kDefaultWaitFrames;
+            if (f.size() == 5 && (!parseFrame(f[4], step.waitLimit) || step.waitLimit < 1 || step.waitLimit > kMaxWaitFrames))
+                return fail("the wait " + inQuotes(f[4]) + " is not a whole number of frames from 1 to " +
+                            std::to_string(kMaxWaitFrames));
+            step.kind = InputStep::eKind::Wait;
         } else {
-            return fail("unknown step " + inQuotes(verb) + " (down, move, up, key back, shot)");
+            return fail("unknown step " + inQuotes(verb) + " (down, move, up, key back, shot, wait, wait-none)");
         }
         lastFrame = step.frame;
         script.m_steps.push_back(std::move(step));

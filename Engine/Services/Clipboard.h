@@ -21,6 +21,11 @@ public:
     static void setBackend(Backend backend);
     // Back to the in-process clipboard, emptied.
     static void reset();
+    // A clipboard kept in a file, for runs without a window: processes given the same file share its text
+    // as windows share the desktop's. A missing or unreadable file reads as empty text; a write replaces the
+    // file whole (written beside it, then renamed), so a reader never sees half a text; a failed write is
+    // logged and leaves the file as it was.
+    static Backend fileBackend(const std::string& path);
 };
 
 }  // namespace Engine

@@ -75,6 +75,22 @@ TEST_F(GameHostTest, ParsesTheInputAndHelpSwitches) {
     EXPECT_NE(GameHost::usage().find("--input FILE"), std::string::npos);
 }
 
+TEST_F(GameHostTest, ParsesTheLinkAndClipboardSwitches) {
+    std::string error;
+    auto o = GameHost::parseArgs({"--headless", "--link", "https://tidecrest.example/pvp?rn=1503", "--clipboard", "clip.txt"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->link, "https://tidecrest.example/pvp?rn=1503");
+    EXPECT_EQ(o->clipboard, "clip.txt");
+    for (const char* s : {"--link", "--clipboard"}) {
+        EXPECT_FALSE(GameHost::parseArgs({s}, error)) << s;
+        EXPECT_NE(error.find(std::string(s) + " needs"), std::string::npos) << error;
+        EXPECT_FALSE(GameHost::parseArgs({s, ""}, error)) << s;
+        EXPECT_NE(error.find(std::string(s) + " needs"), std::string::npos) << error;
+    }
+    EXPECT_NE(GameHost::usage().find("--link URL"), std::string::npos);
+    EXPECT_NE(GameHost::usage().find("--clipboard FILE"), std::string::npos);
+}
+
 TEST_F(GameHostTest, ReadsTheClockSwitchAsAUtcMoment) {
     struct Case {
         const char* text;

@@ -1,9 +1,11 @@
-// The way into a match in a launched game: the HUD's battle button opens the lobby (its gates, its counter,
-// the first visit's guide and tickets), create opens the room's set-up as master and the waiting room of a
-// friend room on a real tidecrest-server on a free loopback port, where a second client joins, announces
-// itself and both sides go to the match map at the creator's start. The set-up window's random mode
-// (through its opener) prepares the bot room, whose waiting room shows both players, and its start (pressed
-// twice) hands over to the match scene with both boats without the network.
+// The way into a match in a launched game and back: the HUD's battle button opens the lobby (its gates, its
+// counter, the first visit's guide and tickets), create opens the room's set-up as master and the waiting
+// room of a friend room on a real tidecrest-server on a free loopback port, where a second client joins,
+// announces itself and both sides go to the match map at the creator's start; the match is played to its
+// result window (entry, free creation, reward, counts, all kept across a relaunch) and the game comes back
+// to the lobby. The set-up window's random mode (through its opener) prepares the bot room, whose waiting
+// room shows both players, and its start (pressed twice) hands over to a bot match played to its result.
+// Lost internet and a long pause, in either kind of match, end it without a result, back in the lobby.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +62,24 @@
 #include "Scripts/User/UserModules.h"
 #include "Scripts/User/UserPVPSettings.h"
 #include "Scripts/User/UserTicket.h"
+#include "Scripts/User/UserCurrency.h"
+#include "Scripts/User/UserProfile.h"
+#include "Scripts/User/UserTimeSupport.h"
+#include "Scripts/Game/PVPGame/BotPVPGameController.h"
+#include "Scripts/Game/PVPGame/UIPVPGame.h"
+#include "Scripts/Helper/ExtensionHelper.h"
+#include "Scripts/Table/ProfileTables.h"
+#include "Scripts/UI/UIPVPGame/UIPVPPlayPlayerState.h"
+#include "Scripts/UI/UIPVPGame/UIPVPPlayStateBar.h"
+#include "Scripts/UI/Window/UIPVPResultWindow/UIPVPResultPlayerPanel.h"
+#include "Scripts/UI/Window/UIPVPResultWindow/UIPVPResultWindow.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Driver.h"
+#include "Engine/Net/CloudDatabase.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Time/ClockSource.h"
+#include "Engine/Time/DeviceClock.h"
+#include "Engine/Time/TrustedClock.h"
 #include "tests/App/Host/LaunchFixture.h"
 
 namespace {
@@ -157,6 +177,29 @@ protected:
         return done();
     }
 
+    // The process ends and the game starts again on the same data folder.
+    static void relaunch() {
+        Engine::Driver::reset();
+        Engine::CloudDatabase::setShared(nullptr);
+        Engine::Preferences::resetShared();
+        GameHost::registerContent();
+    }
+    static const PVPMapRow& mapRow(int mapId) { return *UserTimeSupport::findRow<PVPMapTable>(eTable::PVPMap, mapId); }
+    static PVPGameController* flow() {
+        PVPGame* game = match();
+        if (!game) return nullptr;
+        if (PVPGameController* real = game->realGameController(); real && real->active) return real;
+        return game->botGameController();
+    }
+    static bool inState(PVPGameController::eState s) { return flow() && flow()->isState(s); }
+    static std::string scoreText(ePlayer side) {
+        UIPVPGame* hud = match() ? match()->uiPVPGame() : nullptr;
+        UIPVPPlayStateBar* bar = hud ? hud->uiPlayStateBar() : nullptr;
+        UIPVPPlayPlayerState* state = bar ? bar->playerState(side) : nullptr;
+        return state && state->m_textScore ? state->m_textScore->text() : std::string();
+    }
+    static bool lobbyOpen() { return GameUIManager::initialized() && window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow) != nullptr; }
+
     // A real server on a free loopback port, and a bare match client for the friend.
     void startServerAndFriend() {
         m_server = std::make_unique<TidecrestServer::MatchServer>(TidecrestServer::MatchServer::Options{});
@@ -180,12 +223,15 @@ protected:
     std::vector<std::shared_ptr<Kesh::Network::Tidecrest::INetResult>> m_theirs;
 };
 
-TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVisitToAFriendRoomThatBothLeaveForTheMap) {
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndAFriendRoomToAMatchWonAndBackToTheLobby) {
     using namespace Kesh::Network::Tidecrest;
     ASSERT_NO_FATAL_FAILURE(launchToIdle(false));
     startServerAndFriend();
     User& user = User::instance();
     const int ticketsBefore = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
+    user.userCurrency().setGold(5000);
+    const int winsBefore = user.userProfile().userPVPWin;
+    const int pointsBefore = user.userCurrency().pvpPoint();
 
     auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
     ASSERT_NE(bottom, nullptr);
@@ -215,6 +261,7 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemGivementWindow); }, 240));
     EXPECT_TRUE(user.userInfo().isShowedFirstPVP());
     EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsBefore + gift->itemCount());
+    const int ticketsAfterGift = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
     // The gift's item toast goes by itself.
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemToastWindow); }, 600));
     frames(30);
@@ -252,6 +299,10 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20004));
     EXPECT_EQ(setUp->currentMapId(), 1);
+    // Map 2, the one with an entry cost.
+    setUp->onNextMap();
+    frames(5);
+    EXPECT_EQ(setUp->currentMapId(), 2);
     shot("pvp_launch_setup_create.png");
     ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
     ASSERT_TRUE(pump([] { return window<UIPVPRoomWindow>(eWindow::PVPRoomWindow) != nullptr; }));
@@ -290,14 +341,81 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndTheFirstVis
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->isBotRoom);
-    EXPECT_EQ(room->mapId, 1);
+    EXPECT_EQ(room->mapId, 2);
     EXPECT_EQ(room->roomNumber, number);
     EXPECT_EQ(room->opponenetPlayerData.userName, "Bo");
+
+    // The match: once the friend's map is in, the session's clock runs the phases. Info pays the entry (grouped)
+    // and, as the creator, a free creation; no ticket while free creations are left.
+    const PVPMapRow& row = mapRow(2);
+    ASSERT_GT(row.pvpEntryCost, 0);
+    ASSERT_NE(flow(), nullptr);
+    EXPECT_TRUE(flow()->isRealMatch());
+    m_friend->SendC_MapLoaded();
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::Info); }, 1200));
+    frame();
+    EXPECT_EQ(user.userCurrency().gold(), 5000 - row.pvpEntryCost);
+    EXPECT_EQ(user.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsAfterGift);
+    EXPECT_EQ(toastText(), StringHelper::get(20043, {ExtensionHelper::intComma(row.pvpEntryCost)}));
+    const long long goldAfterEntry = user.userCurrency().gold();
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::Play); }, 60 * 30));
+
+    // A catch each, this player's the higher; both show on the bar.
+    auto* own = Kesh::Network::Tidecrest::NetManager::instance();
+    ASSERT_NE(own, nullptr);
+    own->SendC_CatchFish(8, 1200);
+    m_friend->SendC_CatchFish(8, 50);
+    ASSERT_TRUE(pump([] { return scoreText(ePlayer::Own) == "1,200" && scoreText(ePlayer::Opponent) == "50"; }, 600));
+    shot("pvp_launch_real_play.png");
+
+    // The clock ends it: a win, paid and counted; the creator's side is the left one.
+    ASSERT_TRUE(pump([] { return inState(PVPGameController::eState::End); }, static_cast<int>(60 * (row.pvpTime + 10))));
+    frame();
+    EXPECT_EQ(toastText(), StringHelper::get(20044));
+    ASSERT_TRUE(pump([] { return window<UIPVPResultWindow>(eWindow::PVPResultWindow) != nullptr; }, 600));
+    auto* result = window<UIPVPResultWindow>(eWindow::PVPResultWindow);
+    EXPECT_EQ(result->playResult(), static_cast<int>(ePVPPlayResult::Win));
+    EXPECT_TRUE(result->isMaster());
+    EXPECT_EQ(user.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(user.userCurrency().gold(), goldAfterEntry + row.pvpWinRewardGold);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    const std::string points = ExtensionHelper::intComma(row.pvpWinRewardPoint);
+    ASSERT_TRUE(pump([result, &points] { return result->m_textRewardPoint->text() == points; }, 60 * 12));
+    EXPECT_EQ(result->masterPanel()->m_textScore->text(), "1,200");
+    shot("pvp_launch_real_result_win.png");
+
+    // The closing notice, then the single game, which opens the lobby again; the friend sees this player go.
+    ASSERT_TRUE(pump([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
+    ASSERT_TRUE(pump(lobbyOpen, 60 * 30));
+    EXPECT_EQ(match(), nullptr);
+    ASSERT_TRUE(pump([this] { return theirs<PlayerLeftResult>() >= 1; }, 3000));
+    // The lobby as it settles, the high score's toast gone.
+    frames(400);
+    shot("pvp_launch_real_back_in_lobby.png");
+    EXPECT_EQ(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow)->m_textRoomCreateCount->text(), "4/5");
+
+    // Gold, points, wins, the free creation and the tickets were saved when they changed.
+    const long long goldAfter = user.userCurrency().gold();
+    m_friendRef = {};
+    relaunch();
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    User& again = User::instance();
+    EXPECT_EQ(again.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(again.userCurrency().gold(), goldAfter);
+    EXPECT_EQ(again.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    EXPECT_EQ(again.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(again.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsAfterGift);
 }
 
-TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTheMatch) {
+TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomToAMatchWonAndBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(launchToIdle());
-    User::instance().userProfile().userId = "own-player";
+    User& user = User::instance();
+    user.userProfile().userId = "own-player";
+    user.userCurrency().setGold(5000);
+    user.userTicket().setTicket(static_cast<int>(eTicket::PVPTicket), 3);
+    const int winsBefore = user.userProfile().userPVPWin;
+    const int pointsBefore = user.userCurrency().pvpPoint();
 
     auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
     ASSERT_NE(bottom, nullptr);
@@ -328,6 +446,11 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTh
     frames(20);
     setUp = window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow);
     ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(setUp->m_textTitle->text(), StringHelper::get(20008));
+    setUp->onNextMap();
+    frames(5);
+    EXPECT_EQ(setUp->currentMapId(), 2);
+    shot("pvp_launch_setup_random.png");
     ASSERT_NO_FATAL_FAILURE(tap(setUp->m_btnCreateRoom.get()));
     frames(20);
     auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
@@ -347,11 +470,45 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyAndTheBotRoomIntoTh
     const LocalPVPRoom* room = GameNetManager::instance().localPVPRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(room->isBotRoom);
-    EXPECT_EQ(room->mapId, 1);
+    EXPECT_EQ(room->mapId, 2);
     auto* own = match()->getPlayerController<PVPOwnPlayerController>(std::string("own-player"));
     auto* bot = match()->getPlayerController<PVPOpponentPlayerController>(std::string(BotManager::kNickName));
     ASSERT_TRUE(own && bot);
     EXPECT_TRUE(own->player() && bot->player());
+
+    // Info pays the entry (a plain number in a bot match), a ticket and a free creation.
+    const PVPMapRow& row = mapRow(2);
+    ASSERT_GT(row.pvpEntryCost, 0);
+    ASSERT_NE(match()->botGameController(), nullptr);
+    ASSERT_TRUE(runUntil([] { return inState(PVPGameController::eState::Info); }, 300));
+    frame();
+    EXPECT_EQ(user.userCurrency().gold(), 5000 - row.pvpEntryCost);
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), 2);
+    EXPECT_EQ(user.userPVPSettings().roomCreateableCount(), 4);
+    EXPECT_EQ(toastText(), StringHelper::get(20043, {std::to_string(row.pvpEntryCost)}));
+    const long long goldAfterEntry = user.userCurrency().gold();
+
+    // Play: this player's score beats the bot's none; the clock ends it in a win.
+    ASSERT_TRUE(runUntil([] { return inState(PVPGameController::eState::Play); }, 900));
+    match()->botGameController()->sendScore(ePlayer::Own, 1200);
+    frame();
+    EXPECT_EQ(scoreText(ePlayer::Own), "1,200");
+    ASSERT_TRUE(runUntil([] { return window<UIPVPResultWindow>(eWindow::PVPResultWindow) != nullptr; }, 60 * 40));
+    auto* result = window<UIPVPResultWindow>(eWindow::PVPResultWindow);
+    EXPECT_EQ(result->playResult(), static_cast<int>(ePVPPlayResult::Win));
+    EXPECT_EQ(user.userProfile().userPVPWin, winsBefore + 1);
+    EXPECT_EQ(user.userCurrency().gold(), goldAfterEntry + row.pvpWinRewardGold);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), pointsBefore + row.pvpWinRewardPoint);
+    const std::string points = ExtensionHelper::intComma(row.pvpWinRewardPoint);
+    ASSERT_TRUE(runUntil([result, &points] { return result->m_textRewardPoint->text() == points; }, 60 * 12));
+    EXPECT_EQ(result->clientPanel()->m_textScore->text(), "1,200");
+    shot("pvp_launch_bot_result_win.png");
+
+    // The closing notice, the single game, the lobby again with one free creation fewer.
+    ASSERT_TRUE(runUntil([] { return toastText() == StringHelper::get(20047); }, 60 * 12));
+    ASSERT_TRUE(runUntil(lobbyOpen, 60 * 30));
+    EXPECT_EQ(match(), nullptr);
+    EXPECT_EQ(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow)->m_textRoomCreateCount->text(), "4/5");
 }
 
 }  // namespace
@@ -392,5 +549,124 @@ TEST_F(PVPLobbyLaunchTest, TheLobbyRouteByTouchOpensTheSetUpAndTheRoomNumberWind
     EXPECT_EQ(GameNetManager::instance().localPVPRoom(), nullptr);
     EXPECT_TRUE(atIdle());
 }
+
+}  // namespace
+
+namespace {
+
+// A match reached from the battle button that ends without a result: lost internet (the bot match sees the
+// phone offline; a friend match loses its line to the server) and a pause of a minute, by phase. Each ends
+// with 20032 or, for the bot's pause, without a notice; no result, no count, back in the lobby.
+struct LostCase {
+    const char* name;
+    bool friendRoom;  // else the random mode's bot room
+    bool offline;     // else a long pause
+    PVPGameController::eState at;
+    bool notice;      // whether 20032 shows
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class PVPLobbyLostTest : public PVPLobbyLaunchTest, public ::testing::WithParamInterface<LostCase> {
+protected:
+    // The battle button, the lobby and its create, then the set-up in the mode asked for.
+    void openSetUp(bool friendRoom) {
+        auto* bottom = Engine::Object::findFirstObjectOfType<UISingleGameBottom>(true);
+        ASSERT_NE(bottom, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(bottom->m_objPVPLobbyButton.get()));
+        ASSERT_TRUE(runUntil(lobbyOpen, 120));
+        frames(30);
+        if (friendRoom) {
+            ASSERT_NO_FATAL_FAILURE(tap(child(window<UIPVPLobbyWindow>(eWindow::PVPLobbyWindow), "Panel/CreateRoom")));
+        } else {
+            UIPVPRoomInfoWindowCreateData data;
+            data.isMaster = true;
+            data.roomType = eRoomType::RandomMatch;
+            GameUIManager::instance()->openPVPRoomInfoWindow(data);
+        }
+        frames(30);
+        ASSERT_NE(window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow), nullptr);
+    }
+    // Create, the waiting room (with the friend joined and announced in a friend room), start, the map.
+    void startMatch(bool friendRoom) {
+        ASSERT_NO_FATAL_FAILURE(tap(window<UIPVPRoomInfoWindow>(eWindow::PVPRoomInfoWindow)->m_btnCreateRoom.get()));
+        ASSERT_TRUE(pump([] { return window<UIPVPRoomWindow>(eWindow::PVPRoomWindow) != nullptr; }));
+        frames(30);
+        auto* waiting = window<UIPVPRoomWindow>(eWindow::PVPRoomWindow);
+        ASSERT_NE(waiting, nullptr);
+        if (friendRoom) {
+            m_friend->SendC_JoinFriendRoom({waiting->roomNumber(), 0, "Bo", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, {}});
+            ASSERT_TRUE(pump([this] { return theirs<Kesh::Network::Tidecrest::JoinFriendRoomResult>() == 1; }));
+            m_friend->SendC_JoinPlayerStartGame();
+            ASSERT_TRUE(pump([waiting] { return waiting->isPlayerJoined(); }));
+            frames(10);
+        }
+        ASSERT_NO_FATAL_FAILURE(tap(waiting->invitePanel()->m_objGameStartButton.get()));
+        ASSERT_TRUE(pump([] { return currentScene<PVPGameScene>() != nullptr && flow() != nullptr; }, 1800));
+        if (friendRoom) m_friend->SendC_MapLoaded();
+    }
+};
+
+TEST_P(PVPLobbyLostTest, EndsWithoutAResultAndBackInTheLobby) {
+    const LostCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launchToIdle());
+    if (c.friendRoom) startServerAndFriend();
+    User& user = User::instance();
+    user.userProfile().userId = "own-player";
+    user.userCurrency().setGold(5000);
+    const int wins = user.userProfile().userPVPWin;
+    const int losses = user.userProfile().userPVPLose;
+    const int points = user.userCurrency().pvpPoint();
+    ASSERT_NO_FATAL_FAILURE(openSetUp(c.friendRoom));
+    ASSERT_NO_FATAL_FAILURE(startMatch(c.friendRoom));
+    ASSERT_TRUE(pump([&c] { return inState(c.at); }, 60 * 30));
+    frame();
+
+    if (c.offline && c.friendRoom) {
+        auto* net = Kesh::Network::Tidecrest::NetManager::instance();
+        ASSERT_TRUE(net && net->runner());
+        ASSERT_TRUE(m_server->dropPlayer("2", std::to_string(GameNetManager::instance().localPVPRoom()->roomNumber),
+                                         net->runner()->localPlayer()));
+    } else if (c.offline) {
+        Engine::Network::overrideReachability(Engine::eNetworkReachability::NotReachable);
+    } else {
+        // A minute in the background: no frames, both clocks move on.
+        auto clock = std::make_shared<Engine::ManualClockSource>(Engine::DeviceClock::utcNow());
+        setDeviceClock(clock);
+        Engine::Application::setPaused(true);
+        clock->advance(Engine::TimeSpan::fromSeconds(60));
+        Engine::TrustedClock::set(Engine::TrustedClock::utcNow() + Engine::TimeSpan::fromSeconds(60));
+        Engine::Application::setPaused(false);
+    }
+    bool noticeSeen = false;
+    ASSERT_TRUE(pump([&noticeSeen] {
+        noticeSeen |= toastText() == StringHelper::get(20032);
+        return inState(PVPGameController::eState::ShutDown) || match() == nullptr;
+    }, 60 * 30));
+    ASSERT_TRUE(pump([&noticeSeen] {
+        noticeSeen |= toastText() == StringHelper::get(20032);
+        return lobbyOpen();
+    }, 60 * 30));
+    EXPECT_EQ(noticeSeen, c.notice);
+    EXPECT_EQ(match(), nullptr);
+    EXPECT_EQ(window<UIPVPResultWindow>(eWindow::PVPResultWindow), nullptr);
+    EXPECT_EQ(user.userProfile().userPVPWin, wins);
+    EXPECT_EQ(user.userProfile().userPVPLose, losses);
+    EXPECT_EQ(user.userCurrency().pvpPoint(), points);
+    if (c.friendRoom) {
+        EXPECT_TRUE(pump([this] { return theirs<Kesh::Network::Tidecrest::PlayerLeftResult>() >= 1; }, 60 * 15));
+    }
+}
+
+using Flow = PVPGameController::eState;
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PVPLobbyLostTest,
+    ::testing::Values(LostCase{"BotOfflineInReady", false, true, Flow::Ready, true},
+                      LostCase{"BotOfflineInPlay", false, true, Flow::Play, true},
+                      LostCase{"BotLongPauseInPlay", false, false, Flow::Play, false},
+                      LostCase{"FriendLineLostInInfo", true, true, Flow::Info, true},
+                      LostCase{"FriendLineLostInPlay", true, true, Flow::Play, true},
+                      LostCase{"FriendLongPauseInReady", true, false, Flow::Ready, true},
+                      LostCase{"FriendLongPauseInPlay", true, false, Flow::Play, true}),
+    [](const ::testing::TestParamInfo<LostCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "Engine/Core/Driver.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Button.h"
+#include "tests/Engine/UI/UIFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -72,6 +74,8 @@ TEST(InputScriptTest, AcceptsEachGoodLine) {
         {"9 shot ../shots/first-session.png", eKind::Shot, 9, 0.0f, 0.0f, "../shots/first-session.png"},
         {"  12\tshot /tmp/x.png   # the end", eKind::Shot, 12, 0.0f, 0.0f, "/tmp/x.png"},
         {"0 down 5 6#no space before the comment", eKind::Down, 0, 5.0f, 6.0f, ""},
+        {"5 wait 360 1120", eKind::Wait, 5, 360.0f, 1120.0f, ""},
+        {"5 wait-none 644 1118 216000", eKind::Wait, 5, 644.0f, 1118.0f, ""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -85,6 +89,13 @@ TEST(InputScriptTest, AcceptsEachGoodLine) {
         EXPECT_FLOAT_EQ(last.y, c.y) << c.text;
         EXPECT_EQ(last.file, c.file) << c.text;
     }
+    std::string error;
+    auto waits = InputScript::parse("1 wait 1 2\n2 wait-none 3 4 90\n", "w.txt", error);
+    ASSERT_TRUE(waits) << error;
+    EXPECT_FALSE(waits->steps()[0].waitForNone);
+    EXPECT_EQ(waits->steps()[0].waitLimit, InputScript::kDefaultWaitFrames);
+    EXPECT_TRUE(waits->steps()[1].waitForNone);
+    EXPECT_EQ(waits->steps()[1].waitLimit, 90);
 }
 
 TEST(InputScriptTest, RefusesABadLineWithItsNumber) {
@@ -120,6 +131,13 @@ TEST(InputScriptTest, RefusesABadLineWithItsNumber) {
         {"3 shot a.png b.png\n", 1, "too many fields for 'shot'"},
         {"3 key home\n", 1, "unknown key 'home'"},
         {"3 key\n", 1, "too few fields for 'key'"},
+        {"3 wait 1\n", 1, "too few fields for 'wait'"},
+        {"3 wait-none 1 2 3 4\n", 1, "too many fields for 'wait-none'"},
+        {"3 wait 720 2\n", 1, "outside the 720 x 1280 canvas"},
+        {"3 wait 1 2 0\n", 1, "is not a whole number of frames from 1"},
+        {"3 wait 1 2 216001\n", 1, "is not a whole number of frames from 1"},
+        {"3 wait 1 2 x\n", 1, "is not a whole number of frames from 1"},
+        {"0 down 1 2\n3 wait 1 2\n", 2, "wait while the finger of line 1 is still down"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -248,6 +266,60 @@ TEST_F(InputPlayerTest, AShotWritesTheFrameBufferOnItsFrame) {
     EXPECT_EQ(written, (std::vector<bool>{true, true, true, true, false, true}));
     EXPECT_FALSE(std::filesystem::exists(dir + "/gone"));
     EXPECT_TRUE(player.finished());
+}
+
+// A wait holds the script until a live button is under its point (or, wait-none, until none is): the later
+// steps come that many frames later; a wait that runs out drops the rest and marks the run failed.
+class InputWaitTest : public UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        button = rect(canvasObject, "Button", {0, 0}, {300, 300})->object()->addComponent<Engine::Button>();
+        clicks = 0;
+        button->onClick().addListener([this] { ++clicks; });
+        Engine::Canvas::forceUpdateCanvases();
+    }
+    Engine::Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(InputWaitTest, HoldsUntilTheButtonTakesAPressThenPlaysOnLater) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool liveAtFirst;
+        int turnsAt;   // the run frame the button's state flips at; -1: never
+        int held;      // frames the wait holds
+        int clicks;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"already there", "0 wait 360 640\n1 down 360 640\n2 up\n", true, -1, 0, 1, false},
+        {"lit later", "0 wait 360 640\n1 down 360 640\n2 up\n", false, 4, 4, 1, false},
+        {"locked later", "0 wait-none 360 640\n1 down 360 640\n2 up\n", true, 3, 3, 0, false},
+        {"never lit", "0 wait 360 640 5\n1 down 360 640\n2 up\n", false, -1, 5, 0, true},
+        {"elsewhere", "0 wait 700 100 5\n1 down 360 640\n2 up\n", true, -1, 5, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        button->setInteractable(c.liveAtFirst);
+        std::string error;
+        auto script = InputScript::parse(c.text, "w.txt", error);
+        ASSERT_TRUE(script) << error;
+        InputPlayer player(std::move(*script), InputPlayer::eDelivery::Direct);
+        for (int frame = 0; frame < 20 && !player.failed(); ++frame) {
+            if (frame == c.turnsAt) button->setInteractable(!c.liveAtFirst);
+            player.deliver(frame, Engine::Screen::width(), Engine::Screen::height());
+            Engine::Driver::step(1.0f / 60.0f);
+            player.writeShots(frame);
+        }
+        EXPECT_EQ(player.heldFrames(), c.held);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(player.failed(), c.failed);
+        EXPECT_TRUE(player.finished());
+    }
 }
 
 }  // namespace

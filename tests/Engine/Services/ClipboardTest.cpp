@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Services/Clipboard.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
 
 using Engine::Clipboard;
 
@@ -32,6 +35,36 @@ TEST_F(ClipboardTest, AnInstalledBackendAnswersUntilItIsTakenOut) {
     Clipboard::setBackend({[&] { return system; }, nullptr});
     EXPECT_EQ(Clipboard::getText(), "local");
     EXPECT_EQ(written.size(), 1u);
+}
+
+// Two runs without a window given one file share its text; a file that is not there reads as nothing, and a
+// write that cannot land leaves what was there.
+TEST_F(ClipboardTest, AFileBackendIsSharedByWhoeverIsGivenTheFile) {
+    const std::string dir = TestSupport::makeTempDir("clipboard");
+    const std::string path = dir + "/clipboard.txt";
+    Clipboard::Backend one = Clipboard::fileBackend(path);
+    Clipboard::Backend other = Clipboard::fileBackend(path);
+    EXPECT_EQ(one.get(), "");
+    one.set("1503");
+    EXPECT_EQ(other.get(), "1503");
+    other.set("line one\nline two");
+    EXPECT_EQ(one.get(), "line one\nline two");
+    // Nothing is left beside the file.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    // A file in a folder that is not there: reads empty, a write fails without a trace.
+    Clipboard::Backend nowhere = Clipboard::fileBackend(dir + "/gone/clipboard.txt");
+    nowhere.set("lost");
+    EXPECT_EQ(nowhere.get(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/gone"));
+    // As the clipboard of this process.
+    Clipboard::setBackend(Clipboard::fileBackend(path));
+    Clipboard::setText("2468");
+    EXPECT_EQ(other.get(), "2468");
+    Clipboard::reset();
+    EXPECT_EQ(Clipboard::getText(), "");
+    EXPECT_EQ(other.get(), "2468");
 }
 
 }  // namespace
