@@ -26,6 +26,7 @@ namespace {
 using Engine::ShutdownReason;
 
 constexpr size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxFramesPerWrite = 64;  // as many as one gathering write takes (the system allows 1024)
 // How long a kicked client has to take its notice before the line is cut anyway.
 constexpr std::chrono::seconds kKickGrace{5};
 
@@ -37,6 +38,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     FrameAssembler assembler{kMaxClientFrame};
     std::array<uint8_t, 4096> readBuffer{};
     std::deque<std::vector<uint8_t>> queue;
+    std::vector<asio::const_buffer> gather;  // the frames of the write under way
     size_t queuedBytes = 0;
     bool writing = false;
     bool closed = false;
@@ -305,10 +307,16 @@ struct MatchServer::Impl {
             return;
         }
         c->writing = true;
-        asio::async_write(c->socket, asio::buffer(c->queue.front()), [this, c](std::error_code ec, size_t) {
+        // Everything queued goes out in one write (a busy session queues many small frames between writes).
+        const size_t count = std::min<size_t>(c->queue.size(), kMaxFramesPerWrite);
+        c->gather.clear();
+        for (size_t i = 0; i < count; ++i) c->gather.push_back(asio::buffer(c->queue[i]));
+        asio::async_write(c->socket, c->gather, [this, c, count](std::error_code ec, size_t) {
             if (c->closed) return;
-            c->queuedBytes -= c->queue.front().size();
-            c->queue.pop_front();
+            for (size_t i = 0; i < count; ++i) {
+                c->queuedBytes -= c->queue.front().size();
+                c->queue.pop_front();
+            }
             if (ec) {
                 close(c);
                 return;
