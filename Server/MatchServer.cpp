@@ -154,6 +154,7 @@ struct MatchServer::Impl {
     size_t refused = 0;
     // Accept errors in a row; each waits longer before the next accept (descriptors running out, say).
     int acceptFailures = 0;
+    size_t acceptErrorCount = 0;
     asio::steady_timer acceptRetry{io};
 
     void bind() {
@@ -178,6 +179,7 @@ struct MatchServer::Impl {
                 // Out of descriptors or memory: accepting again at once would only spin. Wait, longer each
                 // time, so what is open can close.
                 ++acceptFailures;
+                ++acceptErrorCount;
                 if (acceptFailures == 1 || acceptFailures % 64 == 0)
                     Engine::Log::warning("match server: cannot accept a connection: " + ec.message());
                 const int shift = std::min(acceptFailures - 1, 5);
@@ -604,6 +606,9 @@ size_t MatchServer::protocolDrops() {
 }
 size_t MatchServer::refusedConnections() {
     return m_impl->onIo([this] { return m_impl->refused; });
+}
+size_t MatchServer::acceptErrors() {
+    return m_impl->onIo([this] { return m_impl->acceptErrorCount; });
 }
 
 bool MatchServer::dropPlayer(const std::string& appVersion, const std::string& session, int player) {

@@ -38,6 +38,8 @@ public:
     size_t protocolDrops();
     // Connections refused at the door (over the cap, or over one address's share).
     size_t refusedConnections();
+    // Accepts that failed (descriptors or memory ran out), since the start.
+    size_t acceptErrors();
     // Closes a session player's connection without a word to it (a lost line, for tests).
     bool dropPlayer(const std::string& appVersion, const std::string& session, int player);
     // Sends a session player the kick notice, as a protocol break would, and closes its line once the notice

@@ -4,8 +4,11 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -751,6 +754,46 @@ TEST_F(MatchServerFuzz, ADepartedGuestsObjectsNeverCostTheHost) {
     EXPECT_TRUE(host.dropped()) << "past its own share";
     EXPECT_EQ(m_server->protocolDrops(), drops + 1);
     expectHostUnharmed(false);
+}
+
+// With no descriptor left the server cannot take a waiting connection: it tries again after a growing pause
+// instead of at once (which spun a core and let nobody in), and takes the connection once descriptors free up.
+TEST(MatchServerAccept, OutOfDescriptorsTheServerBacksOffAndThenServes) {
+    TidecrestServer::MatchServer server(TidecrestServer::MatchServer::Options{});
+    const uint16_t port = server.start();
+    RawClient first(port);
+    first.hello();
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    // No descriptor above the highest in use, and every free one below it taken, but one for the client.
+    int highest = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (dirent* e = ::readdir(d)) highest = std::max(highest, std::atoi(e->d_name));
+        ::closedir(d);
+    }
+    rlimit tight = before;
+    tight.rlim_cur = static_cast<rlim_t>(highest + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) fillers.push_back(fd);
+    ASSERT_FALSE(fillers.empty());
+    ::close(fillers.back());
+    fillers.pop_back();
+
+    auto waiting = std::make_unique<RawClient>(port);  // takes the last descriptor; the server has none
+    ASSERT_TRUE(waiting->connected());
+    waiting->send(Hello{"2"});
+    EXPECT_FALSE(waiting->closesWithin(600));
+    const size_t errors = server.acceptErrors();
+
+    for (int fd : fillers) ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_GE(errors, 1u);
+    EXPECT_LE(errors, 8u) << "pauses of 20, 40, 80, 160 and 320 ms fill 600 ms";
+    EXPECT_TRUE(waiting->expect(eMsg::Welcome)) << "taken at the next try";
+    EXPECT_TRUE(first.alive());
+    EXPECT_EQ(server.connectionCount(), 2u);
 }
 
 }  // namespace
