@@ -26,6 +26,7 @@ namespace {
 using Engine::ShutdownReason;
 
 constexpr size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxFramesPerWrite = 64;  // as many as one gathering write takes (the system allows 1024)
 // How long a kicked client has to take its notice before the line is cut anyway.
 constexpr std::chrono::seconds kKickGrace{5};
 
@@ -37,6 +38,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     FrameAssembler assembler{kMaxClientFrame};
     std::array<uint8_t, 4096> readBuffer{};
     std::deque<std::vector<uint8_t>> queue;
+    std::vector<asio::const_buffer> gather;  // the frames of the write under way
     size_t queuedBytes = 0;
     bool writing = false;
     bool closed = false;
@@ -50,6 +52,9 @@ struct Connection : std::enable_shared_from_this<Connection> {
     Session* session = nullptr;
     int32_t player = 0;
     Clock::time_point lastHeard = Clock::now();
+    // When the unfinished frame in the assembler began to arrive (meaningful while it holds one).
+    Clock::time_point frameStarted{};
+    std::string address;
 };
 
 struct Session {
@@ -63,6 +68,44 @@ struct Session {
     std::map<uint32_t, ObjectRecord> objects;
     std::map<int32_t, uint32_t> playerObjects;
     Clock::time_point created = Clock::now();
+
+    // The objects this player spawned (their ids carry it), still in the session.
+    size_t objectsOf(int32_t p) const {
+        size_t n = 0;
+        for (const auto& [id, o] : objects)
+            if (objectIdPlayer(id) == p) ++n;
+        return n;
+    }
+    // Objects whose spawner has left: they stay for whoever takes them over, charged to no one present.
+    size_t leftBehind() const {
+        size_t n = 0;
+        for (const auto& [id, o] : objects)
+            if (!hasPlayer(objectIdPlayer(id))) ++n;
+        return n;
+    }
+    // Player objects are kept for players who left (one may come back for its own), but no more than a join
+    // answer carries: past that, a departed player's entry goes, first one whose object a present player
+    // has since made its own.
+    void trimPlayerObjects() {
+        while (playerObjects.size() > static_cast<size_t>(kMaxPlayers)) {
+            auto victim = playerObjects.end();
+            for (auto it = playerObjects.begin(); it != playerObjects.end(); ++it) {
+                if (hasPlayer(it->first)) continue;
+                bool takenOver = false;
+                for (const auto& [p, id] : playerObjects)
+                    if (p != it->first && id == it->second && hasPlayer(p)) takenOver = true;
+                if (takenOver || victim == playerObjects.end()) victim = it;
+                if (takenOver) break;
+            }
+            if (victim == playerObjects.end()) return;  // present players only; never more than the seats
+            playerObjects.erase(victim);
+        }
+    }
+    // Whether one more player still leaves every player its whole share of objects within the session's
+    // bound (what a joiner is sent must fit one frame).
+    bool roomForAnotherPlayer() const {
+        return leftBehind() + objectQuota(maxPlayers) * (players.size() + 1) <= kMaxObjectsPerSession;
+    }
 
     bool hasPlayer(int32_t p) const {
         for (const auto& [id, c] : players)
@@ -106,7 +149,13 @@ struct MatchServer::Impl {
     uint16_t boundPort = 0;
     std::set<std::shared_ptr<Connection>> connections;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Session>> sessions;
+    std::map<std::string, size_t> perAddress;
     size_t drops = 0;
+    size_t refused = 0;
+    // Accept errors in a row; each waits longer before the next accept (descriptors running out, say).
+    int acceptFailures = 0;
+    size_t acceptErrorCount = 0;
+    asio::steady_timer acceptRetry{io};
 
     void bind() {
         asio::ip::tcp::endpoint ep(asio::ip::make_address(options.bind), options.port);
@@ -121,17 +170,55 @@ struct MatchServer::Impl {
 
     void accept() {
         acceptor.async_accept([this](std::error_code ec, asio::ip::tcp::socket s) {
-            if (ec) {
-                if (ec != asio::error::operation_aborted) accept();
+            if (ec == asio::error::operation_aborted && !acceptor.is_open()) return;  // stopping
+            if (ec == asio::error::connection_aborted) {  // the caller hung up first
+                accept();
                 return;
             }
-            std::error_code ignored;
-            s.set_option(asio::ip::tcp::no_delay(true), ignored);
-            auto c = std::make_shared<Connection>(std::move(s));
-            connections.insert(c);
-            read(c);
+            if (ec) {
+                // Out of descriptors or memory: accepting again at once would only spin. Wait, longer each
+                // time, so what is open can close.
+                ++acceptFailures;
+                ++acceptErrorCount;
+                if (acceptFailures == 1 || acceptFailures % 64 == 0)
+                    Engine::Log::warning("match server: cannot accept a connection: " + ec.message());
+                const int shift = std::min(acceptFailures - 1, 5);
+                acceptRetry.expires_after(std::chrono::milliseconds(20 << shift));  // up to 640 ms
+                acceptRetry.async_wait([this](std::error_code e) {
+                    if (!e) accept();
+                });
+                return;
+            }
+            acceptFailures = 0;
+            admit(std::move(s));
             accept();
         });
+    }
+
+    // A new line, or refused when the server is at its cap or its address at its share; the newest goes.
+    void admit(asio::ip::tcp::socket s) {
+        std::error_code ec;
+        const auto remote = s.remote_endpoint(ec);
+        if (ec) return;  // gone already
+        std::string address = remote.address().to_string();
+        const size_t fromThere = perAddress.count(address) ? perAddress[address] : 0;
+        if (connections.size() >= options.maxConnections || fromThere >= options.maxPerAddress) {
+            ++refused;
+            if (refused == 1 || refused % 256 == 0)
+                Engine::Log::warning("match server: refusing a connection from " + address + " (" +
+                                     std::to_string(connections.size()) + " open, " +
+                                     std::to_string(fromThere) + " from there; " + std::to_string(refused) +
+                                     " refused so far)");
+            std::error_code ignored;
+            s.close(ignored);
+            return;
+        }
+        s.set_option(asio::ip::tcp::no_delay(true), ec);
+        auto c = std::make_shared<Connection>(std::move(s));
+        c->address = std::move(address);
+        ++perAddress[c->address];
+        connections.insert(c);
+        read(c);
     }
 
     void scheduleSweep() {
@@ -141,14 +228,25 @@ struct MatchServer::Impl {
             const auto now = Clock::now();
             std::vector<std::shared_ptr<Connection>> silent;
             std::vector<std::shared_ptr<Connection>> overdue;
+            std::vector<std::shared_ptr<Connection>> slow;
+            const auto seconds = [&](Clock::time_point since) {
+                return std::chrono::duration<double>(now - since).count();
+            };
             for (const auto& c : connections) {
-                if (c->kicked && now >= c->kickDeadline)
-                    overdue.push_back(c);
-                else if (std::chrono::duration<double>(now - c->lastHeard).count() >= options.silenceTimeout)
+                if (c->kicked) {
+                    if (now >= c->kickDeadline) overdue.push_back(c);
+                } else if (c->assembler.partial() && seconds(c->frameStarted) >= options.frameDeadline) {
+                    slow.push_back(c);
+                } else if (seconds(c->lastHeard) >= options.silenceTimeout) {
                     silent.push_back(c);
+                }
             }
             for (const auto& c : silent) {
                 Engine::Log::info("match server: dropping a silent client");
+                close(c);
+            }
+            for (const auto& c : slow) {
+                Engine::Log::info("match server: dropping a client whose frame did not arrive in time");
                 close(c);
             }
             for (const auto& c : overdue) close(c);
@@ -163,12 +261,18 @@ struct MatchServer::Impl {
                 close(c);
                 return;
             }
-            c->lastHeard = Clock::now();
             if (!c->kicked) {
+                const auto now = Clock::now();
+                // Only whole frames count as hearing from the client; a frame's bytes have a deadline.
+                if (!c->assembler.partial()) c->frameStarted = now;
                 try {
                     c->assembler.append(c->readBuffer.data(), n);
                     std::vector<uint8_t> body;
-                    while (!c->closed && !c->kicked && c->assembler.next(body)) handle(c, body);
+                    while (!c->closed && !c->kicked && c->assembler.next(body)) {
+                        c->lastHeard = now;
+                        c->frameStarted = now;  // the next frame starts where this one ended
+                        handle(c, body);
+                    }
                 } catch (const MatchProtocolError& e) {
                     violate(c, e.what());
                 }
@@ -205,10 +309,16 @@ struct MatchServer::Impl {
             return;
         }
         c->writing = true;
-        asio::async_write(c->socket, asio::buffer(c->queue.front()), [this, c](std::error_code ec, size_t) {
+        // Everything queued goes out in one write (a busy session queues many small frames between writes).
+        const size_t count = std::min<size_t>(c->queue.size(), kMaxFramesPerWrite);
+        c->gather.clear();
+        for (size_t i = 0; i < count; ++i) c->gather.push_back(asio::buffer(c->queue[i]));
+        asio::async_write(c->socket, c->gather, [this, c, count](std::error_code ec, size_t) {
             if (c->closed) return;
-            c->queuedBytes -= c->queue.front().size();
-            c->queue.pop_front();
+            for (size_t i = 0; i < count; ++i) {
+                c->queuedBytes -= c->queue.front().size();
+                c->queue.pop_front();
+            }
             if (ec) {
                 close(c);
                 return;
@@ -248,7 +358,10 @@ struct MatchServer::Impl {
         c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         c->socket.close(ignored);
         c->queue.clear();
-        connections.erase(c);
+        if (connections.erase(c) > 0) {
+            auto it = perAddress.find(c->address);
+            if (it != perAddress.end() && --it->second == 0) perAddress.erase(it);
+        }
     }
 
     static void check(bool ok, const char* why) {
@@ -299,7 +412,9 @@ struct MatchServer::Impl {
             send(c.get(), SessionFailed{ShutdownReason::GameNotFound});
             return;
         }
-        if (static_cast<int>(it->second->players.size()) >= it->second->maxPlayers) {
+        // Full when every seat is taken, or when what departed players left behind leaves a joiner no share.
+        if (static_cast<int>(it->second->players.size()) >= it->second->maxPlayers ||
+            !it->second->roomForAnotherPlayer()) {
             send(c.get(), SessionFailed{ShutdownReason::GameIsFull});
             return;
         }
@@ -314,6 +429,8 @@ struct MatchServer::Impl {
         check(s != nullptr, "spawn outside a session");
         check(objectIdPlayer(m.id) == c->player, "object id of another player");
         check(!s->objects.count(m.id), "object id in use");
+        // Each player spends its own share; what others spawned, present or gone, never takes from it.
+        check(s->objectsOf(c->player) < objectQuota(s->maxPlayers), "too many objects of this player");
         check(s->objects.size() < kMaxObjectsPerSession, "too many objects");
         check(m.inputAuthority == 0 || s->hasPlayer(m.inputAuthority), "input authority not in the session");
         ObjectRecord o{m.id, std::move(m.templateName), c->player, m.inputAuthority, std::move(m.words)};
@@ -352,6 +469,7 @@ struct MatchServer::Impl {
     void on(const std::shared_ptr<Connection>& c, SetPlayerObject& m) {
         ObjectRecord& o = ownedObject(c.get(), m.id);
         c->session->playerObjects[c->player] = o.id;
+        c->session->trimPlayerObjects();
         toAll(c->session, encode(PlayerObjectSet{c->player, m.id}));
     }
 
@@ -467,6 +585,7 @@ void MatchServer::stop() {
         std::error_code ignored;
         impl->acceptor.close(ignored);
         impl->sweep.cancel();
+        impl->acceptRetry.cancel();
         auto all = impl->connections;
         for (const auto& c : all) impl->close(c);
         impl->io.stop();
@@ -484,6 +603,12 @@ size_t MatchServer::sessionCount() {
 }
 size_t MatchServer::protocolDrops() {
     return m_impl->onIo([this] { return m_impl->drops; });
+}
+size_t MatchServer::refusedConnections() {
+    return m_impl->onIo([this] { return m_impl->refused; });
+}
+size_t MatchServer::acceptErrors() {
+    return m_impl->onIo([this] { return m_impl->acceptErrorCount; });
 }
 
 bool MatchServer::dropPlayer(const std::string& appVersion, const std::string& session, int player) {

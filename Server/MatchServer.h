@@ -15,6 +15,9 @@ public:
         std::string bind = "127.0.0.1";
         uint16_t port = 0;              // 0: a free port
         double silenceTimeout = 10.0;   // seconds without any frame before a client is dropped
+        double frameDeadline = 5.0;     // seconds a frame may take from its first byte to its last
+        size_t maxConnections = 4096;   // open connections; past it the newest is refused
+        size_t maxPerAddress = 64;      // open connections from one address; past it the newest is refused
     };
 
     explicit MatchServer(Options options);
@@ -33,6 +36,10 @@ public:
     size_t connectionCount();
     size_t sessionCount();
     size_t protocolDrops();
+    // Connections refused at the door (over the cap, or over one address's share).
+    size_t refusedConnections();
+    // Accepts that failed (descriptors or memory ran out), since the start.
+    size_t acceptErrors();
     // Closes a session player's connection without a word to it (a lost line, for tests).
     bool dropPlayer(const std::string& appVersion, const std::string& session, int player);
     // Sends a session player the kick notice, as a protocol break would, and closes its line once the notice

@@ -1,4 +1,5 @@
-// tidecrest-server [--port P] [--bind ADDR]: the match service.
+// tidecrest-server [--port P] [--bind ADDR] [--max-connections N] [--max-per-address N] [--frame-deadline S]
+// [--silence-timeout S]: the match service.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,26 @@
 #include <pthread.h>
 
 #include "Server/MatchServer.h"
+
+namespace {
+
+bool parseCount(const char* text, size_t& out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (!end || end == text || *end != '\0' || v < 1 || v > 1000000) return false;
+    out = static_cast<size_t>(v);
+    return true;
+}
+
+bool parseSeconds(const char* text, double& out) {
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (!end || end == text || *end != '\0' || !(v > 0.0) || v > 3600.0) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     TidecrestServer::MatchServer::Options options;
@@ -23,8 +44,22 @@ int main(int argc, char** argv) {
             options.port = static_cast<uint16_t>(p);
         } else if (a == "--bind" && i + 1 < argc) {
             options.bind = argv[++i];
+        } else if ((a == "--max-connections" || a == "--max-per-address") && i + 1 < argc) {
+            size_t& target = a == "--max-connections" ? options.maxConnections : options.maxPerAddress;
+            if (!parseCount(argv[++i], target)) {
+                std::fprintf(stderr, "tidecrest-server: bad count %s for %s\n", argv[i], a.c_str());
+                return 2;
+            }
+        } else if ((a == "--frame-deadline" || a == "--silence-timeout") && i + 1 < argc) {
+            double& target = a == "--frame-deadline" ? options.frameDeadline : options.silenceTimeout;
+            if (!parseSeconds(argv[++i], target)) {
+                std::fprintf(stderr, "tidecrest-server: bad seconds %s for %s\n", argv[i], a.c_str());
+                return 2;
+            }
         } else {
-            std::fprintf(stderr, "usage: tidecrest-server [--port P] [--bind ADDR]\n");
+            std::fprintf(stderr,
+                         "usage: tidecrest-server [--port P] [--bind ADDR] [--max-connections N] "
+                         "[--max-per-address N] [--frame-deadline S] [--silence-timeout S]\n");
             return 2;
         }
     }

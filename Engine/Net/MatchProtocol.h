@@ -27,6 +27,13 @@ constexpr size_t kMaxProperties = 8;
 constexpr int kMaxPlayers = 8;
 constexpr size_t kMaxObjectWords = 512;
 constexpr size_t kMaxObjectsPerSession = 64;
+// What one player may spawn in a session of this many seats. The seats share half of the session's objects
+// evenly, so what one player spawns never takes room from another; the other half holds what departed players
+// left behind (a returning player takes its objects over).
+constexpr size_t objectQuota(int maxPlayers) {
+    if (maxPlayers < 1) return 0;
+    return kMaxObjectsPerSession / 2 / static_cast<size_t>(maxPlayers > kMaxPlayers ? kMaxPlayers : maxPlayers);
+}
 constexpr size_t kMaxListedSessions = 256;
 // Player ids are 1 and up and fit the 16 bits an object id keeps for them.
 constexpr int32_t kMaxPlayerId = 0x7FFF;
@@ -380,6 +387,8 @@ class FrameAssembler {
 public:
     explicit FrameAssembler(uint32_t maxFrame) : m_maxFrame(maxFrame) {}
     void append(const uint8_t* data, size_t size);
+    // True while part of a frame has arrived and the rest has not.
+    bool partial() const { return m_buffer.size() > m_read; }
     // The next whole body, or false when more bytes are needed.
     bool next(std::vector<uint8_t>& body);
 

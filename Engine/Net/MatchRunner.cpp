@@ -427,7 +427,12 @@ NetworkObject* MatchRunner::spawn(const std::string& templateName, Vector3 posit
         Log::error("match runner: spawn outside a session");
         return nullptr;
     }
-    if (m_objects.size() >= kMaxObjectsPerSession || m_serial >= 0xFFFFu) {
+    size_t mine = 0;
+    for (const auto& [id, object] : m_objects)
+        if (objectIdPlayer(id) == m_local) ++mine;
+    // The server holds each player to its share of the session's objects and drops one that spawns past it.
+    if (mine >= objectQuota(m_session.maxPlayers) || m_objects.size() >= kMaxObjectsPerSession ||
+        m_serial >= 0xFFFFu) {
         Log::error("match runner: too many objects in the session");
         return nullptr;
     }

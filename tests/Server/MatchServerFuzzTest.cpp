@@ -4,18 +4,25 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Engine/Net/MatchClient.h"
 #include "Engine/Net/MatchProtocol.h"
 #include "Server/MatchServer.h"
 
@@ -27,9 +34,16 @@ namespace {
 class RawClient {
 public:
     // receiveBuffer: a small kernel buffer for this end (0 leaves the default), set before the connection.
-    explicit RawClient(uint16_t port, int receiveBuffer = 0) {
+    // source: the loopback address this end speaks from (127.0.0.1 when none).
+    explicit RawClient(uint16_t port, int receiveBuffer = 0, const char* source = nullptr) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0) ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (source) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            ::inet_pton(AF_INET, source, &from.sin_addr);
+            ::bind(m_fd, reinterpret_cast<sockaddr*>(&from), sizeof from);
+        }
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(port);
@@ -112,6 +126,20 @@ public:
             while (m_assembler.next(b)) {
             }
         } catch (const MatchProtocolError&) {
+        }
+    }
+    // True when the server ends the line within ms; what arrives meanwhile is kept for nextType.
+    bool closesWithin(int ms) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            uint8_t buf[4096];
+            const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+            if (n <= 0) return true;
+            m_assembler.append(buf, static_cast<size_t>(n));
         }
     }
     void hello(const std::string& version = "2") {
@@ -402,6 +430,370 @@ TEST(MatchServerSilence, AClientThatSaysNothingIsDropped) {
     RawClient quiet(server.start());
     EXPECT_TRUE(quiet.dropped());  // bounded by the read wait, well past the time-out
     EXPECT_EQ(server.connectionCount(), 0u);
+}
+
+// The game's own client, pumped until a frame of this type arrives (what came before it is passed over);
+// false when the line closes or ten seconds pass.
+bool awaitFrame(Engine::MatchClient& client, eMsg type, ServerMessage* out = nullptr) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<uint8_t> body;
+    while (std::chrono::steady_clock::now() < until) {
+        client.poll();
+        while (client.nextFrame(body)) {
+            if (body.size() >= 2 && body[1] == static_cast<uint8_t>(type)) {
+                if (out) *out = readServerMessage(body);
+                return true;
+            }
+        }
+        if (client.state() == Engine::MatchClient::eState::Closed) return false;
+        std::this_thread::yield();
+    }
+    return false;
+}
+
+// A text of exactly the cap, distinct by its number.
+std::string fullText(char fill, int n) {
+    std::string t = std::to_string(n);
+    t.insert(t.begin(), kMaxText - t.size(), fill);
+    return t;
+}
+std::vector<Property> fullProperties(int n) {
+    std::vector<Property> props;
+    for (int k = 0; k < static_cast<int>(kMaxProperties); ++k)
+        props.push_back({fullText(static_cast<char>('a' + k), n), k % 2 ? INT32_MIN : INT32_MAX});
+    return props;
+}
+ObjectRecord fullObject(int32_t player, uint32_t serial) {
+    ObjectRecord o;
+    o.id = makeObjectId(player, serial);
+    o.templateName = fullText('T', static_cast<int>(o.id));
+    o.stateAuthority = player;
+    o.inputAuthority = player;
+    o.words.assign(kMaxObjectWords, 0);
+    for (size_t i = 0; i < o.words.size(); ++i) o.words[i] = static_cast<int32_t>(o.id ^ (i * 2654435761u));
+    return o;
+}
+
+// The largest frames the server sends, every field at its cap, all read by the game's client: a lobby of as
+// many sessions as a list carries (long past the client's own frame bound) and the join of a session as full
+// as a joiner can find it.
+TEST(MatchServerFrames, EveryFrameAtItsFieldsLimitsReadsBackInTheGameClient) {
+    TidecrestServer::MatchServer::Options o;
+    o.maxPerAddress = 1024;
+    TidecrestServer::MatchServer server(o);
+    const uint16_t port = server.start();
+
+    // One more session than a list carries: the list stops at its cap instead of growing past a frame.
+    std::vector<std::unique_ptr<RawClient>> hosts;
+    for (int i = 0; i <= static_cast<int>(kMaxListedSessions); ++i) {
+        hosts.push_back(std::make_unique<RawClient>(port));
+        hosts.back()->hello();
+        hosts.back()->send(CreateSession{fullText('s', i), fullProperties(i), static_cast<uint8_t>(kMaxPlayers)});
+        ASSERT_TRUE(hosts.back()->expect(eMsg::SessionJoined)) << "session " << i;
+    }
+    // The first session fills up. Players come, spawn their whole share of full objects, name one their player
+    // object and go, until what they left takes the half of the session kept for that; then every seat but
+    // the last is taken by a player who does the same and stays.
+    const std::string big = fullText('s', 0);
+    const uint32_t share = static_cast<uint32_t>(objectQuota(kMaxPlayers));
+    std::vector<std::unique_ptr<RawClient>> guests;
+    std::vector<ObjectRecord> spawned;
+    std::vector<int32_t> present;
+    std::vector<uint8_t> body;
+    auto fill = [&](RawClient& c, int32_t me) {
+        for (uint32_t k = 1; k <= share; ++k) {
+            ObjectRecord rec = fullObject(me, k);
+            c.send(Spawn{rec.id, rec.templateName, rec.inputAuthority, rec.words});
+            spawned.push_back(std::move(rec));
+        }
+        c.send(SetPlayerObject{makeObjectId(me, 1)});
+        ASSERT_TRUE(c.alive()) << "player " << me;
+    };
+    auto join = [&](RawClient& c) {
+        c.hello();
+        c.send(JoinSession{big});
+        EXPECT_TRUE(c.expect(eMsg::SessionJoined, &body));
+        return body.size() > 2 ? std::get<SessionJoined>(readServerMessage(body)).local : 0;
+    };
+    fill(*hosts[0], 1);
+    present.push_back(1);
+    for (size_t left = 0; left < kMaxObjectsPerSession / 2; left += share) {
+        RawClient passing(port);
+        const int32_t me = join(passing);
+        ASSERT_GT(me, 0);
+        fill(passing, me);
+        passing.send(LeaveSession{});
+        ASSERT_TRUE(passing.alive());
+    }
+    for (int p = 1; p < kMaxPlayers - 1; ++p) {
+        guests.push_back(std::make_unique<RawClient>(port));
+        const int32_t me = join(*guests.back());
+        ASSERT_GT(me, 0);
+        fill(*guests.back(), me);
+        present.push_back(me);
+    }
+    ASSERT_EQ(spawned.size(), kMaxObjectsPerSession - share);
+
+    Engine::MatchClient client;
+    ASSERT_TRUE(client.connect("127.0.0.1:" + std::to_string(port)));
+    client.send(encode(Hello{"2"}));
+    ASSERT_TRUE(awaitFrame(client, eMsg::Welcome));
+    client.send(encode(JoinLobby{}));
+    ServerMessage m;
+    ASSERT_TRUE(awaitFrame(client, eMsg::SessionList, &m));
+    const auto& list = std::get<SessionList>(m).sessions;
+    ASSERT_EQ(list.size(), kMaxListedSessions);
+    EXPECT_GT(encode(std::get<SessionList>(m)).size(), size_t{kMaxClientFrame});
+    for (const SessionEntry& e : list) {
+        const int n = std::stoi(e.name.substr(e.name.find_first_not_of('s')));
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.name.size(), kMaxText);
+        EXPECT_EQ(e.properties, fullProperties(n));
+        EXPECT_EQ(e.maxPlayers, kMaxPlayers);
+        EXPECT_EQ(e.playerCount, n == 0 ? kMaxPlayers - 1 : 1);
+    }
+
+    client.send(encode(JoinSession{big}));
+    ASSERT_TRUE(awaitFrame(client, eMsg::SessionJoined, &m));
+    const auto& joined = std::get<SessionJoined>(m);
+    EXPECT_EQ(joined.name, big);
+    EXPECT_EQ(joined.properties, fullProperties(0));
+    EXPECT_EQ(joined.players.size(), static_cast<size_t>(kMaxPlayers));
+    EXPECT_EQ(joined.objects, spawned);
+    // As many player objects as a join carries: every present player's, and one kept for a player who left.
+    EXPECT_EQ(joined.playerObjects.size(), static_cast<size_t>(kMaxPlayers));
+    for (int32_t p : present) {
+        EXPECT_EQ(joined.playerObjects.count(p), 1u) << p;
+    }
+    EXPECT_GT(encode(joined).size(), size_t{kMaxClientFrame});
+
+    // The last seat's share is whole: its objects go out to the others at their own largest.
+    for (uint32_t k = 1; k <= share; ++k) {
+        const ObjectRecord rec = fullObject(joined.local, k);
+        client.send(encode(Spawn{rec.id, rec.templateName, rec.inputAuthority, rec.words}));
+    }
+    client.send(encode(Heartbeat{}));
+    ASSERT_TRUE(awaitFrame(client, eMsg::HeartbeatAck));  // the client writes as it is polled
+    for (uint32_t k = 1; k <= share; ++k) {
+        ASSERT_TRUE(guests.back()->expect(eMsg::ObjectSpawned, &body)) << k;  // the last to join, read up to now
+        EXPECT_EQ(std::get<ObjectSpawned>(readServerMessage(body)).object, fullObject(joined.local, k));
+    }
+    hosts[0]->send(WriteWords{makeObjectId(1, 2), 0, std::vector<int32_t>(kMaxObjectWords, -1)});
+    ASSERT_TRUE(awaitFrame(client, eMsg::ObjectWords, &m));
+    EXPECT_EQ(std::get<ObjectWords>(m).words, std::vector<int32_t>(kMaxObjectWords, -1));
+    EXPECT_EQ(client.state(), Engine::MatchClient::eState::Connected);
+    EXPECT_EQ(server.protocolDrops(), 0u);
+}
+
+// A frame has a deadline from its first byte: one trickled in a byte at a time past it loses the line, one
+// trickled in well within it is answered, and whole frames at the same pace keep the line for good.
+TEST(MatchServerSlowFrame, AFrameTrickledPastTheDeadlineDropsTheLine) {
+    TidecrestServer::MatchServer::Options o;
+    o.frameDeadline = 0.4;
+    o.silenceTimeout = 30.0;
+    TidecrestServer::MatchServer server(o);
+    const uint16_t port = server.start();
+
+    const auto beat = encode(Heartbeat{});
+    RawClient steady(port);
+    steady.hello();
+    RawClient brisk(port);
+    brisk.hello();
+    for (uint8_t b : beat) {
+        brisk.sendBytes({b});
+        ASSERT_FALSE(brisk.closesWithin(20));
+    }
+    EXPECT_TRUE(brisk.expect(eMsg::HeartbeatAck));
+
+    RawClient slow(port);
+    slow.hello();
+    bool dropped = false;
+    int sent = 0;
+    // A heartbeat one byte every 150 ms, its last byte held back: the frame is never whole in time.
+    for (int round = 0; round < 20 && !dropped; ++round) {
+        if (sent + 1 < static_cast<int>(beat.size())) slow.sendBytes({beat[static_cast<size_t>(sent++)]});
+        steady.send(Heartbeat{});
+        ASSERT_TRUE(steady.expect(eMsg::HeartbeatAck)) << "round " << round;
+        dropped = slow.closesWithin(150);
+    }
+    EXPECT_TRUE(dropped) << "still open after " << sent << " bytes";
+    EXPECT_LE(sent, 5);
+    EXPECT_EQ(server.protocolDrops(), 0u) << "a slow frame is not a broken one";
+    EXPECT_TRUE(steady.alive());
+    EXPECT_TRUE(brisk.alive());
+    EXPECT_EQ(server.connectionCount(), 2u);
+}
+
+// Over the cap the newest line is refused at the door, and over one address's share too; the pair already
+// playing is served throughout, and a freed place is taken again.
+TEST(MatchServerCap, OverTheCapTheNewestIsRefusedAndAPairIsStillServed) {
+    TidecrestServer::MatchServer::Options o;
+    o.maxConnections = 4;
+    o.maxPerAddress = 3;
+    TidecrestServer::MatchServer server(o);
+    const uint16_t port = server.start();
+
+    RawClient host(port);
+    host.hello();
+    host.send(CreateSession{"2100", {{"t", -1}}, 2});
+    ASSERT_TRUE(host.expect(eMsg::SessionJoined));
+    host.send(Spawn{makeObjectId(1, 1), "NetworkGameController", 1, std::vector<int32_t>(4, 0)});
+    RawClient guest(port);
+    guest.hello();
+    guest.send(JoinSession{"2100"});
+    ASSERT_TRUE(guest.expect(eMsg::SessionJoined));
+    ASSERT_TRUE(host.expect(eMsg::PlayerJoined));
+
+    auto relayed = [&](int32_t value) {
+        host.send(WriteWords{makeObjectId(1, 1), 0, {value}});
+        std::vector<uint8_t> body;
+        if (!guest.expect(eMsg::ObjectWords, &body)) return false;
+        return std::get<ObjectWords>(readServerMessage(body)).words == std::vector<int32_t>{value};
+    };
+
+    struct Knock {
+        const char* name;
+        const char* source;
+        bool served;
+    };
+    const std::vector<Knock> knocks = {
+        {"a third line from the pair's address", "127.0.0.1", true},
+        {"a fourth from that address, over its share", "127.0.0.1", false},
+        {"another address, the last place", "127.0.0.2", true},
+        {"a third address, over the cap", "127.0.0.3", false},
+        {"the pair's address again, still over", "127.0.0.1", false},
+    };
+    std::vector<std::unique_ptr<RawClient>> in;
+    size_t refused = 0;
+    for (const Knock& k : knocks) {
+        SCOPED_TRACE(k.name);
+        auto c = std::make_unique<RawClient>(port, 0, k.source);
+        ASSERT_TRUE(c->connected());
+        c->send(Hello{"2"});
+        if (k.served) {
+            EXPECT_TRUE(c->expect(eMsg::Welcome));
+            in.push_back(std::move(c));
+        } else {
+            EXPECT_EQ(c->nextType(), -1);
+            ++refused;
+        }
+        EXPECT_EQ(server.refusedConnections(), refused);
+        EXPECT_TRUE(relayed(static_cast<int32_t>(refused)));
+    }
+    EXPECT_EQ(server.connectionCount(), 4u);
+
+    // One leaves; its place is free for the next.
+    in.front().reset();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.connectionCount() > 3 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    ASSERT_EQ(server.connectionCount(), 3u);
+    RawClient next(port, 0, "127.0.0.3");
+    next.hello();
+    EXPECT_TRUE(next.alive());
+    EXPECT_TRUE(relayed(99));
+    EXPECT_TRUE(host.alive());
+    EXPECT_TRUE(guest.alive());
+}
+
+// Each player spends its own share of the session's objects: a guest that spawns as many as the whole session
+// holds is dropped past its own share, and what it left costs the host nothing (the host's own share is whole,
+// and the host is dropped only past that) and stays for the host to take over. What departed players left
+// has half the session; a joiner who would find no share is refused.
+TEST_F(MatchServerFuzz, ADepartedGuestsObjectsNeverCostTheHost) {
+    RawClient host(m_port);
+    host.hello();
+    host.send(CreateSession{"2200", {}, 2});
+    ASSERT_TRUE(host.expect(eMsg::SessionJoined));
+    const size_t share = objectQuota(2);
+    ASSERT_EQ(share, kMaxObjectsPerSession / 4);
+    int32_t guestId = 0;
+    {
+        RawClient guest(m_port);
+        guest.hello();
+        guest.send(JoinSession{"2200"});
+        std::vector<uint8_t> body;
+        ASSERT_TRUE(guest.expect(eMsg::SessionJoined, &body));
+        guestId = std::get<SessionJoined>(readServerMessage(body)).local;
+        for (uint32_t k = 1; k <= kMaxObjectsPerSession; ++k)
+            guest.send(Spawn{makeObjectId(guestId, k), "NetworkBait", 0, {1}});
+        EXPECT_TRUE(guest.dropped()) << "past its own share";
+    }
+    ASSERT_TRUE(host.expect(eMsg::PlayerLeft));
+    for (uint32_t k = 1; k <= share; ++k) host.send(Spawn{makeObjectId(1, k), "NetworkBait", 0, {2}});
+    EXPECT_TRUE(host.alive()) << "the host's own share is whole";
+    host.send(RequestStateAuthority{makeObjectId(guestId, 1)});
+    host.send(WriteWords{makeObjectId(guestId, 1), 0, {3}});
+    EXPECT_TRUE(host.alive()) << "what the guest left is the host's to take over";
+    EXPECT_EQ(m_server->protocolDrops(), 1u);
+
+    // Newcomers spawn their share and go: the guest's share and two more fill the half kept for them.
+    std::vector<uint8_t> body;
+    int served = 0;
+    for (int i = 0; i < 8; ++i) {
+        RawClient late(m_port);
+        late.hello();
+        late.send(JoinSession{"2200"});
+        const int type = late.nextType(&body);
+        ASSERT_TRUE(type == static_cast<int>(eMsg::SessionJoined) || type == static_cast<int>(eMsg::SessionFailed));
+        if (type == static_cast<int>(eMsg::SessionFailed)) {
+            EXPECT_EQ(std::get<SessionFailed>(readServerMessage(body)).reason, Engine::ShutdownReason::GameIsFull);
+            break;
+        }
+        ++served;
+        const auto joined = std::get<SessionJoined>(readServerMessage(body));
+        EXPECT_EQ(joined.objects.size(), share * static_cast<size_t>(served + 1));
+        for (uint32_t k = 1; k <= share; ++k) late.send(Spawn{makeObjectId(joined.local, k), "NetworkBait", 0, {5}});
+        late.send(LeaveSession{});
+        ASSERT_TRUE(late.alive());
+    }
+    EXPECT_EQ(served, 2);
+    host.drainArrived();
+
+    const size_t drops = m_server->protocolDrops();
+    host.send(Spawn{makeObjectId(1, static_cast<uint32_t>(share) + 1), "NetworkBait", 0, {4}});
+    EXPECT_TRUE(host.dropped()) << "past its own share";
+    EXPECT_EQ(m_server->protocolDrops(), drops + 1);
+    expectHostUnharmed(false);
+}
+
+// With no descriptor left the server cannot take a waiting connection: it tries again after a growing pause
+// instead of at once (which spun a core and let nobody in), and takes the connection once descriptors free up.
+TEST(MatchServerAccept, OutOfDescriptorsTheServerBacksOffAndThenServes) {
+    TidecrestServer::MatchServer server(TidecrestServer::MatchServer::Options{});
+    const uint16_t port = server.start();
+    RawClient first(port);
+    first.hello();
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    // No descriptor above the highest in use, and every free one below it taken, but one for the client.
+    int highest = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (dirent* e = ::readdir(d)) highest = std::max(highest, std::atoi(e->d_name));
+        ::closedir(d);
+    }
+    rlimit tight = before;
+    tight.rlim_cur = static_cast<rlim_t>(highest + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) fillers.push_back(fd);
+    ASSERT_FALSE(fillers.empty());
+    ::close(fillers.back());
+    fillers.pop_back();
+
+    auto waiting = std::make_unique<RawClient>(port);  // takes the last descriptor; the server has none
+    ASSERT_TRUE(waiting->connected());
+    waiting->send(Hello{"2"});
+    EXPECT_FALSE(waiting->closesWithin(600));
+    const size_t errors = server.acceptErrors();
+
+    for (int fd : fillers) ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_GE(errors, 1u);
+    EXPECT_LE(errors, 8u) << "pauses of 20, 40, 80, 160 and 320 ms fill 600 ms";
+    EXPECT_TRUE(waiting->expect(eMsg::Welcome)) << "taken at the next try";
+    EXPECT_TRUE(first.alive());
+    EXPECT_EQ(server.connectionCount(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Net/MatchProtocol.h"
 #include "Engine/Net/MatchRunner.h"
+#include "Engine/Net/NetworkObject.h"
 #include "Server/MatchServer.h"
 #include "tests/Kesh/Network/MatchTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -75,6 +77,30 @@ TEST_F(MatchRunnerEnd, AKickedRunnerEndsWithTheServersReasonALostOneWithAnError)
         reports.disconnect();
         MatchTest::pump([] { return false; }, 2);  // the runner's object goes at the end of its frame
     }
+}
+
+// A runner spawns within its own share of the session's objects and refuses the next itself, so the server
+// never has to drop it for that; the session goes on.
+TEST_F(MatchRunnerEnd, ARunnerSpawnsWithinItsShareAndRefusesPastIt) {
+    MatchRunner::registerTemplate("ShareBait", [] {
+        Engine::Object* o = Engine::Object::create("ShareBait");
+        o->addComponent<Engine::NetworkObject>();
+        return o;
+    });
+    ShutdownRecorder recorder;
+    Engine::SignalConnection reports;
+    auto runner = openSession(recorder, reports);
+    ASSERT_NE(runner.get(), nullptr);
+    const size_t share = Engine::MatchProtocol::objectQuota(2);
+    for (size_t i = 0; i < share; ++i) {
+        EXPECT_NE(runner.get()->spawn("ShareBait", {0, 0, 0}, Engine::Quaternion::identity(), 0), nullptr) << i;
+    }
+    EXPECT_EQ(runner.get()->spawn("ShareBait", {0, 0, 0}, Engine::Quaternion::identity(), 0), nullptr);
+    MatchTest::pump([] { return false; }, 30);
+    EXPECT_TRUE(runner.get()->isRunning());
+    EXPECT_TRUE(recorder.reasons.empty());
+    EXPECT_EQ(m_server->protocolDrops(), 0u);
+    reports.disconnect();
 }
 
 }  // namespace
