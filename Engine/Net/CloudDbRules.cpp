@@ -6,6 +6,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <openssl/sha.h>
 
 namespace Engine {
 
@@ -68,7 +69,8 @@ bool CloudDbListRule::fromJson(const nlohmann::json& json, CloudDbListRule& out,
 }
 
 std::string CloudDbRules::check(const CloudDbListRule& rule, const CloudDbLeaves& before, const CloudDbLeaves& after,
-                                const std::string& writer) {
+                                const std::string& secret) {
+    const std::string writer = ownerId(secret);
     const auto oldEntries = group(before);
     const auto newEntries = group(after);
     if (newEntries.size() > static_cast<size_t>(rule.maxEntries))
@@ -111,6 +113,19 @@ std::string CloudDbRules::check(const CloudDbListRule& rule, const CloudDbLeaves
     if (*replaced != lowest) return "only the lowest entry may be replaced";
     if (*incoming < *replaced) return "a lower score may not replace an entry";
     return {};
+}
+
+std::string CloudDbRules::ownerId(const std::string& secret) {
+    if (secret.empty()) return {};
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out.push_back(hex[b >> 4]);
+        out.push_back(hex[b & 15]);
+    }
+    return out;
 }
 
 bool CloudDbRules::touches(const std::string& rulePath, const std::string& writePath) {

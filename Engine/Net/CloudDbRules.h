@@ -3,7 +3,8 @@
 // only change what the rules let it change whatever it sends. A list rule guards the children of one path:
 //   - at most `maxEntries` children;
 //   - a write changes at most one child and removes none;
-//   - the changed child's `ownerKey` names the writer;
+//   - the changed child's `ownerKey` is the writer's owner id: the digest of the secret the writer presents
+//     (`ownerId`), so a client that only read an entry's owner id cannot write as that owner;
 //   - another writer's child is taken over only when the list is full, only the one with the lowest
 //     `scoreKey`, and only by a score not below it (no `scoreKey`: never).
 #include <string>
@@ -29,8 +30,13 @@ class CloudDbRules {
 public:
     // Empty when the change of the rule's children from `before` to `after` (leaves relative to the rule's
     // path) is allowed for `writer`; otherwise why it is refused.
+    // `secret` is what the writer presents; the rule compares its digest with the entry.
     static std::string check(const CloudDbListRule& rule, const CloudDbLeaves& before, const CloudDbLeaves& after,
-                             const std::string& writer);
+                             const std::string& secret);
+
+    // The owner id a secret stands for: its SHA-1 in lowercase hex (the Redis script computes the same with
+    // redis.sha1hex); empty for an empty secret.
+    static std::string ownerId(const std::string& secret);
 
     // The leaves under `rulePath` once `written` (relative to `writePath`) replaces what was at `writePath`;
     // `beforeRule` holds the leaves under `rulePath` now. Only for paths where one is at or below the other.

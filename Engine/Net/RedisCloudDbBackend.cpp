@@ -126,7 +126,9 @@ local function afterWrite(rulePath, beforeRule, writePath, written)
   return result
 end
 
-local path, mode, writer = ARGV[1], ARGV[2], ARGV[3]
+local path, mode, writer = ARGV[1], ARGV[2], ''
+-- The writer is known by the digest of the secret it presents, never by a name it gives.
+if ARGV[3] ~= '' then writer = '"' .. redis.sha1hex(ARGV[3]) .. '"' end
 local i = 4
 local expected = {}
 local count = tonumber(ARGV[i]); i = i + 1
@@ -349,7 +351,7 @@ bool RedisCloudDbBackend::readLeaves(const std::string& path, CloudDbLeaves& out
 RedisCloudDbBackend::eCommit RedisCloudDbBackend::commit(const std::string& path, const CloudDbLeaves* expected,
                                                          const CloudDbLeaves& leaves, const std::string& writer,
                                                          CloudDbLeaves& written, std::string& error) {
-    std::vector<std::string> args{path, expected ? "cas" : "set", writer.empty() ? std::string() : nlohmann::json(writer).dump()};
+    std::vector<std::string> args{path, expected ? "cas" : "set", writer};
     args.push_back(std::to_string(expected ? expected->size() : 0));
     if (expected)
         for (const auto& [k, v] : *expected) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Net/CloudDatabase.h"
 #include "Engine/Time/DeviceClock.h"
 #include "Kesh/Ranking/RankingManager.h"
@@ -243,8 +244,67 @@ TYPED_TEST(RankingManagerTest, EntriesCarryAHashOfTheIdNotTheIdItself) {
     const std::string text = this->read(RankingManager::ScoreDataPath).dump();
     EXPECT_EQ(text.find(device), std::string::npos) << text;
     EXPECT_NE(text.find(RankingManager::entryId(device)), std::string::npos);
-    EXPECT_EQ(RankingManager::entryId(device).size(), 64u);
+    EXPECT_EQ(RankingManager::entryId(device).size(), 40u);
     EXPECT_NE(RankingManager::entryId(device), RankingManager::entryId(device + "0"));
+    // Neither the secret nor the key it is made from reaches the store.
+    std::ifstream keyFile(Engine::Paths::combine(Engine::Paths::dataDir(), RankingManager::OwnerKeyFile));
+    std::string key;
+    std::getline(keyFile, key);
+    ASSERT_EQ(key.size(), 64u);
+    EXPECT_EQ(text.find(key), std::string::npos);
+    EXPECT_EQ(text.find(RankingManager::ownerSecret(device)), std::string::npos);
+}
+
+// Another device sees every listed id; presenting one (or the player's own id) is not the owner's secret.
+TYPED_TEST(RankingManagerTest, AWriteWithACopiedIdIsRefused) {
+    const Json list = Json::array({stored("victim", 500, 2), stored("other", 300)});
+    this->seed(RankingManager::ScoreDataPath, list);
+    this->start();
+    const std::string copied = list[0]["i"].get<std::string>();
+    Json forgedEntry = list[0];
+    forgedEntry["s"] = 1;
+    for (const std::string& presented : {copied, std::string("victim"), RankingManager::entryId("forger")}) {
+        SCOPED_TRACE(presented);
+        CloudDbResult byField, byEntry;
+        bool done = false;
+        this->m_db->setValue(std::string(RankingManager::ScoreDataPath) + "/0/s", 1, [&](const CloudDbResult& r) {
+            byField = r;
+        }, presented);
+        this->m_db->runTransaction(RankingManager::ScoreDataPath, [forgedEntry](Json& v) {
+            v[0] = forgedEntry;
+            return Engine::eCloudDbTransaction::Commit;
+        }, [&](const CloudDbResult& r) {
+            byEntry = r;
+            done = true;
+        }, presented);
+        pump(*this->m_db, [&] { return done; });
+        for (const CloudDbResult* r : {&byField, &byEntry}) {
+            EXPECT_EQ(r->status, Engine::eCloudDbStatus::Failed);
+            EXPECT_NE(r->error.find("permission denied"), std::string::npos) << r->error;
+        }
+        EXPECT_EQ(this->read(RankingManager::ScoreDataPath), list);
+    }
+    // The owner's own device still can.
+    std::optional<bool> entered;
+    RankingManager::instance()->SetScore("victim", 1, 2, 3, "v", 600, 2, [&](bool ok) { entered = ok; });
+    pump(*this->m_db, [&] { return entered.has_value(); });
+    EXPECT_TRUE(entered.value_or(false));
+    EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataPath) + "/0/s"), 600);
+}
+
+// An entry written before ids were bound to a secret keeps reading; only the full list's lowest-entry rule
+// changes it.
+TYPED_TEST(RankingManagerTest, AnEntryOfTheOldIdsKeepsReadingAndGoesOnlyAsTheLowest) {
+    Json list = fullList(30, 4);
+    list[4]["i"] = std::string(64, 'a');  // an old id: no secret has it as its digest
+    this->seed(RankingManager::ScoreDataPath, list);
+    auto* m = this->start();
+    auto read = this->scores(m);
+    ASSERT_EQ(read.size(), 30u);
+    EXPECT_EQ(read.back().id, std::string(64, 'a'));
+    EXPECT_FALSE(this->setScore(m, "new", list[4]["s"].get<long long>() - 1));
+    EXPECT_TRUE(this->setScore(m, "new", list[4]["s"].get<long long>()));
+    EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataPath) + "/4/i"), RankingManager::entryId("new"));
 }
 
 // A client that skips the game's transaction and writes the list itself is stopped by the store.
@@ -278,6 +338,8 @@ TYPED_TEST(RankingManagerTest, AForgedFullListRewriteIsRefused) {
 
 TYPED_TEST(RankingManagerTest, TwoProcessesEnteringScoresAtOnceLoseNothing) {
     this->start();
+    // The helpers are other processes of this device: they share its data folder and so its owner key.
+    Engine::Paths::setDataDir(this->m_dir);
     const std::map<std::string, std::string> base = {
         {"TIDECREST_RANKING_STORE", this->m_settings.isRedis() ? this->m_settings.m_backend : this->m_settings.m_sqliteFile},
         {"TIDECREST_RANKING_PREFIX", this->m_settings.m_keyPrefix},
@@ -300,6 +362,7 @@ TYPED_TEST(RankingManagerTest, TwoProcessesEnteringScoresAtOnceLoseNothing) {
 
 TEST(RankingHelper, DISABLED_EntersFifteenScores) {
     TestSupport::resetEngine();
+    Engine::Paths::setDataDir(std::getenv("TIDECREST_RANKING_DIR"));
     const char* store = std::getenv("TIDECREST_RANKING_STORE");
     ASSERT_NE(store, nullptr);
     auto settings = shippedSettings();
