@@ -54,6 +54,11 @@ protected:
     std::shared_ptr<CloudDatabase> open(std::vector<CloudDbListRule> rules = {}) {
         CloudDatabaseSettings settings = m_settings;
         settings.m_rules = std::move(rules);
+        // On Redis the operator installs a client's rules; the embedded file takes them from the client.
+        std::string error;
+        if (!settings.m_rules.empty()) {
+            EXPECT_TRUE(TestSupport::installRules(settings, error)) << error;
+        }
         auto db = std::make_shared<CloudDatabase>(settings);
         m_databases.push_back(db);
         return db;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,7 @@ protected:
         if (!m_seed) {
             auto settings = m_settings;
             settings.m_rules.clear();
+            settings.m_operator = true;
             m_seed = std::make_shared<CloudDatabase>(settings);
         }
         bool ok = false, done = false;
@@ -98,6 +100,8 @@ protected:
     }
 
     RankingManager* start() {
+        std::string error;
+        EXPECT_TRUE(TestSupport::installRules(m_settings, error)) << error;
         m_db = std::make_shared<CloudDatabase>(m_settings);
         auto* object = Engine::Object::create("Ranking");
         auto* manager = object->addComponent<RankingManager>();
@@ -454,6 +458,123 @@ TYPED_TEST(RankingManagerTest, ThePreviousSeasonSharesPlacesAndItsRewardIsTakenO
     EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataBackupPath) + "/2/r"), true);
     EXPECT_FALSE(ask(&RankingManager::IsReward));
     EXPECT_FALSE(ask(&RankingManager::ReceiveReward));
+}
+
+// The previous season's list, its rewards and the close time, against a client writing them itself.
+TYPED_TEST(RankingManagerTest, ThePreviousSeasonAndTheCloseTimeChangeOnlyByTheirRules) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    const long long now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::string previous = RankingManager::ScoreDataBackupPath;
+    const std::string close = RankingManager::ScoreDataClosePath;
+    const Json lastSeason = Json::array({stored("a", 100), stored("me", 90), stored("c", 80)});
+    const Json thisSeason = Json::array({stored("me", 70), stored("c", 60)});
+    const long long open = now + 86400000LL;  // the season closes tomorrow
+    struct Case {
+        const char* what;
+        std::string path;
+        Json value;
+        std::string presenting;  // a player whose secret is presented; "copied:" + player presents that id
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"a forged first place", previous + "/0", stored("forger", 999999), "forger", false},
+        {"a forged first place under its owner's copied id", previous + "/0/s", 999999, "copied:a", false},
+        {"a forged previous list", previous, Json::array({stored("forger", 999999)}), "forger", false},
+        {"another's reward flag", previous + "/0/r", true, "forger", false},
+        {"another's reward flag under the copied id", previous + "/0/r", true, "copied:a", false},
+        {"the own reward flag", previous + "/1/r", true, "me", true},
+        {"the own reward flag taken back", previous + "/1/r", false, "me", false},
+        {"the own place raised", previous + "/1/s", 101, "me", false},
+        {"the close time moved on", close, open + 86400000LL, "me", false},
+        {"the close time moved back", close, open - 3600000LL, "me", false},
+        {"a rollover before the season closed", RankingManager::ScoreDataRoot,
+         Json{{"close", open + 7 * 86400000LL}, {"scores", nullptr}, {"backup", {{"scores", thisSeason}}}}, "me", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->freshStore("season" + std::to_string(++n));
+        this->seed(previous, lastSeason);
+        this->seed(RankingManager::ScoreDataPath, thisSeason);
+        this->seed(close, open);
+        this->start();
+        const std::string secret = c.presenting.rfind("copied:", 0) == 0
+                                       ? RankingManager::entryId(c.presenting.substr(7))
+                                       : RankingManager::ownerSecret(c.presenting);
+        CloudDbResult seen;
+        bool done = false;
+        this->m_db->setValue(c.path, c.value, [&](const CloudDbResult& r) {
+            seen = r;
+            done = true;
+        }, secret);
+        pump(*this->m_db, [&] { return done; });
+        EXPECT_EQ(seen.ok(), c.allowed) << seen.error;
+        if (!c.allowed) {
+            EXPECT_NE(seen.error.find("permission denied"), std::string::npos) << seen.error;
+            EXPECT_EQ(this->read(previous), lastSeason);
+            EXPECT_EQ(this->read(close), open);
+        }
+    }
+}
+
+// The season's server side rolls over once the close time has passed: the list moves to the previous
+// season whole, the new one starts empty and closes later. Nothing else passes for a rollover.
+TYPED_TEST(RankingManagerTest, ARolloverMovesTheListOnlyOnceTheSeasonHasClosed) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    const long long now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const Json lastSeason = Json::array({stored("a", 100)});
+    const Json thisSeason = Json::array({stored("me", 70), stored("c", 60)});
+    const long long closed = now - 1000;
+    const long long next = now + 7 * 86400000LL;
+    auto arena = [](long long closeAt, Json scores, Json backup) {
+        return Json{{"close", closeAt}, {"scores", std::move(scores)}, {"backup", {{"scores", std::move(backup)}}}};
+    };
+    struct Case {
+        const char* what;
+        Json value;
+        bool allowed;
+    };
+    Json forgedTop = thisSeason;
+    forgedTop[0]["s"] = 999999;
+    const std::vector<Case> cases = {
+        {"the rollover", arena(next, nullptr, thisSeason), true},
+        {"a rollover with a forged first place", arena(next, nullptr, forgedTop), false},
+        {"a rollover keeping the list", arena(next, thisSeason, thisSeason), false},
+        {"a rollover to a time gone by", arena(now - 500, nullptr, thisSeason), false},
+        {"a rollover that keeps the old list", arena(next, nullptr, lastSeason), false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->freshStore("rollover" + std::to_string(++n));
+        this->seed(RankingManager::ScoreDataBackupPath, lastSeason);
+        this->seed(RankingManager::ScoreDataPath, thisSeason);
+        this->seed(RankingManager::ScoreDataClosePath, closed);
+        this->start();
+        CloudDbResult seen;
+        bool done = false;
+        this->m_db->runTransaction(RankingManager::ScoreDataRoot, [&c](Json& v) {
+            v = c.value;
+            return Engine::eCloudDbTransaction::Commit;
+        }, [&](const CloudDbResult& r) {
+            seen = r;
+            done = true;
+        });
+        pump(*this->m_db, [&] { return done; });
+        EXPECT_EQ(seen.ok(), c.allowed) << seen.error;
+        if (c.allowed) {
+            EXPECT_EQ(this->read(RankingManager::ScoreDataBackupPath), thisSeason);
+            EXPECT_TRUE(this->read(RankingManager::ScoreDataPath).is_null());
+            EXPECT_EQ(this->read(RankingManager::ScoreDataClosePath), next);
+        } else {
+            EXPECT_EQ(this->read(RankingManager::ScoreDataBackupPath), lastSeason);
+            EXPECT_EQ(this->read(RankingManager::ScoreDataClosePath), closed);
+        }
+    }
 }
 
 TYPED_TEST(RankingManagerTest, WrongShapedEntriesFailTheReadAndTheListIsKept) {
