@@ -9,6 +9,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Net/CloudDatabase.h"
+#include "Engine/Net/SqliteCloudDbBackend.h"
 #include "Engine/Time/DeviceClock.h"
 #include "Kesh/Ranking/RankingManager.h"
 #include "tests/support/CloudStores.h"
@@ -575,6 +576,48 @@ TYPED_TEST(RankingManagerTest, ARolloverMovesTheListOnlyOnceTheSeasonHasClosed) 
             EXPECT_EQ(this->read(RankingManager::ScoreDataClosePath), closed);
         }
     }
+}
+
+// A rule planted in the store in place of the game's (here one that lets the list grow to 31): on a Redis
+// server the game's client then writes nothing at all; the embedded file takes the game's own back.
+TYPED_TEST(RankingManagerTest, APlantedRuleNeverLetsAThirtyFirstEntryIn) {
+    const Json list = fullList(30);
+    this->seed(RankingManager::ScoreDataPath, list);
+    auto planted = this->m_settings;
+    ASSERT_EQ(planted.m_rules.size(), 1u);
+    planted.m_rules[0].maxEntries = 31;
+    std::string error;
+    if (this->m_settings.isRedis()) {
+        ASSERT_TRUE(TestSupport::installRules(planted, error)) << error;
+    } else {
+        Engine::SqliteCloudDbBackend file(this->m_settings.m_sqliteFile, 5.0);
+        ASSERT_TRUE(file.installRules(planted.m_rules, error)) << error;
+    }
+    this->m_db = std::make_shared<CloudDatabase>(this->m_settings);  // the game's client, rules as shipped
+    auto* manager = Engine::Object::create("Ranking")->addComponent<RankingManager>();
+    manager->setDatabase(this->m_db);
+    std::optional<bool> signedIn;
+    manager->Init([&](bool ok) { signedIn = ok; });
+    pump(*this->m_db, [&] { return signedIn.has_value(); });
+    ASSERT_TRUE(signedIn.value_or(false));
+
+    CloudDbResult appended;
+    bool done = false;
+    this->m_db->runTransaction(RankingManager::ScoreDataPath, [](Json& v) {
+        v.push_back(stored("forger", 999999));
+        return Engine::eCloudDbTransaction::Commit;
+    }, [&](const CloudDbResult& r) {
+        appended = r;
+        done = true;
+    }, RankingManager::ownerSecret("forger"));
+    pump(*this->m_db, [&] { return done; });
+    EXPECT_EQ(appended.status, Engine::eCloudDbStatus::Failed);
+    EXPECT_NE(appended.error.find("permission denied"), std::string::npos) << appended.error;
+    EXPECT_EQ(this->read(RankingManager::ScoreDataPath), list);
+    // The game's own entry: refused outright under rules that are not the game's, let through where the
+    // game's rules are back in force.
+    EXPECT_EQ(this->setScore(manager, "newcomer", 500), !this->m_settings.isRedis());
+    EXPECT_EQ(this->read(RankingManager::ScoreDataPath).size(), 30u);
 }
 
 TYPED_TEST(RankingManagerTest, WrongShapedEntriesFailTheReadAndTheListIsKept) {
