@@ -42,8 +42,9 @@ CloudDatabase::CloudDatabase(CloudDatabaseSettings settings) : m_settings(std::m
         backend = std::make_unique<RedisCloudDbBackend>(m_settings.m_backend, m_settings.m_keyPrefix, m_settings.m_timeoutSeconds);
     else
         backend = std::make_unique<SqliteCloudDbBackend>(inDataFolder(m_settings.m_sqliteFile), m_settings.m_timeoutSeconds);
+    backend->setOperator(m_settings.m_operator);
     m_worker = std::make_unique<CloudDatabaseWorker>(std::move(backend), inDataFolder(m_settings.m_cacheFile),
-                                                     m_settings.m_rules);
+                                                     m_settings.m_rules, !m_settings.isRedis());
 }
 
 CloudDatabase::~CloudDatabase() { shutdown(); }

@@ -71,7 +71,8 @@ public:
 
     // The value at `path` (null when nothing is there).
     CloudDbOperationRef getValue(const std::string& path, CloudDbCompletion completion);
-    // Replaces the value at `path` (null removes it). `writer` is whom the rules see writing.
+    // Replaces the value at `path` (null removes it). `writer` is the writer's secret: the store's rules see
+    // its digest (CloudDbRules::ownerId) as the one writing, never the secret itself.
     CloudDbOperationRef setValue(const std::string& path, nlohmann::json value, CloudDbCompletion completion,
                                  std::string writer = {});
     // Runs `function` on the newest value at `path` and stores what it leaves, as one step for every

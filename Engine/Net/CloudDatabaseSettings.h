@@ -21,8 +21,13 @@ struct CloudDatabaseSettings {
     double m_timeoutSeconds = 5.0;
     // The local copy kept while persistence is on; a relative name is inside the data folder.
     std::string m_cacheFile = "clouddb-cache.json";
-    // Rules the store checks on every write; installed into a store that has none for their path.
+    // Rules the store checks on every write. The embedded file takes them on opening; a Redis server gets
+    // them only from the operator (`tidecrest-data cloud-rules --install`), and a client writes there only
+    // while the server holds exactly these.
     std::vector<CloudDbListRule> m_rules;
+    // The operator's tools (and tests standing in for the season's server side): writes are not held to the
+    // rules and rules are neither installed nor checked. Never read from the settings file.
+    bool m_operator = false;
 
     static CloudDatabaseSettings load();
     static CloudDatabaseSettings fromJson(const nlohmann::json& json);

@@ -1,5 +1,6 @@
 #include "Engine/Net/CloudDatabaseWorker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,11 @@ std::vector<CloudDbOperationRef> g_finished;
 }  // namespace
 
 CloudDatabaseWorker::CloudDatabaseWorker(std::unique_ptr<CloudDbBackend> backend, std::string cachePath,
-                                         std::vector<CloudDbListRule> rules)
-    : m_backend(std::move(backend)), m_cachePath(std::move(cachePath)), m_rules(std::move(rules)) {
+                                         std::vector<CloudDbListRule> rules, bool installRules)
+    : m_backend(std::move(backend)), m_cachePath(std::move(cachePath)), m_rules(std::move(rules)),
+      m_installRules(installRules) {
+    std::sort(m_rules.begin(), m_rules.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    m_backend->expectRules(m_rules);
     m_thread = std::thread([this] { loop(); });
 }
 
@@ -119,10 +123,22 @@ void CloudDatabaseWorker::loop() {
 
 bool CloudDatabaseWorker::openStore(std::string& error) {
     if (!m_backend->open(error)) return false;
-    if (!m_rulesInstalled && !m_rules.empty()) {
-        if (!m_backend->installRules(m_rules, error)) return false;
+    if (m_rulesInstalled || m_backend->isOperator()) return true;
+    if (!m_installRules) {
+        std::vector<CloudDbListRule> stored;
+        std::string why;
+        if (!m_backend->readRules(stored, why))
+            Log::error("cloud database: the store's rules cannot be read (" + why + "); writes are refused");
+        else if (stored != m_rules)
+            Log::error(stored.empty() ? "cloud database: the store holds no rules; writes are refused until the operator installs them"
+                                      : "cloud database: the store holds rules other than this game's; writes are refused");
         m_rulesInstalled = true;
+        return true;
     }
+    if (!m_rules.empty()) {
+        if (!m_backend->installRules(m_rules, error)) return false;
+    }
+    m_rulesInstalled = true;
     return true;
 }
 

@@ -24,8 +24,10 @@ public:
     using Work = std::function<CloudDbResult(CloudDbOperation&)>;
 
     // Starts the thread.
+    // `installRules`: the store takes this client's rules on opening (the embedded file); otherwise the
+    // client only checks that the store holds them (a shared server, where the operator installs them).
     CloudDatabaseWorker(std::unique_ptr<CloudDbBackend> backend, std::string cachePath,
-                        std::vector<CloudDbListRule> rules);
+                        std::vector<CloudDbListRule> rules, bool installRules);
     ~CloudDatabaseWorker();  // what is still queued answers cancelled
     CloudDatabaseWorker(const CloudDatabaseWorker&) = delete;
     CloudDatabaseWorker& operator=(const CloudDatabaseWorker&) = delete;
@@ -46,7 +48,8 @@ public:
 
     // Worker thread only, from inside a request's work.
     CloudDbBackend& backend() { return *m_backend; }
-    // Opens the store and installs the rules once.
+    // Opens the store and installs the rules once (or, on a shared server, checks them once and logs it
+    // when they are not this client's: its writes are then refused).
     bool openStore(std::string& error);
     void remember(const std::string& path, const nlohmann::json& value);
     bool recall(const std::string& path, nlohmann::json& out);
@@ -64,6 +67,7 @@ private:
     std::vector<CloudDbListRule> m_rules;
     std::atomic<bool> m_persistence{true};
     std::atomic<bool> m_started{false};
+    bool m_installRules = true;
     bool m_rulesInstalled = false;  // worker only
     bool m_cacheLoaded = false;     // worker only
     std::map<std::string, nlohmann::json> m_cache;  // worker only

@@ -38,8 +38,16 @@ public:
     // Opens the store (again, after a lost connection). False with a reason.
     virtual bool open(std::string& error) = 0;
     virtual bool isOpen() const = 0;
-    // Installs the rules the store checks on every write; a rule already stored for a path stays.
+    // Makes `rules` the rules the store checks on every write, in place of whatever it held.
     virtual bool installRules(const std::vector<CloudDbListRule>& rules, std::string& error) = 0;
+    // The rules the store holds, by path.
+    virtual bool readRules(std::vector<CloudDbListRule>& out, std::string& error) = 0;
+    // The rules this client knows as the store's own: writes are refused, by the store's own check where it
+    // can make one, unless the store holds exactly these.
+    virtual void expectRules(const std::vector<CloudDbListRule>& rules) { m_expectedRules = rules; }
+    // The operator's tools: writes are not held to the rules (they write the store directly anyway).
+    void setOperator(bool on) { m_operator = on; }
+    bool isOperator() const { return m_operator; }
 
     virtual CloudDbResult read(const std::string& path) = 0;
     // Replaces what is at `path` with `value` (null removes it).
@@ -49,6 +57,10 @@ public:
                                       const std::string& writer, const std::atomic<bool>& cancel) = 0;
     // The store's clock in milliseconds since 1970 UTC.
     virtual CloudDbResult serverTime() = 0;
+
+protected:
+    std::vector<CloudDbListRule> m_expectedRules;
+    bool m_operator = false;
 };
 
 }  // namespace Engine

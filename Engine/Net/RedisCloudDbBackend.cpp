@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
+#include <map>
 
 #include <hiredis/hiredis.h>
 #include <openssl/sha.h>
@@ -104,6 +106,71 @@ local function check(max, ownerKey, scoreKey, before, after, writer)
   if incoming < replaced then return 'a lower score may not replace an entry' end
   return nil
 end
+local function below(ls, key)
+  local out = {}
+  for p, v in pairs(ls) do
+    if p ~= key and atOrBelow(p, key) then out[string.sub(p, #key + 2)] = v end
+  end
+  return out
+end
+local function sameLeaves(a, b)
+  for k, v in pairs(a) do if b[k] ~= v then return false end end
+  for k, v in pairs(b) do if a[k] ~= v then return false end end
+  return true
+end
+local function closeTime(ls, key)
+  local v = ls[key]
+  if v == nil or not string.match(v, '^%-?%d+$') then return nil end
+  return tonumber(v)
+end
+local function onlyAFlagSet(before, after, flagKey)
+  local entry = ''
+  local keys = {}
+  for k, _ in pairs(before) do keys[k] = true end
+  for k, _ in pairs(after) do keys[k] = true end
+  for k, _ in pairs(keys) do
+    local b, a = before[k], after[k]
+    if not (b ~= nil and a ~= nil and b == a) then
+      local slash = string.find(k, '/', 1, true)
+      if entry ~= '' or not slash or string.sub(k, slash + 1) ~= flagKey then return false end
+      if a ~= 'true' then return false end
+      if b ~= nil and b ~= 'false' then return false end
+      entry = string.sub(k, 1, slash - 1)
+    end
+  end
+  if entry == '' then return true, '' end
+  for k, _ in pairs(before) do
+    if string.sub(k, 1, #entry + 1) == entry .. '/' and k ~= entry .. '/' .. flagKey then return true, entry end
+  end
+  return false
+end
+local function checkSeason(max, ownerKey, scoreKey, season, before, after, writer, now)
+  local curB, curA = below(before, season[2]), below(after, season[2])
+  local prevB, prevA = below(before, season[3]), below(after, season[3])
+  local closeMoved = before[season[1]] ~= after[season[1]] or next(below(before, season[1])) ~= nil or
+                     next(below(after, season[1])) ~= nil
+  local flagOnly, flagged = onlyAFlagSet(prevB, prevA, season[4])
+  if closeMoved or not flagOnly then
+    if not sameLeaves(prevA, curB) then
+      return "the previous season's list is only the current one, moved there when the season closes"
+    end
+    if next(curA) ~= nil then return 'a new season starts with an empty list' end
+    local closeA = closeTime(after, season[1])
+    if closeA == nil or closeA <= now then return 'the close time moves only forward, to a time still to come' end
+    local closeB = closeTime(before, season[1])
+    if closeB ~= nil and now < closeB then return 'the season has not closed yet' end
+    if closeB ~= nil and closeA <= closeB then return 'the close time moves only forward' end
+    return nil
+  end
+  if flagged ~= '' then
+    if not sameLeaves(curB, curA) then return 'one change at a time' end
+    if writer == '' or prevB[flagged .. '/' .. ownerKey] ~= writer then
+      return 'a reward is marked taken only by its owner'
+    end
+    return nil
+  end
+  return check(max, ownerKey, scoreKey, curB, curA, writer)
+end
 local function afterWrite(rulePath, beforeRule, writePath, written)
   local result = {}
   if atOrBelow(rulePath, writePath) then
@@ -126,8 +193,10 @@ local function afterWrite(rulePath, beforeRule, writePath, written)
   return result
 end
 
-local path, mode, writer = ARGV[1], ARGV[2], ARGV[3]
-local i = 4
+local path, mode, writer, expectedRules = ARGV[1], ARGV[2], '', ARGV[4]
+-- The writer is known by the digest of the secret it presents, never by a name it gives.
+if ARGV[3] ~= '' then writer = '"' .. redis.sha1hex(ARGV[3]) .. '"' end
+local i = 5
 local expected = {}
 local count = tonumber(ARGV[i]); i = i + 1
 for _ = 1, count do expected[ARGV[i]] = ARGV[i + 1]; i = i + 2 end
@@ -145,18 +214,35 @@ local current = leaves(path)
 if mode == 'cas' and not same(current, expected) then
   if next(current) ~= nil or next(expected) ~= nil then return flat(current, {'conflict'}) end
 end
-local rules = redis.call('HGETALL', RULES)
+local rules = {}
+if expectedRules ~= '-' then rules = redis.call('HGETALL', RULES) end
+if expectedRules ~= '-' then
+  -- Only the rules this client was made for: none, or others planted in their place, refuse every write.
+  local paths, byPath = {}, {}
+  for r = 1, #rules, 2 do paths[#paths + 1] = rules[r]; byPath[rules[r]] = rules[r + 1] end
+  table.sort(paths)
+  local text = ''
+  for _, p in ipairs(paths) do text = text .. p .. '\t' .. byPath[p] .. '\n' end
+  if redis.sha1hex(text) ~= expectedRules then
+    return {'refused', 'permission denied: the store does not hold the rules of this game'}
+  end
+end
 for r = 1, #rules, 2 do
   local rulePath = rules[r]
   if atOrBelow(rulePath, path) or atOrBelow(path, rulePath) then
-    local rule = rules[r + 1]
-    local a = string.find(rule, '\t', 1, true)
-    local b = a and string.find(rule, '\t', a + 1, true)
-    if not b then return {'refused', 'the rule of ' .. rulePath .. ' is damaged'} end
-    local max = tonumber(string.sub(rule, 1, a - 1)) or 0
+    local fields = {}
+    for f in string.gmatch(rules[r + 1] .. '\t', '([^\t]*)\t') do fields[#fields + 1] = f end
+    if #fields ~= 3 and #fields ~= 7 then return {'refused', 'the rule of ' .. rulePath .. ' is damaged'} end
+    local max = tonumber(fields[1]) or 0
     local before = leaves(rulePath)
-    local why = check(max, string.sub(rule, a + 1, b - 1), string.sub(rule, b + 1), before,
-                      afterWrite(rulePath, before, path, written), writer)
+    local after = afterWrite(rulePath, before, path, written)
+    local why
+    if #fields == 7 then
+      why = checkSeason(max, fields[2], fields[3], {fields[4], fields[5], fields[6], fields[7]}, before, after, writer,
+                        tonumber(now))
+    else
+      why = check(max, fields[2], fields[3], before, after, writer)
+    end
     if why then return {'refused', 'permission denied at ' .. rulePath .. ': ' .. why} end
   end
 end
@@ -207,6 +293,22 @@ const std::string& readSha() {
 const std::string& commitSha() {
     static const std::string s = sha1Hex(commitScript());
     return s;
+}
+
+// A rule as the store keeps it under its path.
+std::string ruleText(const CloudDbListRule& rule) {
+    std::string text = std::to_string(rule.maxEntries) + "\t" + rule.ownerKey + "\t" + rule.scoreKey;
+    if (rule.isSeason()) text += "\t" + rule.seasonText();
+    return text;
+}
+
+// What the commit script compares the stored rules with: the digest of them all, in path order.
+std::string rulesDigest(const std::vector<CloudDbListRule>& rules) {
+    std::map<std::string, std::string> byPath;
+    for (const auto& rule : rules) byPath[rule.path] = ruleText(rule);
+    std::string text;
+    for (const auto& [path, rule] : byPath) text += path + "\t" + rule + "\n";
+    return sha1Hex(text);
 }
 
 struct Reply {
@@ -331,12 +433,54 @@ redisReply* RedisCloudDbBackend::script(const std::string& source, const std::st
 }
 
 bool RedisCloudDbBackend::installRules(const std::vector<CloudDbListRule>& rules, std::string& error) {
+    // One step: the rules are replaced whole, so no write ever meets half of them.
+    std::vector<std::string> call{"EVAL",
+                                  "redis.call('DEL', KEYS[1]) for i = 1, #ARGV, 2 do redis.call('HSET', KEYS[1], ARGV[i], ARGV[i + 1]) end return 1",
+                                  "1", m_prefix + ":rules"};
     for (const auto& rule : rules) {
-        Reply r{command({"HSETNX", m_prefix + ":rules", rule.path,
-                         std::to_string(rule.maxEntries) + "\t" + rule.ownerKey + "\t" + rule.scoreKey},
-                        error)};
-        if (!r.r || r.r->type == REDIS_REPLY_ERROR) return false;
+        if (rule.path.find('\t') != std::string::npos) {
+            error = "a rule's path may not hold a tab";
+            return false;
+        }
+        call.push_back(rule.path);
+        call.push_back(ruleText(rule));
     }
+    Reply r{command(call, error)};
+    return r.r && r.r->type != REDIS_REPLY_ERROR;
+}
+
+bool RedisCloudDbBackend::readRules(std::vector<CloudDbListRule>& out, std::string& error) {
+    out.clear();
+    Reply r{command({"HGETALL", m_prefix + ":rules"}, error)};
+    if (!r.r || r.r->type == REDIS_REPLY_ERROR) return false;
+    if (r.r->type != REDIS_REPLY_ARRAY || r.r->elements % 2 != 0) {
+        error = "redis: unexpected answer to HGETALL";
+        return false;
+    }
+    for (size_t i = 0; i + 1 < r.r->elements; i += 2) {
+        CloudDbListRule rule;
+        rule.path = text(r.r->element[i]);
+        const std::string stored = text(r.r->element[i + 1]);
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t tab; (tab = stored.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.push_back(stored.substr(start, tab - start));
+        fields.push_back(stored.substr(start));
+        int max = 0;
+        const bool number = !fields.empty() &&
+                            std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), max).ec == std::errc();
+        std::string season;
+        if (fields.size() == 7) season = fields[3] + "\t" + fields[4] + "\t" + fields[5] + "\t" + fields[6];
+        if ((fields.size() != 3 && fields.size() != 7) || !number || max < 1 || !rule.setSeasonText(season)) {
+            error = "the rule of " + rule.path + " is damaged";
+            return false;
+        }
+        rule.maxEntries = max;
+        rule.ownerKey = fields[1];
+        rule.scoreKey = fields[2];
+        out.push_back(rule);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     return true;
 }
 
@@ -349,7 +493,8 @@ bool RedisCloudDbBackend::readLeaves(const std::string& path, CloudDbLeaves& out
 RedisCloudDbBackend::eCommit RedisCloudDbBackend::commit(const std::string& path, const CloudDbLeaves* expected,
                                                          const CloudDbLeaves& leaves, const std::string& writer,
                                                          CloudDbLeaves& written, std::string& error) {
-    std::vector<std::string> args{path, expected ? "cas" : "set", writer.empty() ? std::string() : nlohmann::json(writer).dump()};
+    std::vector<std::string> args{path, expected ? "cas" : "set", writer,
+                                  m_operator ? std::string("-") : rulesDigest(m_expectedRules)};
     args.push_back(std::to_string(expected ? expected->size() : 0));
     if (expected)
         for (const auto& [k, v] : *expected) {

@@ -22,7 +22,9 @@ public:
 
     bool open(std::string& error) override;
     bool isOpen() const override { return m_context != nullptr; }
+    // The operator's command: the client never installs rules on a shared server.
     bool installRules(const std::vector<CloudDbListRule>& rules, std::string& error) override;
+    bool readRules(std::vector<CloudDbListRule>& out, std::string& error) override;
     CloudDbResult read(const std::string& path) override;
     CloudDbResult write(const std::string& path, const nlohmann::json& value, const std::string& writer) override;
     CloudDbResult transaction(const std::string& path, const CloudDbTransactionFunction& function,

@@ -76,8 +76,21 @@ bool SqliteCloudDbBackend::open(std::string& error) {
     if (!exec("PRAGMA journal_mode=WAL", error) || !exec("PRAGMA synchronous=NORMAL", error) ||
         !exec("CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
               "CREATE TABLE IF NOT EXISTS rules(path TEXT PRIMARY KEY, maxEntries INTEGER NOT NULL,"
-              " ownerKey TEXT NOT NULL, scoreKey TEXT NOT NULL) WITHOUT ROWID",
+              " ownerKey TEXT NOT NULL, scoreKey TEXT NOT NULL, season TEXT NOT NULL DEFAULT '') WITHOUT ROWID",
               error)) {
+        error = m_file + ": " + error;
+        close();
+        return false;
+    }
+    // A file made before season rules lacks their column.
+    bool hasSeason = false;
+    {
+        Statement s;
+        sqlite3_prepare_v2(m_db, "PRAGMA table_info(rules)", -1, &s.stmt, nullptr);
+        while (sqlite3_step(s.stmt) == SQLITE_ROW)
+            if (columnText(s.stmt, 1) == "season") hasSeason = true;
+    }
+    if (!hasSeason && !exec("ALTER TABLE rules ADD COLUMN season TEXT NOT NULL DEFAULT ''", error)) {
         error = m_file + ": " + error;
         close();
         return false;
@@ -89,14 +102,17 @@ bool SqliteCloudDbBackend::installRules(const std::vector<CloudDbListRule>& rule
     if (!open(error)) return false;
     if (!exec("BEGIN IMMEDIATE", error)) return false;
     WriteScope scope{m_db};
+    // The game's own rules, never one planted in the file before them.
+    if (!exec("DELETE FROM rules", error)) return false;
     for (const auto& rule : rules) {
         Statement s;
-        sqlite3_prepare_v2(m_db, "INSERT OR IGNORE INTO rules(path, maxEntries, ownerKey, scoreKey) VALUES(?1, ?2, ?3, ?4)",
+        sqlite3_prepare_v2(m_db, "INSERT INTO rules(path, maxEntries, ownerKey, scoreKey, season) VALUES(?1, ?2, ?3, ?4, ?5)",
                            -1, &s.stmt, nullptr);
         bindText(s.stmt, 1, rule.path);
         sqlite3_bind_int(s.stmt, 2, rule.maxEntries);
         bindText(s.stmt, 3, rule.ownerKey);
         bindText(s.stmt, 4, rule.scoreKey);
+        bindText(s.stmt, 5, rule.seasonText());
         if (sqlite3_step(s.stmt) != SQLITE_DONE) {
             error = sqlite3_errmsg(m_db);
             return false;
@@ -104,6 +120,31 @@ bool SqliteCloudDbBackend::installRules(const std::vector<CloudDbListRule>& rule
     }
     if (!exec("COMMIT", error)) return false;
     scope.done = true;
+    return true;
+}
+
+bool SqliteCloudDbBackend::readRules(std::vector<CloudDbListRule>& out, std::string& error) {
+    out.clear();
+    if (!open(error)) return false;
+    Statement s;
+    if (sqlite3_prepare_v2(m_db, "SELECT path, maxEntries, ownerKey, scoreKey, season FROM rules ORDER BY path", -1,
+                           &s.stmt, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(m_db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        CloudDbListRule rule{columnText(s.stmt, 0), sqlite3_column_int(s.stmt, 1), columnText(s.stmt, 2), columnText(s.stmt, 3)};
+        if (!rule.setSeasonText(columnText(s.stmt, 4)) || rule.maxEntries < 1) {
+            error = "the rule of " + rule.path + " is damaged";
+            return false;
+        }
+        out.push_back(rule);
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(m_db);
+        return false;
+    }
     return true;
 }
 
@@ -135,19 +176,21 @@ bool SqliteCloudDbBackend::readLeaves(const std::string& path, CloudDbLeaves& ou
 
 bool SqliteCloudDbBackend::replace(const std::string& path, CloudDbLeaves leaves, const std::string& writer,
                                    std::string& error) {
-    CloudDbTree::resolveTimestamps(leaves, clockMs());
+    const long long now = clockMs();
+    CloudDbTree::resolveTimestamps(leaves, now);
     std::vector<CloudDbListRule> rules;
-    {
-        Statement s;
-        sqlite3_prepare_v2(m_db, "SELECT path, maxEntries, ownerKey, scoreKey FROM rules", -1, &s.stmt, nullptr);
-        while (sqlite3_step(s.stmt) == SQLITE_ROW)
-            rules.push_back({columnText(s.stmt, 0), sqlite3_column_int(s.stmt, 1), columnText(s.stmt, 2), columnText(s.stmt, 3)});
+    if (!m_operator) {
+        if (!readRules(rules, error)) {
+            error = "permission denied: " + error;
+            return false;
+        }
     }
     for (const auto& rule : rules) {
         if (!CloudDbRules::touches(rule.path, path)) continue;
         CloudDbLeaves before;
         if (!readLeaves(rule.path, before, error)) return false;
-        const std::string why = CloudDbRules::check(rule, before, CloudDbRules::afterWrite(rule.path, before, path, leaves), writer);
+        const std::string why =
+            CloudDbRules::checkRule(rule, before, CloudDbRules::afterWrite(rule.path, before, path, leaves), writer, now);
         if (!why.empty()) {
             error = "permission denied at " + rule.path + ": " + why;
             return false;

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <system_error>
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include "Corvex/Debug/Console.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Net/CloudDbRules.h"
 #include "Engine/Net/CloudDbTree.h"
 #include "Engine/Time/DeviceClock.h"
 
@@ -65,6 +73,81 @@ void sortScores(std::vector<RankingManager::UserScore>& scores) {
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) {
         return RankingManager::CompareRanking(a, b) < 0;
     });
+}
+
+std::string toHex(const unsigned char* bytes, size_t size) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < size; ++i) {
+        out.push_back(hex[bytes[i] >> 4]);
+        out.push_back(hex[bytes[i] & 15]);
+    }
+    return out;
+}
+
+constexpr size_t kOwnerKeyBytes = 32;
+
+bool isOwnerKey(const std::string& text) {
+    return text.size() == kOwnerKeyBytes * 2 &&
+           text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The owner key of the data folder, read or made once per folder. Its text is never logged.
+std::string ownerKey() {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> keys;  // file -> key
+    const std::string file = Engine::Paths::combine(Engine::Paths::dataDir(), RankingManager::OwnerKeyFile);
+    std::lock_guard lock(mutex);
+    if (auto it = keys.find(file); it != keys.end()) return it->second;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::string text;
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::getline(in, text);
+        }
+        if (isOwnerKey(text)) return keys[file] = text;
+        // A damaged key cannot own anything; it is kept aside and a new one made.
+        Corvex::Console::error("RankingManager: the owner key " + file + " is damaged; it is set aside and a new one is made");
+        std::filesystem::rename(file, file + ".damaged", ec);
+    }
+    unsigned char bytes[kOwnerKeyBytes];
+    if (RAND_bytes(bytes, static_cast<int>(sizeof bytes)) != 1) {
+        Corvex::Console::error("RankingManager: no random bytes for an owner key");
+        return {};
+    }
+    const std::string key = toHex(bytes, sizeof bytes);
+    const auto parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // Made aside and linked into place, which never replaces a key: when two processes make one at once,
+    // both keep the one that got there first.
+    const std::string temp = file + ".tmp" + toHex(bytes, 4);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << key << '\n';
+        out.flush();
+        if (!out) {
+            Corvex::Console::error("RankingManager: cannot write the owner key " + temp);
+            std::filesystem::remove(temp, ec);
+            return {};
+        }
+    }
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+    std::filesystem::create_hard_link(temp, file, ec);
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    if (ec) {
+        std::string text;
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::getline(in, text);
+        }
+        if (isOwnerKey(text)) return keys[file] = text;
+        Corvex::Console::error("RankingManager: cannot keep the owner key " + file + ": " + ec.message());
+        return {};
+    }
+    return keys[file] = key;
 }
 
 void logNotInitialised() { Corvex::Console::error("RankingManager: the database is not initialised"); }
@@ -206,18 +289,19 @@ RankingManager* RankingManager::instance() {
     return MonoSingleton::instance();
 }
 
-std::string RankingManager::entryId(const std::string& userId) {
-    const std::string text = "tidecrest-ranking:" + userId;
+std::string RankingManager::ownerSecret(const std::string& userId) {
+    if (userId.empty()) return {};
+    const std::string key = ownerKey();
+    if (key.empty()) return {};
+    const std::string text = "tidecrest-ranking:" + key + ":" + userId;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
+    return toHex(digest, length);
+}
+
+std::string RankingManager::entryId(const std::string& userId) {
+    return Engine::CloudDbRules::ownerId(ownerSecret(userId));
 }
 
 void RankingManager::setDatabase(std::shared_ptr<Engine::CloudDatabase> database) {
@@ -325,7 +409,13 @@ void RankingManager::SetScore(const UserScore& score, BoolCallback callback) {
         if (callback) callback(false);
         return;
     }
-    const std::string writer = entryId(score.id);
+    const std::string secret = ownerSecret(score.id);
+    if (secret.empty()) {
+        Corvex::Console::error("RankingManager: SetScore: no owner key, so the score cannot be entered");
+        if (callback) callback(false);
+        return;
+    }
+    const std::string writer = Engine::CloudDbRules::ownerId(secret);
     auto isGreaterFail = std::make_shared<std::atomic<bool>>(false);
     auto damage = std::make_shared<std::string>();
     m_dbref.child(ScoreDataPath).runTransaction(
@@ -350,7 +440,7 @@ void RankingManager::SetScore(const UserScore& score, BoolCallback callback) {
             const bool changed = r.ok() && !isGreaterFail->load();
             if (callback) callback(changed);
         },
-        writer);
+        secret);
 }
 
 void RankingManager::GetScoreAll(ScoresCallback callback) {
@@ -446,9 +536,10 @@ void RankingManager::ReceiveReward(const std::string& uniqueId, BoolCallback cal
         if (callback) callback(false);
         return;
     }
-    const std::string own = entryId(uniqueId);
+    const std::string secret = ownerSecret(uniqueId);
+    const std::string own = Engine::CloudDbRules::ownerId(secret);
     Engine::CloudDbReference backup = m_dbref.child(ScoreDataBackupPath);
-    backup.queryEqual(Keys::Id, own, [callback, own, backup](const CloudDbResult& r) {
+    backup.queryEqual(Keys::Id, own, [callback, own, secret, backup](const CloudDbResult& r) {
         if (!r.ok()) {
             Corvex::Console::error("RankingManager: ReceiveReward: " + r.error);
             if (callback) callback(false);
@@ -464,7 +555,7 @@ void RankingManager::ReceiveReward(const std::string& uniqueId, BoolCallback cal
             backup.child(key).child(Keys::RewardReceive).setValue(true, [callback](const CloudDbResult& written) {
                 if (!written.ok()) Corvex::Console::error("RankingManager: ReceiveReward: " + written.error);
                 if (callback) callback(written.ok());
-            }, own);
+            }, secret);
             return;
         }
         if (callback) callback(false);

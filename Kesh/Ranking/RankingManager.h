@@ -3,8 +3,10 @@
 // scores (at most `MaxScores` entries, changed only by the transaction of SetScore), the previous season's
 // list and its rewards. Every answer arrives on the main thread; every callback may be empty.
 //
-// Entries name their player by `entryId(userId)`, a one-way hash of the player's id, never the id itself;
-// the store's rules let a writer change only its own entry (see Content/Settings/CloudDatabaseSettings.json).
+// Entries name their player by `entryId(userId)`: the digest of a secret only this device can make (from the
+// owner key in the data folder and the player's id). Writes present the secret; the store's rules compare its
+// digest with the entry, so reading a listed id is not enough to write as that player (see
+// Content/Settings/CloudDatabaseSettings.json). The secret and the key are never logged or shown.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,8 +63,14 @@ public:
     // The manager in the scene, or a new one (logged) kept across scene loads.
     static RankingManager* instance();
 
-    // The id an entry carries for a player: the SHA-256 of the player's id, in hex.
+    // The id an entry carries for a player of this device: the digest of `ownerSecret(userId)`; empty when
+    // the owner key cannot be had.
     static std::string entryId(const std::string& userId);
+    // What this device presents to write as the player: made from the owner key in the data folder (made on
+    // first use) and the id. Empty, with a logged error, when the key cannot be read or made.
+    static std::string ownerSecret(const std::string& userId);
+    // The owner key's file in the data folder.
+    static constexpr const char* OwnerKeyFile = "ranking-owner.key";
 
     void Init(BoolCallback callback);
     bool isInit() const { return m_initialize; }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "Engine/Net/RedisCloudDbBackend.h"
 #include "tests/support/RedisServer.h"
 
 namespace TestSupport {
@@ -23,7 +24,13 @@ bool RedisStore::prepare(Engine::CloudDatabaseSettings& settings, const std::str
     // Each test its own keys on the shared server.
     settings.m_keyPrefix = "test" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     settings.m_cacheFile = dir + "/cloud-cache.json";
-    return true;
+    return installRules(settings, error);
+}
+
+bool installRules(const Engine::CloudDatabaseSettings& settings, std::string& error) {
+    if (!settings.isRedis()) return true;
+    Engine::RedisCloudDbBackend store(settings.m_backend, settings.m_keyPrefix, settings.m_timeoutSeconds);
+    return store.installRules(settings.m_rules, error);
 }
 
 }  // namespace TestSupport

@@ -12,9 +12,14 @@ struct SqliteStore {
     static bool prepare(Engine::CloudDatabaseSettings& settings, const std::string& dir, std::string& error);
 };
 
+// Its rules (the settings' own at the time) are installed, as the operator would.
 struct RedisStore {
     static bool prepare(Engine::CloudDatabaseSettings& settings, const std::string& dir, std::string& error);
 };
+
+// What the operator does on a Redis server (tidecrest-data cloud-rules --install): puts the settings' rules
+// there. The embedded file takes its client's rules by itself, so nothing is done for it.
+bool installRules(const Engine::CloudDatabaseSettings& settings, std::string& error);
 
 // Names the typed cases after the store ("Sqlite", "Redis").
 struct CloudStoreNames {

@@ -52,6 +52,7 @@ protected:
         std::ifstream in(TestSupport::sourceDir() + "/Content/Settings/CloudDatabaseSettings.json");
         auto settings = Engine::CloudDatabaseSettings::fromJson(Json::parse(in));
         settings.m_rules.clear();
+        settings.m_operator = true;
         auto server = std::make_shared<Engine::CloudDatabase>(settings);
         bool ok = false, done = false;
         server->setValue(path, std::move(value), [&](const Engine::CloudDbResult& r) {

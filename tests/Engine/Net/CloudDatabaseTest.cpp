@@ -32,7 +32,8 @@ void await(CloudDatabase& db, const CloudDbOperationRef& op) {
 
 CloudDbListRule listRule(int max) { return {"game/list", max, "i", "s"}; }
 
-Json entry(const std::string& id, long long score) { return {{"i", id}, {"s", score}}; }
+// An entry owned by whoever presents the secret `owner`: it carries the secret's digest.
+Json entry(const std::string& owner, long long score) { return {{"i", CloudDbRules::ownerId(owner)}, {"s", score}}; }
 
 template <class Store>
 class CloudDatabaseTest : public TestSupport::EngineFixture {
@@ -53,6 +54,11 @@ protected:
     std::shared_ptr<CloudDatabase> open(std::vector<CloudDbListRule> rules = {}) {
         CloudDatabaseSettings settings = m_settings;
         settings.m_rules = std::move(rules);
+        // On Redis the operator installs a client's rules; the embedded file takes them from the client.
+        std::string error;
+        if (!settings.m_rules.empty()) {
+            EXPECT_TRUE(TestSupport::installRules(settings, error)) << error;
+        }
         auto db = std::make_shared<CloudDatabase>(settings);
         m_databases.push_back(db);
         return db;
@@ -172,7 +178,7 @@ TYPED_TEST(CloudDatabaseTest, EqualityQueriesAnswerTheMatchingChildrenByKey) {
     auto db = this->open();
     ASSERT_TRUE(this->set(*db, "game/list", Json::array({entry("a", 1), entry("b", 2), entry("a", 3)})).ok());
     CloudDbResult seen;
-    auto op = db->queryEqual("game/list", "i", "a", [&](const CloudDbResult& r) { seen = r; });
+    auto op = db->queryEqual("game/list", "i", CloudDbRules::ownerId("a"), [&](const CloudDbResult& r) { seen = r; });
     await(*db, op);
     ASSERT_TRUE(seen.ok());
     EXPECT_EQ(seen.value, Json({{"0", entry("a", 1)}, {"2", entry("a", 3)}}));
@@ -202,6 +208,9 @@ TYPED_TEST(CloudDatabaseTest, TheStoreRefusesWritesThatBreakTheListRules) {
         {"an entry that is not the lowest", "game/list/1", entry("d", 99), "d", false},
         {"an entry naming someone else", "game/list/1", entry("b", 99), "d", false},
         {"no writer", "game/list/1", entry("b", 99), "", false},
+        {"the owner id copied from the list", "game/list/1", entry("b", 99), CloudDbRules::ownerId("b"), false},
+        {"a copied owner id taking the lowest entry", "game/list/0",
+         Json{{"i", CloudDbRules::ownerId("a")}, {"s", 11}}, CloudDbRules::ownerId("a"), false},
         {"a fourth entry", "game/list", Json::array({entry("a", 10), entry("b", 20), entry("c", 30), entry("d", 40)}), "d", false},
         {"an entry removed", "game/list/2", nullptr, "c", false},
         {"the whole list rewritten", "game/list", Json::array({entry("d", 50), entry("d", 60), entry("d", 70)}), "d", false},

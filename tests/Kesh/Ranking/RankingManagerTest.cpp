@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Net/CloudDatabase.h"
+#include "Engine/Net/SqliteCloudDbBackend.h"
 #include "Engine/Time/DeviceClock.h"
 #include "Kesh/Ranking/RankingManager.h"
 #include "tests/support/CloudStores.h"
@@ -68,6 +71,7 @@ protected:
         if (!m_seed) {
             auto settings = m_settings;
             settings.m_rules.clear();
+            settings.m_operator = true;
             m_seed = std::make_shared<CloudDatabase>(settings);
         }
         bool ok = false, done = false;
@@ -97,6 +101,8 @@ protected:
     }
 
     RankingManager* start() {
+        std::string error;
+        EXPECT_TRUE(TestSupport::installRules(m_settings, error)) << error;
         m_db = std::make_shared<CloudDatabase>(m_settings);
         auto* object = Engine::Object::create("Ranking");
         auto* manager = object->addComponent<RankingManager>();
@@ -243,8 +249,67 @@ TYPED_TEST(RankingManagerTest, EntriesCarryAHashOfTheIdNotTheIdItself) {
     const std::string text = this->read(RankingManager::ScoreDataPath).dump();
     EXPECT_EQ(text.find(device), std::string::npos) << text;
     EXPECT_NE(text.find(RankingManager::entryId(device)), std::string::npos);
-    EXPECT_EQ(RankingManager::entryId(device).size(), 64u);
+    EXPECT_EQ(RankingManager::entryId(device).size(), 40u);
     EXPECT_NE(RankingManager::entryId(device), RankingManager::entryId(device + "0"));
+    // Neither the secret nor the key it is made from reaches the store.
+    std::ifstream keyFile(Engine::Paths::combine(Engine::Paths::dataDir(), RankingManager::OwnerKeyFile));
+    std::string key;
+    std::getline(keyFile, key);
+    ASSERT_EQ(key.size(), 64u);
+    EXPECT_EQ(text.find(key), std::string::npos);
+    EXPECT_EQ(text.find(RankingManager::ownerSecret(device)), std::string::npos);
+}
+
+// Another device sees every listed id; presenting one (or the player's own id) is not the owner's secret.
+TYPED_TEST(RankingManagerTest, AWriteWithACopiedIdIsRefused) {
+    const Json list = Json::array({stored("victim", 500, 2), stored("other", 300)});
+    this->seed(RankingManager::ScoreDataPath, list);
+    this->start();
+    const std::string copied = list[0]["i"].get<std::string>();
+    Json forgedEntry = list[0];
+    forgedEntry["s"] = 1;
+    for (const std::string& presented : {copied, std::string("victim"), RankingManager::entryId("forger")}) {
+        SCOPED_TRACE(presented);
+        CloudDbResult byField, byEntry;
+        bool done = false;
+        this->m_db->setValue(std::string(RankingManager::ScoreDataPath) + "/0/s", 1, [&](const CloudDbResult& r) {
+            byField = r;
+        }, presented);
+        this->m_db->runTransaction(RankingManager::ScoreDataPath, [forgedEntry](Json& v) {
+            v[0] = forgedEntry;
+            return Engine::eCloudDbTransaction::Commit;
+        }, [&](const CloudDbResult& r) {
+            byEntry = r;
+            done = true;
+        }, presented);
+        pump(*this->m_db, [&] { return done; });
+        for (const CloudDbResult* r : {&byField, &byEntry}) {
+            EXPECT_EQ(r->status, Engine::eCloudDbStatus::Failed);
+            EXPECT_NE(r->error.find("permission denied"), std::string::npos) << r->error;
+        }
+        EXPECT_EQ(this->read(RankingManager::ScoreDataPath), list);
+    }
+    // The owner's own device still can.
+    std::optional<bool> entered;
+    RankingManager::instance()->SetScore("victim", 1, 2, 3, "v", 600, 2, [&](bool ok) { entered = ok; });
+    pump(*this->m_db, [&] { return entered.has_value(); });
+    EXPECT_TRUE(entered.value_or(false));
+    EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataPath) + "/0/s"), 600);
+}
+
+// An entry written before ids were bound to a secret keeps reading; only the full list's lowest-entry rule
+// changes it.
+TYPED_TEST(RankingManagerTest, AnEntryOfTheOldIdsKeepsReadingAndGoesOnlyAsTheLowest) {
+    Json list = fullList(30, 4);
+    list[4]["i"] = std::string(64, 'a');  // an old id: no secret has it as its digest
+    this->seed(RankingManager::ScoreDataPath, list);
+    auto* m = this->start();
+    auto read = this->scores(m);
+    ASSERT_EQ(read.size(), 30u);
+    EXPECT_EQ(read.back().id, std::string(64, 'a'));
+    EXPECT_FALSE(this->setScore(m, "new", list[4]["s"].get<long long>() - 1));
+    EXPECT_TRUE(this->setScore(m, "new", list[4]["s"].get<long long>()));
+    EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataPath) + "/4/i"), RankingManager::entryId("new"));
 }
 
 // A client that skips the game's transaction and writes the list itself is stopped by the store.
@@ -278,6 +343,8 @@ TYPED_TEST(RankingManagerTest, AForgedFullListRewriteIsRefused) {
 
 TYPED_TEST(RankingManagerTest, TwoProcessesEnteringScoresAtOnceLoseNothing) {
     this->start();
+    // The helpers are other processes of this device: they share its data folder and so its owner key.
+    Engine::Paths::setDataDir(this->m_dir);
     const std::map<std::string, std::string> base = {
         {"TIDECREST_RANKING_STORE", this->m_settings.isRedis() ? this->m_settings.m_backend : this->m_settings.m_sqliteFile},
         {"TIDECREST_RANKING_PREFIX", this->m_settings.m_keyPrefix},
@@ -300,6 +367,7 @@ TYPED_TEST(RankingManagerTest, TwoProcessesEnteringScoresAtOnceLoseNothing) {
 
 TEST(RankingHelper, DISABLED_EntersFifteenScores) {
     TestSupport::resetEngine();
+    Engine::Paths::setDataDir(std::getenv("TIDECREST_RANKING_DIR"));
     const char* store = std::getenv("TIDECREST_RANKING_STORE");
     ASSERT_NE(store, nullptr);
     auto settings = shippedSettings();
@@ -391,6 +459,165 @@ TYPED_TEST(RankingManagerTest, ThePreviousSeasonSharesPlacesAndItsRewardIsTakenO
     EXPECT_EQ(this->read(std::string(RankingManager::ScoreDataBackupPath) + "/2/r"), true);
     EXPECT_FALSE(ask(&RankingManager::IsReward));
     EXPECT_FALSE(ask(&RankingManager::ReceiveReward));
+}
+
+// The previous season's list, its rewards and the close time, against a client writing them itself.
+TYPED_TEST(RankingManagerTest, ThePreviousSeasonAndTheCloseTimeChangeOnlyByTheirRules) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    const long long now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::string previous = RankingManager::ScoreDataBackupPath;
+    const std::string close = RankingManager::ScoreDataClosePath;
+    const Json lastSeason = Json::array({stored("a", 100), stored("me", 90), stored("c", 80)});
+    const Json thisSeason = Json::array({stored("me", 70), stored("c", 60)});
+    const long long open = now + 86400000LL;  // the season closes tomorrow
+    struct Case {
+        const char* what;
+        std::string path;
+        Json value;
+        std::string presenting;  // a player whose secret is presented; "copied:" + player presents that id
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"a forged first place", previous + "/0", stored("forger", 999999), "forger", false},
+        {"a forged first place under its owner's copied id", previous + "/0/s", 999999, "copied:a", false},
+        {"a forged previous list", previous, Json::array({stored("forger", 999999)}), "forger", false},
+        {"another's reward flag", previous + "/0/r", true, "forger", false},
+        {"another's reward flag under the copied id", previous + "/0/r", true, "copied:a", false},
+        {"the own reward flag", previous + "/1/r", true, "me", true},
+        {"the own reward flag taken back", previous + "/1/r", false, "me", false},
+        {"the own place raised", previous + "/1/s", 101, "me", false},
+        {"the close time moved on", close, open + 86400000LL, "me", false},
+        {"the close time moved back", close, open - 3600000LL, "me", false},
+        {"a rollover before the season closed", RankingManager::ScoreDataRoot,
+         Json{{"close", open + 7 * 86400000LL}, {"scores", nullptr}, {"backup", {{"scores", thisSeason}}}}, "me", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->freshStore("season" + std::to_string(++n));
+        this->seed(previous, lastSeason);
+        this->seed(RankingManager::ScoreDataPath, thisSeason);
+        this->seed(close, open);
+        this->start();
+        const std::string secret = c.presenting.rfind("copied:", 0) == 0
+                                       ? RankingManager::entryId(c.presenting.substr(7))
+                                       : RankingManager::ownerSecret(c.presenting);
+        CloudDbResult seen;
+        bool done = false;
+        this->m_db->setValue(c.path, c.value, [&](const CloudDbResult& r) {
+            seen = r;
+            done = true;
+        }, secret);
+        pump(*this->m_db, [&] { return done; });
+        EXPECT_EQ(seen.ok(), c.allowed) << seen.error;
+        if (!c.allowed) {
+            EXPECT_NE(seen.error.find("permission denied"), std::string::npos) << seen.error;
+            EXPECT_EQ(this->read(previous), lastSeason);
+            EXPECT_EQ(this->read(close), open);
+        }
+    }
+}
+
+// The season's server side rolls over once the close time has passed: the list moves to the previous
+// season whole, the new one starts empty and closes later. Nothing else passes for a rollover.
+TYPED_TEST(RankingManagerTest, ARolloverMovesTheListOnlyOnceTheSeasonHasClosed) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    const long long now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const Json lastSeason = Json::array({stored("a", 100)});
+    const Json thisSeason = Json::array({stored("me", 70), stored("c", 60)});
+    const long long closed = now - 1000;
+    const long long next = now + 7 * 86400000LL;
+    auto arena = [](long long closeAt, Json scores, Json backup) {
+        return Json{{"close", closeAt}, {"scores", std::move(scores)}, {"backup", {{"scores", std::move(backup)}}}};
+    };
+    struct Case {
+        const char* what;
+        Json value;
+        bool allowed;
+    };
+    Json forgedTop = thisSeason;
+    forgedTop[0]["s"] = 999999;
+    const std::vector<Case> cases = {
+        {"the rollover", arena(next, nullptr, thisSeason), true},
+        {"a rollover with a forged first place", arena(next, nullptr, forgedTop), false},
+        {"a rollover keeping the list", arena(next, thisSeason, thisSeason), false},
+        {"a rollover to a time gone by", arena(now - 500, nullptr, thisSeason), false},
+        {"a rollover that keeps the old list", arena(next, nullptr, lastSeason), false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->freshStore("rollover" + std::to_string(++n));
+        this->seed(RankingManager::ScoreDataBackupPath, lastSeason);
+        this->seed(RankingManager::ScoreDataPath, thisSeason);
+        this->seed(RankingManager::ScoreDataClosePath, closed);
+        this->start();
+        CloudDbResult seen;
+        bool done = false;
+        this->m_db->runTransaction(RankingManager::ScoreDataRoot, [&c](Json& v) {
+            v = c.value;
+            return Engine::eCloudDbTransaction::Commit;
+        }, [&](const CloudDbResult& r) {
+            seen = r;
+            done = true;
+        });
+        pump(*this->m_db, [&] { return done; });
+        EXPECT_EQ(seen.ok(), c.allowed) << seen.error;
+        if (c.allowed) {
+            EXPECT_EQ(this->read(RankingManager::ScoreDataBackupPath), thisSeason);
+            EXPECT_TRUE(this->read(RankingManager::ScoreDataPath).is_null());
+            EXPECT_EQ(this->read(RankingManager::ScoreDataClosePath), next);
+        } else {
+            EXPECT_EQ(this->read(RankingManager::ScoreDataBackupPath), lastSeason);
+            EXPECT_EQ(this->read(RankingManager::ScoreDataClosePath), closed);
+        }
+    }
+}
+
+// A rule planted in the store in place of the game's (here one that lets the list grow to 31): on a Redis
+// server the game's client then writes nothing at all; the embedded file takes the game's own back.
+TYPED_TEST(RankingManagerTest, APlantedRuleNeverLetsAThirtyFirstEntryIn) {
+    const Json list = fullList(30);
+    this->seed(RankingManager::ScoreDataPath, list);
+    auto planted = this->m_settings;
+    ASSERT_EQ(planted.m_rules.size(), 1u);
+    planted.m_rules[0].maxEntries = 31;
+    std::string error;
+    if (this->m_settings.isRedis()) {
+        ASSERT_TRUE(TestSupport::installRules(planted, error)) << error;
+    } else {
+        Engine::SqliteCloudDbBackend file(this->m_settings.m_sqliteFile, 5.0);
+        ASSERT_TRUE(file.installRules(planted.m_rules, error)) << error;
+    }
+    this->m_db = std::make_shared<CloudDatabase>(this->m_settings);  // the game's client, rules as shipped
+    auto* manager = Engine::Object::create("Ranking")->addComponent<RankingManager>();
+    manager->setDatabase(this->m_db);
+    std::optional<bool> signedIn;
+    manager->Init([&](bool ok) { signedIn = ok; });
+    pump(*this->m_db, [&] { return signedIn.has_value(); });
+    ASSERT_TRUE(signedIn.value_or(false));
+
+    CloudDbResult appended;
+    bool done = false;
+    this->m_db->runTransaction(RankingManager::ScoreDataPath, [](Json& v) {
+        v.push_back(stored("forger", 999999));
+        return Engine::eCloudDbTransaction::Commit;
+    }, [&](const CloudDbResult& r) {
+        appended = r;
+        done = true;
+    }, RankingManager::ownerSecret("forger"));
+    pump(*this->m_db, [&] { return done; });
+    EXPECT_EQ(appended.status, Engine::eCloudDbStatus::Failed);
+    EXPECT_NE(appended.error.find("permission denied"), std::string::npos) << appended.error;
+    EXPECT_EQ(this->read(RankingManager::ScoreDataPath), list);
+    // The game's own entry: refused outright under rules that are not the game's, let through where the
+    // game's rules are back in force.
+    EXPECT_EQ(this->setScore(manager, "newcomer", 500), !this->m_settings.isRedis());
+    EXPECT_EQ(this->read(RankingManager::ScoreDataPath).size(), 30u);
 }
 
 TYPED_TEST(RankingManagerTest, WrongShapedEntriesFailTheReadAndTheListIsKept) {

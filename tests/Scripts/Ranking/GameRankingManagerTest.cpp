@@ -56,6 +56,7 @@ protected:
     void openServer() {
         auto open = m_settings;
         open.m_rules.clear();
+        open.m_operator = true;
         m_server = std::make_shared<CloudDatabase>(open);
     }
     // Another empty store for the next case: what the server writes once the client's rules are in the store

@@ -43,6 +43,7 @@ protected:
         ASSERT_TRUE(TestSupport::SqliteStore::prepare(m_settings, m_dir, error)) << error;
         auto open = m_settings;
         open.m_rules.clear();
+        open.m_operator = true;
         m_server = std::make_shared<CloudDatabase>(open);
         profile().userId = "me-0001";
         profile().userName = "me";
