@@ -134,7 +134,11 @@ bool SqliteCloudDbBackend::readRules(std::vector<CloudDbListRule>& out, std::str
     }
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        CloudDbListRule rule{columnText(s.stmt, 0), sqlite3_column_int(s.stmt, 1), columnText(s.stmt, 2), columnText(s.stmt, 3)};
+        CloudDbListRule rule;
+        rule.path = columnText(s.stmt, 0);
+        rule.maxEntries = sqlite3_column_int(s.stmt, 1);
+        rule.ownerKey = columnText(s.stmt, 2);
+        rule.scoreKey = columnText(s.stmt, 3);
         if (!rule.setSeasonText(columnText(s.stmt, 4)) || rule.maxEntries < 1) {
             error = "the rule of " + rule.path + " is damaged";
             return false;

@@ -30,7 +30,14 @@ void await(CloudDatabase& db, const CloudDbOperationRef& op) {
     ASSERT_TRUE(op->isDone());
 }
 
-CloudDbListRule listRule(int max) { return {"game/list", max, "i", "s"}; }
+CloudDbListRule listRule(int max) {
+    CloudDbListRule rule;
+    rule.path = "game/list";
+    rule.maxEntries = max;
+    rule.ownerKey = "i";
+    rule.scoreKey = "s";
+    return rule;
+}
 
 // An entry owned by whoever presents the secret `owner`: it carries the secret's digest.
 Json entry(const std::string& owner, long long score) { return {{"i", CloudDbRules::ownerId(owner)}, {"s", score}}; }
