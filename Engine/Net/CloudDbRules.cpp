@@ -243,10 +243,11 @@ std::string CloudDbRules::checkRule(const CloudDbListRule& rule, const CloudDbLe
     return check(rule, before, after, secret);
 }
 
-std::string CloudDbRules::ownerId(const std::string& secret) {
-    if (secret.empty()) return {};
+std::string CloudDbRules::ownerId(const std::string& secret) { return secret.empty() ? std::string() : sha1Hex(secret); }
+
+std::string CloudDbRules::sha1Hex(const std::string& text) {
     unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
+    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (unsigned char b : digest) {

@@ -61,6 +61,8 @@ public:
     // The owner id a secret stands for: its SHA-1 in lowercase hex (the Redis script computes the same with
     // redis.sha1hex); empty for an empty secret.
     static std::string ownerId(const std::string& secret);
+    // SHA-1 of the text in lowercase hex (what redis.sha1hex answers).
+    static std::string sha1Hex(const std::string& text);
 
     // The leaves under `rulePath` once `written` (relative to `writePath`) replaces what was at `writePath`;
     // `beforeRule` holds the leaves under `rulePath` now. Only for paths where one is at or below the other.

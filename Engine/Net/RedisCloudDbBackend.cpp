@@ -6,7 +6,8 @@
 #include <map>
 
 #include <hiredis/hiredis.h>
-#include <openssl/sha.h>
+
+#include "Engine/Net/CloudDbRules.h"
 
 namespace Engine {
 
@@ -266,18 +267,6 @@ end
 return flat(written, {'ok'})
 )LUA";
 
-std::string sha1Hex(const std::string& text) {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : digest) {
-        out.push_back(hex[b >> 4]);
-        out.push_back(hex[b & 15]);
-    }
-    return out;
-}
-
 const std::string& readScript() {
     static const std::string s = std::string(kPrelude) + kReadBody;
     return s;
@@ -287,11 +276,11 @@ const std::string& commitScript() {
     return s;
 }
 const std::string& readSha() {
-    static const std::string s = sha1Hex(readScript());
+    static const std::string s = CloudDbRules::sha1Hex(readScript());
     return s;
 }
 const std::string& commitSha() {
-    static const std::string s = sha1Hex(commitScript());
+    static const std::string s = CloudDbRules::sha1Hex(commitScript());
     return s;
 }
 
@@ -308,7 +297,7 @@ std::string rulesDigest(const std::vector<CloudDbListRule>& rules) {
     for (const auto& rule : rules) byPath[rule.path] = ruleText(rule);
     std::string text;
     for (const auto& [path, rule] : byPath) text += path + "\t" + rule + "\n";
-    return sha1Hex(text);
+    return CloudDbRules::sha1Hex(text);
 }
 
 struct Reply {
