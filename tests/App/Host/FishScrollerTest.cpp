@@ -30,6 +30,7 @@
 #include "Scripts/User/UserAquarium.h"
 #include "Scripts/User/UserCatalog.h"
 #include "Scripts/User/UserCurrency.h"
+#include "Scripts/User/UserDailyReserve.h"
 #include "Scripts/User/UserModuleSupport.h"
 #include "Scripts/User/UserTutorial.h"
 #include "tests/App/Host/LaunchFixture.h"
@@ -72,6 +73,8 @@ protected:
         ASSERT_TRUE(Engine::Scenes::loadScene(kStartSceneName));
         ASSERT_TRUE(runUntil([] { return currentScene<LogoScene>() && currentScene<LogoScene>()->isPlayerLoaded(); }, 30));
         User::instance().userTutorial().completeAll();
+        // A returning player has booked tomorrow's daily reward: no daily reserve window over the lists.
+        User::instance().userDailyReserve().reserveNotify();
         ASSERT_TRUE(runUntil(atIdle, 1500));
         GameUIManager::instance()->closeAllWindows();
         frames(2);
