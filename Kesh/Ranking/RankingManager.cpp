@@ -98,9 +98,15 @@ std::string ownerKey() {
     static std::map<std::string, std::string> keys;  // file -> key
     const std::string file = Engine::Paths::combine(Engine::Paths::dataDir(), RankingManager::OwnerKeyFile);
     std::lock_guard lock(mutex);
-    if (auto it = keys.find(file); it != keys.end()) return it->second;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    const bool present = std::filesystem::exists(file, ec);
+    // A key read before stands while its file does; a folder emptied since (a new data folder at the same
+    // path) gets the key it holds now.
+    if (auto it = keys.find(file); it != keys.end()) {
+        if (present) return it->second;
+        keys.erase(it);
+    }
+    if (present) {
         std::string text;
         {
             std::ifstream in(file, std::ios::binary);
