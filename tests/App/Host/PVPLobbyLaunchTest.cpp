@@ -43,6 +43,7 @@
 #include "Scripts/UI/Window/UIToastWindow.h"
 #include "Scripts/UI/Window/UIPVPInviteCodeWindow/UIPVPInviteCodeWindow.h"
 #include "Server/MatchServer.h"
+#include "tests/support/SpinUntil.h"
 #include "tests/support/WindowFrame.h"
 #include "Scripts/Scenes/LogoScene.h"
 #include "Scripts/Scenes/PVPGameScene.h"
@@ -169,12 +170,7 @@ protected:
     // Frames, letting the server's thread run between them, until done() holds; bounded.
     template <class F>
     static bool pump(F done, int limit = 6000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::yield();
-        }
-        return done();
+        return TestSupport::stepUntil(done, [] { frame(); }, limit);
     }
 
     // The process ends and the game starts again on the same data folder.

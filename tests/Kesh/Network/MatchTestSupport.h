@@ -11,6 +11,7 @@
 #include "Kesh/Network/Tidecrest/NetManager.h"
 #include "Kesh/Network/Tidecrest/NetResults.h"
 #include "Server/MatchServer.h"
+#include "tests/support/SpinUntil.h"
 
 namespace MatchTest {
 
@@ -50,12 +51,7 @@ struct Recorder {
 // Steps frames until done() holds, letting the server's thread run between them; bounded.
 template <class F>
 bool pump(F done, int maxFrames = 20000, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        Engine::Driver::step(dt);
-        std::this_thread::yield();
-    }
-    return done();
+    return TestSupport::stepUntil(done, [dt] { Engine::Driver::step(dt); }, maxFrames);
 }
 
 // Loads the tables the peer checks read (every other table empty).

@@ -14,6 +14,7 @@
 #include "Scripts/User/UserOptionItem.h"
 #include "Server/MatchServer.h"
 #include "tests/Scripts/PVP/MatchFixture.h"
+#include "tests/support/SpinUntil.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ protected:
 
     // Frames until done() holds, letting the server's thread run between them.
     bool pump(const std::function<bool()>& done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::yield();
-        }
-        return done();
+        return TestSupport::stepUntil(done, [this] { frame(); }, limit);
     }
     template <class T>
     std::vector<T*> seen(const std::vector<std::shared_ptr<INetResult>>& events) const {

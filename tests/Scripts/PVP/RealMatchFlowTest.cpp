@@ -29,6 +29,7 @@
 #include "Scripts/DataSerialize/eUserDataKey.h"
 #include "Server/MatchServer.h"
 #include "tests/Scripts/PVP/MatchFixture.h"
+#include "tests/support/SpinUntil.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ protected:
         Engine::MatchRunner::setServerAddress("");
     }
     bool pump(const std::function<bool()>& done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame();
-            std::this_thread::yield();
-        }
-        return done();
+        return TestSupport::stepUntil(done, [this] { frame(); }, limit);
     }
     template <class T>
     size_t count(const std::vector<std::shared_ptr<INetResult>>& events) const {

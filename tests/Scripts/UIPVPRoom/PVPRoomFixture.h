@@ -49,6 +49,7 @@
 #include "Scripts/UI/Window/UIToastWindow.h"
 #include "Scripts/UI/Window/UIWindowCreateDatas.h"
 #include "Scripts/UI/eWindow.h"
+#include "tests/support/SpinUntil.h"
 #include "tests/support/UserModuleFixture.h"
 #include "tests/support/WindowFrame.h"
 
@@ -130,12 +131,7 @@ protected:
     // Frames (letting a server's thread run between them) until done() holds; bounded.
     template <class F>
     bool pump(F done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame(1.0f / 60.0f);
-            std::this_thread::yield();
-        }
-        return done();
+        return TestSupport::stepUntil(done, [this] { frame(1.0f / 60.0f); }, limit);
     }
     void tap(Engine::Object* target) {
         ASSERT_NE(target, nullptr);
