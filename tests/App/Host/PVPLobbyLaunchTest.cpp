@@ -253,10 +253,11 @@ TEST_F(PVPLobbyLaunchTest, FromTheBattleButtonThroughTheLobbyGatesAndAFriendRoom
     EXPECT_EQ(gift->m_textTitle->text(), StringHelper::get(20081));
     shot("pvp_launch_first_gift.png");
     EXPECT_FALSE(user.userInfo().isShowedFirstPVP());
+    const int giftCount = gift->itemCount();  // the window is gone once its get has run
     gift->onGetItem();
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemGivementWindow); }, 240));
     EXPECT_TRUE(user.userInfo().isShowedFirstPVP());
-    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsBefore + gift->itemCount());
+    EXPECT_EQ(user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket)), ticketsBefore + giftCount);
     const int ticketsAfterGift = user.userTicket().getCount(static_cast<int>(eTicket::PVPTicket));
     // The gift's item toast goes by itself.
     ASSERT_TRUE(runUntil([] { return !GameUIManager::instance()->isOpenedByPath(eWindow::ItemToastWindow); }, 600));

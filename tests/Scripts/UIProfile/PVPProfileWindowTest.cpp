@@ -330,22 +330,22 @@ TEST_F(PVPProfileWindowTest, FriendsOfAPlatformAreListedAndConfirmedUntilEnoughA
 TEST_F(PVPProfileWindowTest, TheFourInfoWindowsOpenWithTheirTextsAndCloseOnTheirButton) {
     struct Case {
         const char* path;
-        void (GameUIManager::*opener)(UIGameWindowCreateData&);
+        void (*opener)(UIGameWindowCreateData&);
         const char* title;
         const char* shotName;
     };
     const Case cases[] = {
-        {eWindow::PVPGuideWindow, &GameUIManager::openPVPGuideWindow, "PVP Guide", "pvp_guide_window"},
-        {eWindow::PVPTipWindow, &GameUIManager::openPVPTipWindow, "Battle Tips", "pvp_tip_window"},
-        {eWindow::PVPInvitationEventWindow, &GameUIManager::openPVPInvitationEventWindow, "Invite a Friend",
+        {eWindow::PVPGuideWindow, [](UIGameWindowCreateData& d) { GameUIManager::instance()->openPVPGuideWindow(d); }, "PVP Guide", "pvp_guide_window"},
+        {eWindow::PVPTipWindow, [](UIGameWindowCreateData& d) { GameUIManager::instance()->openPVPTipWindow(d); }, "Battle Tips", "pvp_tip_window"},
+        {eWindow::PVPInvitationEventWindow, [](UIGameWindowCreateData& d) { GameUIManager::instance()->openPVPInvitationEventWindow(d); }, "Invite a Friend",
          "pvp_invitation_event_window"},
-        {eWindow::PVPInvitationRewardWindow, &GameUIManager::openPVPInvitationRewardWindow, "Invitation Reward",
+        {eWindow::PVPInvitationRewardWindow, [](UIGameWindowCreateData& d) { GameUIManager::instance()->openPVPInvitationRewardWindow(d); }, "Invitation Reward",
          "pvp_invitation_reward_window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         UIGameWindowCreateData data;
-        (manager->*c.opener)(data);
+        c.opener(data);
         UIGameWindow* w = openedWindow<UIGameWindow>(c.path);
         ASSERT_NE(w, nullptr);
         Engine::Object* title = find(w, "Panel/Header/Title");
